@@ -1,0 +1,55 @@
+// zoltcli: the command-line companion of the drawing program.
+#include "Commands.h"
+#include "Version.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+struct CommandEntry {
+    std::string_view name;
+    std::string_view usage;
+    int (*run)(const zolt::cli::Arguments&);
+};
+
+constexpr CommandEntry kCommands[] = {
+    {"dump", "dump FILE.zld [--edition 15]", zolt::cli::RunDump},
+    {"resave", "resave IN.zld OUT.zld", zolt::cli::RunResave},
+    {"eps", "eps IN.zld OUT.eps [--date YYYY-MM-DD]", zolt::cli::RunEps},
+    {"replay", "replay SCRIPT OUT.zld [options]", zolt::cli::RunReplay},
+    {"render", "render IN.zld OUT.png [--size WxH] [--scroll X,Y] [--background INDEX]",
+     zolt::cli::RunRender},
+};
+
+void PrintUsage(std::FILE* out) {
+    std::fprintf(out, "usage: zoltcli COMMAND ...\n");
+    for (const CommandEntry& c : kCommands)
+        std::fprintf(out, "       zoltcli %.*s\n", int(c.usage.size()), c.usage.data());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 2 && (std::strcmp(argv[1], "--version") == 0)) {
+        std::printf("zoltcli %s\n", zolt::kVersion);
+        return 0;
+    }
+    if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0)) {
+        PrintUsage(stdout);
+        return 0;
+    }
+    if (argc < 2) {
+        PrintUsage(stderr);
+        return 1;
+    }
+    const std::string_view name = argv[1];
+    for (const CommandEntry& c : kCommands) {
+        if (c.name == name)
+            return c.run(zolt::cli::Arguments(argv + 2, argv + argc));
+    }
+    std::fprintf(stderr, "zoltcli: unknown command '%s'\n", argv[1]);
+    PrintUsage(stderr);
+    return 1;
+}

@@ -1,0 +1,29 @@
+#include "brush/Stroke.h"
+
+#include "model/BoundsAccumulator.h"
+#include "model/ObjectCollection.h"
+
+#include <memory>
+
+namespace zolt {
+
+void Stroke::RecomputeBounds() {
+    BoundsAccumulator box;
+    for (const BrushMark& m : marks) {
+        box.Add(m.x1, m.y1);
+        box.Add(m.x2, m.y2);
+    }
+    bounds = box.Get();
+    CentreOnBounds();
+}
+
+bool Stroke::DuplicateInto(ObjectCollection& collection, std::int16_t offset) {
+    if (offset != 0) {
+        // The source moves first, so successive pastes from one buffer step on.
+        for (BrushMark& m : marks)
+            m.SetEnds({m.x1 + offset, m.y1 + offset, m.x2 + offset, m.y2 + offset});
+    }
+    return collection.Append(std::make_unique<Stroke>(*this));
+}
+
+} // namespace zolt

@@ -1,0 +1,79 @@
+#include "model/ObjectCollection.h"
+
+#include <algorithm>
+
+namespace zolt {
+
+bool ObjectCollection::Append(std::unique_ptr<DrawingObject> object) {
+    if (IsFull())
+        return false;
+    if (Count() >= capacity_)
+        capacity_ = std::min(capacity_ + std::max(growth_, 1), kMaxItems);
+    items_.push_back(std::move(object));
+    return true;
+}
+
+std::unique_ptr<DrawingObject> ObjectCollection::Detach(const DrawingObject& object) {
+    const auto it = std::find_if(items_.begin(), items_.end(),
+                                 [&](const auto& p) { return p.get() == &object; });
+    if (it == items_.end())
+        return nullptr;
+    std::unique_ptr<DrawingObject> detached = std::move(*it);
+    items_.erase(it);
+    return detached;
+}
+
+void ObjectCollection::FreeAll() {
+    items_.clear();
+}
+
+DrawingObject* ObjectCollection::FirstThat(const std::function<bool(const DrawingObject&)>& test) {
+    for (auto& p : items_)
+        if (test(*p))
+            return p.get();
+    return nullptr;
+}
+
+void ObjectCollection::SelectAll() {
+    for (auto& p : items_)
+        p->SetSelected(true);
+}
+
+void ObjectCollection::DeselectAll() {
+    for (auto& p : items_)
+        p->SetSelected(false);
+}
+
+void ObjectCollection::ToggleAll() {
+    for (auto& p : items_)
+        p->ToggleSelected();
+}
+
+SelectionCounts CountSelected(const ObjectCollection& objects) {
+    SelectionCounts counts;
+    for (const DrawingObject& o : objects) {
+        if (!o.IsSelected())
+            continue;
+        switch (o.Kind()) {
+        case ObjectKind::Stroke:
+            ++counts.strokes;
+            break;
+        case ObjectKind::TextLine:
+            ++counts.textLines;
+            break;
+        case ObjectKind::Line:
+            ++counts.lines;
+            break;
+        case ObjectKind::Rectangle:
+        case ObjectKind::RoundRectangle:
+        case ObjectKind::Ellipse:
+            ++counts.shapes;
+            break;
+        default:
+            break;
+        }
+    }
+    return counts;
+}
+
+} // namespace zolt

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "platform/Colour.h"
+#include "platform/Font.h"
+#include "platform/IntGeometry.h"
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace zolt {
+
+enum class PenStyle : std::uint8_t { Solid, Dot, Dash, Null };
+
+struct Pen {
+    PenStyle style = PenStyle::Solid;
+    std::int32_t width = 1;
+    Colour colour = kBlack;
+
+    friend constexpr bool operator==(const Pen&, const Pen&) = default;
+
+    static constexpr Pen Null() { return {PenStyle::Null, 0, kBlack}; }
+    static constexpr Pen Solid(Colour c, std::int32_t width = 1) {
+        return {PenStyle::Solid, width, c};
+    }
+};
+
+enum class BrushStyle : std::uint8_t { Solid, Hollow };
+
+struct Brush {
+    BrushStyle style = BrushStyle::Solid;
+    Colour colour = kWhite;
+
+    friend constexpr bool operator==(const Brush&, const Brush&) = default;
+
+    static constexpr Brush Solid(Colour c) { return {BrushStyle::Solid, c}; }
+    static constexpr Brush Hollow() { return {BrushStyle::Hollow, kBlack}; }
+};
+
+// Copy paints the pen or brush colour; Xor combines it with what is there,
+// so drawing the same figure twice restores every pixel.
+enum class MixMode : std::uint8_t { Copy, Xor };
+
+// A device context on a window, an image or a printer page. Figures use the
+// selected pen and brush; coordinates are logical units, which the window
+// origin (the scroll offset of a drawing window) and, for printing, the
+// isotropic mapping turn into device pixels.
+//
+// A fresh canvas has a solid black pen of width 1, a solid white brush, the
+// Copy mix mode, an opaque background and window origin (0, 0).
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    // Each Select returns what was selected before, so callers can put it back.
+    virtual Pen SelectPen(const Pen& pen) = 0;
+    virtual Brush SelectBrush(const Brush& brush) = 0;
+    virtual MixMode SetMixMode(MixMode mode) = 0;
+    virtual void SetTransparentBackground(bool transparent) = 0;
+
+    // Polygons are filled with the alternate (even-odd) rule and outlined
+    // with the pen; a null pen draws no outline.
+    virtual void Polygon(std::span<const IntPoint> points) = 0;
+    virtual void Polyline(std::span<const IntPoint> points) = 0;
+    virtual void Line(IntPoint from, IntPoint to) = 0;
+    virtual void Rectangle(const IntRect& r) = 0;
+    virtual void RoundRectangle(const IntRect& r, std::int32_t cornerWidth,
+                                std::int32_t cornerHeight) = 0;
+    virtual void Ellipse(const IntRect& r) = 0;
+    virtual void Arc(const IntRect& r, IntPoint start, IntPoint end) = 0;
+
+    // Text in the selected logical font, its top-left cell corner at p.
+    virtual void SelectFont(const LogicalFont& font) = 0;
+    virtual void SetTextColour(Colour colour) = 0;
+    virtual void TextOut(IntPoint p, std::string_view text) = 0;
+    virtual IntSize TextExtent(std::string_view text) = 0;
+    virtual TextMetrics GetTextMetrics() = 0;
+
+    // Logical point (x, y) lands on device pixel (x - origin.x, y - origin.y).
+    virtual IntPoint WindowOrigin() const = 0;
+    virtual void SetWindowOrigin(IntPoint origin) = 0;
+};
+
+// Selects a pen for the lifetime of the guard and puts the previous one back.
+class ScopedPen {
+public:
+    ScopedPen(Canvas& canvas, const Pen& pen) : canvas_(canvas), previous_(canvas.SelectPen(pen)) {}
+    ~ScopedPen() { canvas_.SelectPen(previous_); }
+    ScopedPen(const ScopedPen&) = delete;
+    ScopedPen& operator=(const ScopedPen&) = delete;
+
+private:
+    Canvas& canvas_;
+    Pen previous_;
+};
+
+// Selects a brush for the lifetime of the guard and puts the previous one back.
+class ScopedBrush {
+public:
+    ScopedBrush(Canvas& canvas, const Brush& brush)
+        : canvas_(canvas), previous_(canvas.SelectBrush(brush)) {}
+    ~ScopedBrush() { canvas_.SelectBrush(previous_); }
+    ScopedBrush(const ScopedBrush&) = delete;
+    ScopedBrush& operator=(const ScopedBrush&) = delete;
+
+private:
+    Canvas& canvas_;
+    Brush previous_;
+};
+
+class ScopedMixMode {
+public:
+    ScopedMixMode(Canvas& canvas, MixMode mode)
+        : canvas_(canvas), previous_(canvas.SetMixMode(mode)) {}
+    ~ScopedMixMode() { canvas_.SetMixMode(previous_); }
+    ScopedMixMode(const ScopedMixMode&) = delete;
+    ScopedMixMode& operator=(const ScopedMixMode&) = delete;
+
+private:
+    Canvas& canvas_;
+    MixMode previous_;
+};
+
+} // namespace zolt

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+
+namespace zolt {
+
+// A point in whole pixels: client, canvas or device coordinates.
+struct IntPoint {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+
+    friend constexpr bool operator==(IntPoint, IntPoint) = default;
+    constexpr IntPoint operator+(IntPoint o) const { return {x + o.x, y + o.y}; }
+    constexpr IntPoint operator-(IntPoint o) const { return {x - o.x, y - o.y}; }
+};
+
+struct IntSize {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+
+    friend constexpr bool operator==(IntSize, IntSize) = default;
+};
+
+// A rectangle in whole pixels. As on the desktop, the left and top edges are
+// inside and the right and bottom edges are outside.
+struct IntRect {
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    std::int32_t right = 0;
+    std::int32_t bottom = 0;
+
+    friend constexpr bool operator==(const IntRect&, const IntRect&) = default;
+
+    constexpr std::int32_t Width() const { return right - left; }
+    constexpr std::int32_t Height() const { return bottom - top; }
+    constexpr bool IsEmpty() const { return right <= left || bottom <= top; }
+
+    constexpr bool Contains(IntPoint p) const {
+        return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
+    }
+    constexpr bool Intersects(const IntRect& o) const {
+        return !IsEmpty() && !o.IsEmpty() && left < o.right && o.left < right && top < o.bottom &&
+               o.top < bottom;
+    }
+    constexpr IntRect Offset(std::int32_t dx, std::int32_t dy) const {
+        return {left + dx, top + dy, right + dx, bottom + dy};
+    }
+    constexpr IntRect Inflate(std::int32_t d) const {
+        return {left - d, top - d, right + d, bottom + d};
+    }
+    // The smallest rectangle holding both; an empty rectangle adds nothing.
+    constexpr IntRect Union(const IntRect& o) const {
+        if (IsEmpty())
+            return o;
+        if (o.IsEmpty())
+            return *this;
+        return {left < o.left ? left : o.left, top < o.top ? top : o.top,
+                right > o.right ? right : o.right, bottom > o.bottom ? bottom : o.bottom};
+    }
+};
+
+} // namespace zolt

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/Canvas.h"
+#include "platform/Colour.h"
+#include "platform/Cursor.h"
+#include "platform/IntGeometry.h"
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+namespace zolt {
+
+// The services a window offers the core that drives it. Coordinates are
+// client pixels unless said otherwise.
+class Window {
+public:
+    virtual ~Window() = default;
+
+    virtual IntRect ClientRect() const = 0;
+
+    // Where the pointer is now, read when the message is handled.
+    virtual IntPoint PointerPosition() const = 0;
+
+    // Painting is deferred: invalidating only records the area. The pending
+    // area is erased (when asked) with the window background and painted when
+    // the event queue is idle, or at once by UpdateNow.
+    virtual void Invalidate(const IntRect& area, bool erase) = 0;
+    virtual void InvalidateAll(bool erase) = 0;
+    virtual void UpdateNow() = 0;
+
+    // A canvas for drawing straight onto the window, in client coordinates.
+    // What it draws stays until a repaint covers it. The canvas is released
+    // when the pointer is dropped.
+    virtual std::unique_ptr<Canvas> ImmediateCanvas() = 0;
+
+    virtual void CaptureMouse() = 0;
+    virtual void ReleaseMouse() = 0;
+
+    virtual void SetCursor(CursorId cursor) = 0;
+    virtual CursorId ShownCursor() const = 0;
+
+    virtual void CreateCaret(std::int32_t width, std::int32_t height) = 0;
+    virtual void DestroyCaret() = 0;
+    virtual void ShowCaret() = 0;
+    virtual void HideCaret() = 0;
+    virtual void SetCaretPosition(IntPoint p) = 0;
+
+    virtual void SetTitle(std::string_view title) = 0;
+
+    // Scrolling in units of scrollUnit pixels; range is the largest position.
+    virtual void SetScrollRange(IntSize rangeInUnits) = 0;
+    virtual IntSize ScrollRange() const = 0;
+    virtual IntPoint ScrollPosition() const = 0; // in units
+    virtual void SetScrollPosition(IntPoint positionInUnits) = 0;
+
+    virtual void SetBackground(Colour colour) = 0;
+
+    virtual void StartTimer(int id, std::uint32_t intervalMs) = 0;
+    virtual void StopTimer(int id) = 0;
+};
+
+} // namespace zolt

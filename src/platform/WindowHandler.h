@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/Canvas.h"
+#include "platform/Cursor.h"
+#include "platform/IntGeometry.h"
+#include "platform/Keys.h"
+
+namespace zolt {
+
+enum class ScrollBar : std::uint8_t { Horizontal, Vertical };
+enum class ScrollAction : std::uint8_t {
+    LineUp,
+    LineDown,
+    PageUp,
+    PageDown,
+    ThumbPosition,
+    Top,
+    Bottom
+};
+
+// What a core window does with the messages the platform delivers. Every
+// handler runs on the one program thread, in the order messages arrive;
+// each has a harmless default.
+class WindowHandler {
+public:
+    virtual ~WindowHandler() = default;
+
+    // update is in client coordinates; the canvas is clipped to it and its
+    // window origin is the scroll offset.
+    virtual void Paint(Canvas& canvas, const IntRect& update) {
+        (void)canvas;
+        (void)update;
+    }
+    virtual void LeftButtonDown(KeyState keys) { (void)keys; }
+    virtual void LeftButtonUp(KeyState keys) { (void)keys; }
+    virtual void RightButtonDown(KeyState keys) { (void)keys; }
+    virtual void RightButtonUp(KeyState keys) { (void)keys; }
+    virtual void PointerMove(KeyState keys) { (void)keys; }
+    // A press on the window's frame or title bar.
+    virtual void NonClientButtonDown() {}
+    virtual void Character(char32_t c) { (void)c; }
+    virtual void KeyDown(Key key) { (void)key; }
+    virtual void KeyUp(Key key) { (void)key; }
+    virtual void FocusGained() {}
+    virtual void FocusLost() {}
+    // The platform has already moved the scroll position.
+    virtual void Scrolled(ScrollBar bar, ScrollAction action) {
+        (void)bar;
+        (void)action;
+    }
+    virtual void Timer(int id) { (void)id; }
+    // True when the window handled the command.
+    virtual bool Command(int id) {
+        (void)id;
+        return false;
+    }
+    virtual bool MayClose() { return true; }
+    // The cursor for the client area; None keeps what is shown.
+    virtual CursorId ChooseCursor() { return CursorId::None; }
+};
+
+} // namespace zolt
