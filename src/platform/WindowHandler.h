@@ -25,8 +25,8 @@ class WindowHandler {
 public:
     virtual ~WindowHandler() = default;
 
-    // update is in client coordinates; the canvas is clipped to it and its
-    // window origin is the scroll offset.
+    // update is in client coordinates; the canvas is clipped to it and
+    // starts with window origin (0, 0): a scrolled window sets its offset.
     virtual void Paint(Canvas& canvas, const IntRect& update) {
         (void)canvas;
         (void)update;

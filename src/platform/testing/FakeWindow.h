@@ -1,0 +1,110 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Window.h"
+#include "platform/WindowHandler.h"
+#include "platform/testing/RecordingCanvas.h"
+
+namespace zolt::testing {
+
+// A window for tests: it records what the core asks of it, supplies the
+// pointer position the test sets, and runs pending paints on demand.
+// Everything drawn through immediate canvases lands on one RecordingCanvas
+// (Immediate()); paints land on another (Painted()).
+class FakeWindow : public Window {
+public:
+    struct Invalidation {
+        IntRect area;
+        bool erase = false;
+    };
+
+    explicit FakeWindow(IntRect client = {0, 0, 640, 480}) : client_(client) {}
+
+    void SetHandler(WindowHandler* handler) { handler_ = handler; }
+
+    IntRect ClientRect() const override { return client_; }
+    void SetClientRect(IntRect r) { client_ = r; }
+
+    IntPoint PointerPosition() const override { return pointer_; }
+    void SetPointer(IntPoint p) { pointer_ = p; }
+
+    void Invalidate(const IntRect& area, bool erase) override;
+    void InvalidateAll(bool erase) override;
+    void UpdateNow() override { RunPendingPaint(); }
+
+    std::unique_ptr<Canvas> ImmediateCanvas() override;
+
+    void CaptureMouse() override { captured_ = true; }
+    void ReleaseMouse() override { captured_ = false; }
+    bool HasCapture() const { return captured_; }
+
+    void SetCursor(CursorId cursor) override { cursor_ = cursor; }
+    CursorId ShownCursor() const override { return cursor_; }
+
+    void CreateCaret(std::int32_t w, std::int32_t h) override;
+    void DestroyCaret() override { caretExists_ = false; caretVisible_ = false; }
+    void ShowCaret() override { caretVisible_ = caretExists_; }
+    void HideCaret() override { caretVisible_ = false; }
+    void SetCaretPosition(IntPoint p) override { caretPosition_ = p; }
+    bool CaretVisible() const { return caretVisible_; }
+    IntPoint CaretPosition() const { return caretPosition_; }
+    IntSize CaretSize() const { return caretSize_; }
+
+    void SetTitle(std::string_view title) override { title_ = std::string(title); }
+    const std::string& Title() const { return title_; }
+
+    void SetScrollRange(IntSize range) override { scrollRange_ = range; }
+    IntSize ScrollRange() const override { return scrollRange_; }
+    IntPoint ScrollPosition() const override { return scrollPosition_; }
+    void SetScrollPosition(IntPoint p) override { scrollPosition_ = p; }
+
+    void SetBackground(Colour colour) override { background_ = colour; }
+    Colour Background() const { return background_; }
+
+    void StartTimer(int id, std::uint32_t intervalMs) override;
+    void StopTimer(int id) override;
+    bool TimerRunning(int id) const;
+
+    // The pending invalid area (the union of what was invalidated since
+    // the last paint) and every single request.
+    const std::vector<Invalidation>& Invalidations() const { return invalidations_; }
+    IntRect PendingArea() const { return pending_; }
+    bool PendingErase() const { return pendingErase_; }
+    void ClearInvalidations() { invalidations_.clear(); }
+
+    // Paints the pending area through the handler (if any), on Painted().
+    void RunPendingPaint();
+
+    RecordingCanvas& Immediate() { return immediate_; }
+    RecordingCanvas& Painted() { return painted_; }
+    int ImmediateCanvasesOpen() const { return openCanvases_; }
+
+private:
+    friend class FakeImmediateCanvas;
+
+    IntRect client_;
+    IntPoint pointer_;
+    WindowHandler* handler_ = nullptr;
+    std::vector<Invalidation> invalidations_;
+    IntRect pending_;
+    bool pendingErase_ = false;
+    bool captured_ = false;
+    CursorId cursor_ = CursorId::Arrow;
+    bool caretExists_ = false;
+    bool caretVisible_ = false;
+    IntPoint caretPosition_;
+    IntSize caretSize_;
+    std::string title_;
+    IntSize scrollRange_;
+    IntPoint scrollPosition_;
+    Colour background_ = kWhite;
+    std::vector<int> timers_;
+    RecordingCanvas immediate_;
+    RecordingCanvas painted_;
+    int openCanvases_ = 0;
+};
+
+} // namespace zolt::testing

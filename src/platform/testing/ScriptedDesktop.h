@@ -1,0 +1,57 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Desktop.h"
+#include "platform/testing/ManualClock.h"
+
+namespace zolt::testing {
+
+// A desktop for tests: message boxes answer from a queue (Ok, or the first
+// button, when it is empty) and every message shown is kept; file dialogs
+// answer queued names (Cancel when none is queued).
+class ScriptedDesktop : public Desktop {
+public:
+    struct ShownMessage {
+        std::string text;
+        std::string caption;
+        MessageButtons buttons = MessageButtons::Ok;
+        MessageIcon icon = MessageIcon::None;
+        bool owned = false;
+    };
+
+    MessageAnswer ShowMessage(const Window* owner, std::string_view text, std::string_view caption,
+                              MessageButtons buttons, MessageIcon icon) override;
+    std::optional<std::string> AskOpenFileName(const Window* owner,
+                                               const FileDialogRequest& request) override;
+    std::optional<std::string> AskSaveFileName(const Window* owner,
+                                               const FileDialogRequest& request) override;
+    const Clock& GetClock() const override { return clock; }
+    void StartManualViewer() override { ++manualStarts; }
+    ScreenMetrics Screen() const override { return screen; }
+    std::vector<FontFace> InstalledFontFaces() const override { return fontFaces; }
+
+    void QueueAnswer(MessageAnswer answer) { answers_.push_back(answer); }
+    // nullopt stands for Cancel.
+    void QueueFileName(std::optional<std::string> name) { fileNames_.push_back(std::move(name)); }
+
+    const std::vector<ShownMessage>& Messages() const { return messages_; }
+    void ClearMessages() { messages_.clear(); }
+    const std::vector<FileDialogRequest>& FileRequests() const { return fileRequests_; }
+
+    ManualClock clock;
+    ScreenMetrics screen;
+    std::vector<FontFace> fontFaces;
+    int manualStarts = 0;
+
+private:
+    std::deque<MessageAnswer> answers_;
+    std::deque<std::optional<std::string>> fileNames_;
+    std::vector<ShownMessage> messages_;
+    std::vector<FileDialogRequest> fileRequests_;
+};
+
+} // namespace zolt::testing
