@@ -1,0 +1,156 @@
+#include "resources/Menu20.h"
+
+#include "platform/Keys.h"
+#include "resources/CommandIds20.h"
+
+namespace zolt {
+
+namespace {
+
+using Item = MenuItemTemplate;
+constexpr bool kGrayed = true;
+
+Item FilePopup() {
+    using namespace commands;
+    return Item::Popup(
+        "&File", {
+                     Item::Item(kNew, "&New"),
+                     Item::Item(kOpen, "&Open..."),
+                     Item::Item(kSave, "&Save", kGrayed),
+                     Item::Item(kSaveAs, "Save &as...", kGrayed),
+                     Item::Item(kSavePostScript, "Save (Pos&tScript format)", kGrayed),
+                     Item::Item(kSaveAsPostScript, "Save as (PostS&cript format)...", kGrayed),
+                     Item::Separator(),
+                     Item::Item(kPrint, "&Print", kGrayed),
+                     Item::Item(kPrinterSetup, "P&rinter Setup"),
+                     Item::Separator(),
+                     Item::Item(kExit, "&Exit"),
+                 });
+}
+
+Item EditPopup() {
+    using namespace commands;
+    return Item::Popup("&Edit",
+                       {
+                           Item::Item(kUndo, "&Undo\tAlt+BackSpace", kGrayed),
+                           Item::Separator(),
+                           Item::Item(kCut, "&Cut\tAlt+X", kGrayed),
+                           Item::Item(kCopy, "C&opy\tAlt+C", kGrayed),
+                           Item::Item(kCopyToClipboard, "Copy to &Windows Clipboard", kGrayed),
+                           Item::Item(kPaste, "&Paste\tIns", kGrayed),
+                           Item::Item(kDelete, "&Delete\tDel", kGrayed),
+                       });
+}
+
+Item ToolsPopup() {
+    using namespace commands;
+    return Item::Popup("&Tools",
+                       {
+                           Item::Item(kPointerTool, "&Pointer"),
+                           Item::Item(kSkewTool, "&Skew"),
+                           Item::Separator(),
+                           Item::Item(kCalligraphicBrushSimple, "&Calligraphic Brush (simple)"),
+                           Item::Item(kCalligraphicBrushComplex, "Calli&graphic Brush (complex)"),
+                           Item::Item(kNormalBrushSimple, "&Normal Brush (simple)"),
+                           Item::Item(kNormalBrushComplex, "Nor&mal Brush (complex)"),
+                           Item::Separator(),
+                           Item::Item(kRectangleTool, "&Rectangle"),
+                           Item::Item(kRoundedRectangleTool, "R&ounded Rectangle"),
+                           Item::Item(kEllipseTool, "&Ellipse"),
+                           Item::Separator(),
+                           Item::Item(kLineTool, "&Line"),
+                           Item::Separator(),
+                           Item::Item(kTextTool, "&Text Line"),
+                       });
+}
+
+// Setup, Alter and Move of one kind of object, as the Shapes and Lines
+// sub-menus have them.
+Item KindPopup(const char* text, int setup, int alter, int move) {
+    return Item::Popup(text, {
+                                 Item::Item(setup, "&Setup..."),
+                                 Item::Separator(),
+                                 Item::Item(alter, "&Alter...", kGrayed),
+                                 Item::Item(move, "&Move...", kGrayed),
+                             });
+}
+
+Item ObjectsPopup() {
+    using namespace commands;
+    Item strokes =
+        Item::Popup("&Strokes", {
+                                    Item::Item(kSetupBrushSimple, "&Setup Brush (simple)..."),
+                                    Item::Item(kSetupBrushComplex, "S&etup Brush (complex)..."),
+                                    Item::Separator(),
+                                    Item::Item(kAlterUniformly, "&Alter Uniformly...", kGrayed),
+                                    Item::Item(kAlterVariable, "A&lter Variable...", kGrayed),
+                                    Item::Item(kMoveStrokes, "&Move...", kGrayed),
+                                    Item::Item(kOutline, "&Outline...", kGrayed),
+                                });
+    Item text = Item::Popup("&Text", {
+                                         Item::Item(kTextSetup, "&Setup..."),
+                                         Item::Separator(),
+                                         Item::Item(kTextAlter, "&Alter...", kGrayed),
+                                         Item::Item(kTextMove, "&Move...", kGrayed),
+                                         Item::Separator(),
+                                         Item::Item(kTextEdit, "&Edit...", kGrayed),
+                                     });
+    return Item::Popup("&Objects", {
+                                       std::move(strokes),
+                                       KindPopup("S&hapes", kShapeSetup, kShapeAlter, kShapeMove),
+                                       KindPopup("&Lines", kLineSetup, kLineAlter, kLineMove),
+                                       std::move(text),
+                                   });
+}
+
+Item SelectorsPopup() {
+    using namespace commands;
+    return Item::Popup("Se&lectors", {
+                                         Item::Item(kSelectAll, "&Select All", kGrayed),
+                                         Item::Item(kDeselectAll, "&De-select All", kGrayed),
+                                         Item::Item(kToggleAll, "&Toggle All", kGrayed),
+                                     });
+}
+
+Item WindowsPopup() {
+    using namespace commands;
+    return Item::Popup("&Windows", {
+                                       Item::Item(kCascade, "&Cascade"),
+                                       Item::Item(kTile, "&Tile"),
+                                       Item::Item(kArrangeIcons, "Arrange &Icons"),
+                                       Item::Item(kCloseAll, "Close &All"),
+                                   });
+}
+
+Item HelpPopup() {
+    using namespace commands;
+    return Item::Popup("&Help", {
+                                    Item::Item(kViewManual, "&View Manual..."),
+                                    Item::Separator(),
+                                    Item::Item(kAbout, "&About"),
+                                });
+}
+
+} // namespace
+
+MenuTemplate Menu20() {
+    MenuTemplate menu;
+    menu.name = "ZOLT";
+    menu.popups = {FilePopup(),    EditPopup(),      ToolsPopup(),
+                   ObjectsPopup(), SelectorsPopup(), Item::Item(commands::kOptions, "O&ptions"),
+                   WindowsPopup(), HelpPopup()};
+    return menu;
+}
+
+std::vector<AcceleratorTemplate> EditHotKeys() {
+    using Kind = AcceleratorTemplate::Kind;
+    return {
+        {Kind::AltCharacter, int(Key::Backspace), commands::kUndo},
+        {Kind::AltCharacter, 'x', commands::kCut},
+        {Kind::AltCharacter, 'c', commands::kCopy},
+        {Kind::VirtualKey, int(Key::Insert), commands::kPaste},
+        {Kind::VirtualKey, int(Key::Delete), commands::kDelete},
+    };
+}
+
+} // namespace zolt

@@ -1,0 +1,16 @@
+#include "resources/Strings20.h"
+
+namespace zolt {
+
+std::string_view LoadString20(int id) {
+    switch (id) {
+    case kStringUntitled:
+        return texts::kUntitled;
+    case kStringSaveQuestion:
+        return texts::kSaveQuestion;
+    default:
+        return {};
+    }
+}
+
+} // namespace zolt

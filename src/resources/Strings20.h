@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+namespace zolt {
+
+// The string table entries the 2.0 window code loads.
+inline constexpr int kStringUntitled = 2;
+inline constexpr int kStringSaveQuestion = 11;
+
+// The text of a string table entry; empty for an unknown id.
+std::string_view LoadString20(int id);
+
+// The program's window titles and message texts.
+namespace texts {
+inline constexpr std::string_view kProgramName = "ZOLT";
+inline constexpr std::string_view kUntitled = "   <untitled>";
+inline constexpr std::string_view kSaveQuestion = "Do you want to save?";
+inline constexpr std::string_view kOverwriteQuestion = "This file already exists - overwrite it?";
+inline constexpr std::string_view kAboutCaption = "ZOLT - about";
+} // namespace texts
+
+} // namespace zolt

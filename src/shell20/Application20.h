@@ -1,0 +1,74 @@
+#pragma once
+
+#include "brush/BrushSettings.h"
+#include "model/ObjectCollection.h"
+#include "platform/Desktop.h"
+#include "platform/FrameHost.h"
+#include "platform/MenuTemplate.h"
+#include "shell20/InteractionState.h"
+#include "shell20/ShellRecords.h"
+#include "shell20/WorkingOptions.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zolt {
+
+class FrameWindow;
+
+// The application object of the 2.0 edition, "ZOLT". It owns the
+// program-wide records (brush settings, interaction state, working options,
+// the paste buffer) and the frame window logic.
+//
+// How a program drives it:
+//
+//     QtFrame host(Application20::Menu(), Application20::HotKeys());
+//     QtDesktop desktop;
+//     Application20 app(host, desktop);
+//     host.SetHandler(app.Frame());   // frame events go to app.Frame()
+//     app.Start(files);               // opens the first drawing window(s)
+//     return qApp->exec();
+//
+// The host must outlive the application object (or at least not call the
+// handler after it is gone). Start is called once, after the frame window
+// exists. Exit and closing the frame call FrameHost::Quit once every drawing
+// window agreed to close.
+class Application20 {
+public:
+    Application20(FrameHost& host, Desktop& desktop);
+    ~Application20();
+    Application20(const Application20&) = delete;
+    Application20& operator=(const Application20&) = delete;
+
+    // The menu bar ("ZOLT") and the accelerators (EDIT_HOT_KEYS) the host
+    // builds its frame with.
+    static MenuTemplate Menu();
+    static std::vector<AcceleratorTemplate> HotKeys();
+
+    // The handler the host sends the frame's commands and events to.
+    FrameHandler& Frame();
+
+    // Opens one empty drawing window titled "   <untitled>", or, when files
+    // are named, one window per file with that drawing loaded (a file that
+    // fails to load shows its stream error; its window stays usable).
+    void Start(const std::vector<std::string>& files);
+
+    // The program-wide records (tests and the command line read them).
+    InteractionState& State() { return state_; }
+    BrushSettings& Brushes() { return brushes_; }
+    WorkingOptions& Options() { return options_; }
+    ObjectCollection& PasteBuffer() { return pasteBuffer_; }
+    FrameWindow& FrameLogic() { return *frame_; }
+
+private:
+    Desktop& desktop_;
+    InteractionState state_;
+    BrushSettings brushes_;
+    WorkingOptions options_;
+    ObjectCollection pasteBuffer_{100, 25};
+    ShellRecords records_;
+    std::unique_ptr<FrameWindow> frame_;
+};
+
+} // namespace zolt
