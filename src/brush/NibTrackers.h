@@ -1,0 +1,87 @@
+#pragma once
+
+#include "brush/BrushMark.h"
+#include "platform/IntGeometry.h"
+
+#include <array>
+#include <cstdint>
+
+namespace zolt {
+
+// What both nibs measure along the path while a stroke is made. Points are
+// client (window) coordinates; angles are radians. The trackers only
+// compute: the capture paints the quadrilateral a tracker reports.
+class NibTracker {
+public:
+    // The nib ends at the latest marked point: quad[2] and quad[3].
+    NibEnds GetNibEnds() const {
+        return {double(quad[2].x), double(quad[2].y), double(quad[3].x), double(quad[3].y)};
+    }
+    double PathLength() const { return pathLength; }
+    // 2000 / (milliseconds since the latest point + 55).
+    double Speed(std::uint32_t now) const;
+    double SegmentLength() const { return segmentLength; }
+    std::int32_t PointCount() const { return pointCount; }
+    double Turn() const { return turn; }
+    // 0 for horizontal travel, pi/2 for vertical travel.
+    double Slope() const;
+
+    // The quadrilateral last formed: previous nib ends, then the current
+    // ones (quad[2] = point - nib, quad[3] = point + nib).
+    const std::array<IntPoint, 4>& Quad() const { return quad; }
+
+    double direction = 0.0;
+    double previousDirection = 0.0;
+    double turn = 0.0;
+    double pathLength = 0.0;
+    double segmentLength = 0.0;
+    double nibAngle = 0.0;
+    double lastX = 0.0;
+    double lastY = 0.0;
+    double nibX = 0.0;
+    double nibY = 0.0;
+    std::array<IntPoint, 4> quad{};
+    std::int32_t pointCount = 0;
+    std::uint32_t lastTick = 0;
+
+protected:
+    // Measures the segment from the latest point to (x, y): its length, the
+    // path length, the direction and the turn at the latest point.
+    void MeasureSegment(double x, double y);
+    // Makes (x, y) the latest point, taken at tick now.
+    void TakePoint(double x, double y, std::uint32_t now);
+    // The measures that start afresh with every stroke.
+    void ResetMeasures();
+};
+
+// The calligraphic nib: a constant angle, a mark at every point.
+class FixedNib : public NibTracker {
+public:
+    void Init(double angle);
+    // Takes the point (x, y) with half-size h. True when a quadrilateral was
+    // formed (every point after the first): paint Quad().
+    bool Add(double h, double x, double y, std::uint32_t now);
+    Point GetNib() const { return {nibX, nibY}; }
+};
+
+// The normal nib: perpendicular to the path, mitred at each joint. It marks
+// and paints one point behind the latest.
+class SwivelNib : public NibTracker {
+public:
+    void Init();
+    // Takes the point (x, y) with half-size h. True when a quadrilateral was
+    // formed (from the third point on): paint Quad(). From the second point
+    // on, GetNibEnds() is the nib at the point before (x, y).
+    bool Add(double h, double x, double y, std::uint32_t now);
+    Point GetNib() const { return {previousNibX, previousNibY}; }
+
+    double meanAngle = 0.0;
+    double previousPerpendicular = 0.0;
+    double previousHalfSize = 0.0;
+    double previousNibX = 0.0;
+    double previousNibY = 0.0;
+    double previousPointX = 0.0;
+    double previousPointY = 0.0;
+};
+
+} // namespace zolt

@@ -1,0 +1,132 @@
+#include "brush/StrokeCapture.h"
+
+#include "model/Round.h"
+#include "platform/Canvas.h"
+
+namespace zolt {
+
+StrokeCapture::StrokeCapture(const Clock& clock) : clock_(clock) {}
+
+bool StrokeCapture::UsesFixedNib() const {
+    return brush_.simple ? brush_.uniform.applied.fixedNib : brush_.variable.applied.fixedNib;
+}
+
+void StrokeCapture::BeginStroke(const BrushSettings& brush, IntPoint point, IntPoint scroll) {
+    stroke_ = std::make_unique<Stroke>();
+    brush_ = brush;
+    anchor_ = RealPoint(Point{double(point.x) + scroll.x, double(point.y) + scroll.y});
+    currentSample_ = point;
+
+    // The first mark of a variable stroke uses the minimums, which do not
+    // enter the means.
+    double halfSize = 0.0;
+    double nibAngle = 0.0;
+    Colour colour;
+    std::uint16_t delay = 0;
+    if (brush_.simple) {
+        const UniformBrush& u = brush_.uniform.applied;
+        halfSize = u.halfSize;
+        nibAngle = u.nibAngle;
+        colour = u.colour;
+        delay = u.delay;
+    } else {
+        const VariableBrush& v = brush_.variable.applied;
+        halfSize = v.halfSizeMin;
+        nibAngle = v.nibAngle;
+        colour = v.MinimumColour();
+        delay = v.delay;
+        for (RunningMean& mean : colourMeans_)
+            mean = RunningMean(v.averageColour);
+        sizeMean_ = RunningMean(v.averageSize);
+    }
+
+    const std::uint32_t now = clock_.TickCount();
+    if (UsesFixedNib()) {
+        fixedNib_.Init(nibAngle);
+        fixedNib_.Add(halfSize, point.x, point.y, now);
+        AddMark(fixedNib_, scroll, colour);
+    } else {
+        swivelNib_.Init();
+        swivelNib_.Add(halfSize, point.x, point.y, now);
+    }
+    delayGate_.emplace(clock_, delay);
+}
+
+void StrokeCapture::Sample(Window& window, IntPoint point, IntPoint scroll, bool shiftDown) {
+    if (!stroke_)
+        return;
+    // The gate is asked first, Shift or not: a true restarts its interval.
+    const bool gateOpen = delayGate_->Elapsed();
+    if (!gateOpen || shiftDown)
+        return;
+    if (skipToggle_ == 1) {
+        skipToggle_ = 0;
+        return;
+    }
+    skipToggle_ = 1;
+    if (stroke_->marks.IsFull())
+        return; // the stroke is kept as it stands; nothing more is painted
+    currentSample_ = point;
+    if (brush_.simple) {
+        const UniformBrush& u = brush_.uniform.applied;
+        AddPoint(window, point, scroll, {u.colour, u.halfSize});
+    } else {
+        AddPoint(window, point, scroll, NextVariableAppearance());
+    }
+}
+
+VariableAppearance StrokeCapture::NextVariableAppearance() {
+    // Read from the active tracker before the point is given to it, so the
+    // values describe the path up to the previous used sample.
+    const NibTracker& tracker =
+        UsesFixedNib() ? static_cast<const NibTracker&>(fixedNib_) : swivelNib_;
+    VariableAppearance look =
+        ComputeVariableAppearance(brush_.variable.applied, tracker, clock_.TickCount());
+
+    const std::uint8_t computed[3] = {look.colour.red, look.colour.green, look.colour.blue};
+    std::uint8_t averaged[3];
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::optional<double> mean = colourMeans_[i].Add(computed[i]);
+        averaged[i] = mean ? RoundComponentClamped(*mean) : computed[i];
+    }
+    look.colour = {averaged[0], averaged[1], averaged[2]};
+    if (const std::optional<double> mean = sizeMean_.Add(look.halfSize))
+        look.halfSize = *mean;
+    return look;
+}
+
+void StrokeCapture::AddPoint(Window& window, IntPoint point, IntPoint scroll,
+                             const VariableAppearance& look) {
+    const std::unique_ptr<Canvas> canvas = window.ImmediateCanvas();
+    const std::uint32_t now = clock_.TickCount();
+    const bool fixed = UsesFixedNib();
+    NibTracker& tracker = fixed ? static_cast<NibTracker&>(fixedNib_) : swivelNib_;
+    const bool formed = fixed ? fixedNib_.Add(look.halfSize, point.x, point.y, now)
+                              : swivelNib_.Add(look.halfSize, point.x, point.y, now);
+    if (formed && canvas) {
+        ScopedBrush brush(*canvas, Brush::Solid(look.colour));
+        ScopedPen pen(*canvas, Pen::Null());
+        canvas->Polygon(tracker.Quad());
+    }
+    // The swivel nib marks the point before the latest, from the second on.
+    if (fixed || tracker.PointCount() > 1)
+        AddMark(tracker, scroll, look.colour);
+}
+
+void StrokeCapture::AddMark(const NibTracker& tracker, IntPoint scroll, Colour colour) {
+    const NibEnds e = tracker.GetNibEnds();
+    stroke_->AddMark(
+        BrushMark(e.x1 + scroll.x, e.y1 + scroll.y, e.x2 + scroll.x, e.y2 + scroll.y, colour));
+}
+
+std::unique_ptr<Stroke> StrokeCapture::EndStroke() {
+    std::unique_ptr<Stroke> stroke = std::move(stroke_);
+    if (!stroke || stroke->MarkCount() < 2)
+        return nullptr;
+    stroke->RecomputeBounds();
+    stroke->anchor = anchor_;
+    stroke->SetSelected(true);
+    return stroke;
+}
+
+} // namespace zolt

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "brush/BrushSettings.h"
+#include "brush/NibTrackers.h"
+#include "brush/Stroke.h"
+#include "brush/VariableAttributes.h"
+#include "model/IntervalTimer.h"
+#include "model/RunningMean.h"
+#include "platform/Clock.h"
+#include "platform/IntGeometry.h"
+#include "platform/Window.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace zolt {
+
+// The dynamic brush at work in one drawing window: it turns the pointer's
+// path, while the left button is held with the Brush tool, into a Stroke,
+// painting each new quadrilateral on the window as it goes.
+//
+// One StrokeCapture belongs to each drawing window and lives as long as it:
+// the skip toggle (1 when the window is made, never reset by a stroke), the
+// two nib trackers, the running means and the delay gate carry over from
+// one stroke to the next, and BeginStroke re-initialises what a stroke
+// starts afresh.
+//
+// The drawing window calls, with points in client coordinates read from
+// Window::PointerPosition() when it handles the message, and its scroll
+// offset in pixels (document = client + scroll):
+//   BeginStroke  on the left button going down (after capturing the mouse),
+//   Sample       on every pointer move while the button is held,
+//   EndStroke    on the button coming up; it appends a returned stroke to
+//                the drawing (the newest selected, the others deselected).
+// Escape does nothing to a stroke in progress; only EndStroke ends it.
+class StrokeCapture {
+public:
+    // Times come from the clock (the millisecond counter); it must outlive
+    // the capture.
+    explicit StrokeCapture(const Clock& clock);
+
+    // Starts a stroke at the button-down point with the brush chosen now;
+    // the stroke keeps that brush until it ends. The fixed nib makes its
+    // first mark here; nothing is painted. A stroke still in progress is
+    // dropped.
+    void BeginStroke(const BrushSettings& brush, IntPoint point, IntPoint scroll);
+
+    // One pointer move. The sample is used only when the delay gate opens,
+    // Shift is up and the skip toggle lets it through (every second one);
+    // a used sample paints its quadrilateral at once through a fresh
+    // window.ImmediateCanvas() (a solid brush of the mark's colour, a null
+    // pen) and adds a mark. A stroke that holds 16,380 marks takes no more
+    // and paints nothing. Does nothing without a stroke in progress.
+    void Sample(Window& window, IntPoint point, IntPoint scroll, bool shiftDown);
+
+    // Ends the stroke. Answers it with its bounds computed and its anchor at
+    // the button-down point in document coordinates, or null when it has
+    // fewer than two marks (what it painted stays until the next repaint).
+    std::unique_ptr<Stroke> EndStroke();
+
+    bool InProgress() const { return stroke_ != nullptr; }
+    const Stroke* StrokeInProgress() const { return stroke_.get(); }
+    // The latest used sample (at first the button-down point), client
+    // coordinates.
+    IntPoint CurrentSample() const { return currentSample_; }
+    std::uint8_t SkipToggle() const { return skipToggle_; }
+    const FixedNib& Fixed() const { return fixedNib_; }
+    const SwivelNib& Swivel() const { return swivelNib_; }
+
+private:
+    bool UsesFixedNib() const;
+    VariableAppearance NextVariableAppearance();
+    void AddPoint(Window& window, IntPoint point, IntPoint scroll, const VariableAppearance& look);
+    void AddMark(const NibTracker& tracker, IntPoint scroll, Colour colour);
+
+    const Clock& clock_;
+    std::unique_ptr<Stroke> stroke_;
+    BrushSettings brush_;
+    RealPoint anchor_;
+    IntPoint currentSample_;
+    std::uint8_t skipToggle_ = 1;
+    FixedNib fixedNib_;
+    SwivelNib swivelNib_;
+    std::optional<IntervalTimer> delayGate_;
+    std::array<RunningMean, 3> colourMeans_;
+    RunningMean sizeMean_;
+};
+
+} // namespace zolt
