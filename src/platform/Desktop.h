@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Clock.h"
+#include "platform/DialogTemplate.h"
 #include "platform/Font.h"
 #include "platform/IntGeometry.h"
 
@@ -12,6 +13,7 @@
 namespace zolt {
 
 class Window;
+class DialogSession;
 
 enum class MessageButtons : std::uint8_t { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageIcon : std::uint8_t { None, Exclamation, Stop, Information, Question };
@@ -50,6 +52,14 @@ public:
 
     // Opens the program's manual in a viewer; failures are ignored.
     virtual void StartManualViewer() = 0;
+
+    // Runs a dialog made from the template modally over owner (null: over no
+    // window); the session fills, watches and checks its controls. A desktop
+    // that cannot show dialogs answers Cancel.
+    virtual DialogResult RunDialog(const Window* /*owner*/, const DialogTemplate& /*dialog*/,
+                                   DialogSession& /*session*/) {
+        return DialogResult::Cancel;
+    }
 
     virtual ScreenMetrics Screen() const = 0;
     virtual std::vector<FontFace> InstalledFontFaces() const = 0;
