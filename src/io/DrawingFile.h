@@ -1,0 +1,29 @@
+#pragma once
+
+#include "io/ObjectRegistry.h"
+#include "io/StreamError.h"
+#include "model/ObjectCollection.h"
+
+#include <optional>
+#include <string>
+
+namespace zolt {
+
+// Loads a drawing file (.ZLD). The drawing is emptied first, then the file
+// is opened for reading only (a read-only file opens) and its objects are
+// appended in file order. Returns the stream's first error, if any: a file
+// that cannot be opened gives code -2 and leaves the drawing empty; a
+// truncated or damaged file keeps the objects read before the failing
+// record. Show the error with a StreamErrorReporter.
+std::optional<StreamError> LoadDrawingFile(const std::string& path, const ObjectRegistry& registry,
+                                           Drawing& drawing);
+
+// Saves the drawing to path without ever destroying the previous file: the
+// records go to a temporary file in the same directory, which is flushed,
+// synced and then renamed over path. On any failure the temporary file is
+// removed, the previous file stays as it was and the error is returned (the
+// caller keeps the drawing marked modified).
+std::optional<StreamError> SaveDrawingFile(const std::string& path, const ObjectRegistry& registry,
+                                           const Drawing& drawing);
+
+} // namespace zolt

@@ -1,0 +1,13 @@
+#include "io/FileNames.h"
+
+namespace zolt {
+
+std::string DerivePostScriptName(std::string_view drawingFileName) {
+    const std::size_t dot =
+        drawingFileName.size() > 1 ? drawingFileName.find('.', 1) : std::string_view::npos;
+    if (dot == std::string_view::npos)
+        return std::string(drawingFileName) + ".EPS";
+    return std::string(drawingFileName.substr(0, dot + 1)) + "EPS";
+}
+
+} // namespace zolt

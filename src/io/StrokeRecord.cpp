@@ -1,0 +1,93 @@
+#include "brush/Stroke.h"
+#include "io/ObjectRecords.h"
+#include "io/StreamReader.h"
+#include "io/StreamWriter.h"
+
+#include <algorithm>
+
+namespace zolt {
+
+namespace {
+
+constexpr std::size_t kMarkRecordSize = 2 + 27; // word 101 and the mark body
+
+} // namespace
+
+std::unique_ptr<DrawingObject> LoadStroke(StreamReader& reader) {
+    auto stroke = std::make_unique<Stroke>();
+    ReadBasePart(reader, *stroke);
+    const std::uint8_t* p = reader.Take(2);
+    if (p) {
+        stroke->displayStep = p[0];
+        stroke->frameOnly = p[1];
+    }
+    return stroke;
+}
+
+void StoreStroke(StreamWriter& writer, const DrawingObject& object) {
+    const auto& stroke = static_cast<const Stroke&>(object);
+    WriteBasePart(writer, stroke);
+    std::uint8_t* p = writer.Put(2);
+    p[0] = stroke.displayStep;
+    p[1] = stroke.frameOnly;
+}
+
+void ReadMarkCollection(StreamReader& reader, MarkCollection& marks) {
+    const std::uint8_t* head = reader.Take(6);
+    if (!head)
+        return;
+    const std::int16_t count = std::int16_t(WordAt(head));
+    const std::int16_t capacity = std::int16_t(WordAt(head + 2));
+    const std::int16_t growth = std::int16_t(WordAt(head + 4));
+    if (count < 0 || count > MarkCollection::kMaxMarks) {
+        reader.Fail({StreamError::kEndOfFile, 0});
+        return;
+    }
+    marks.Clear();
+    marks.Restore(capacity, growth);
+    // Only as many as the bytes that are left can hold.
+    const std::uint64_t fit = reader.RemainingBound() / kMarkRecordSize;
+    marks.Reserve(std::int32_t(std::min<std::uint64_t>(std::uint64_t(count), fit)));
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::uint8_t* p = reader.Take(kMarkRecordSize);
+        if (!p)
+            return;
+        const std::uint16_t id = WordAt(p);
+        if (id != std::uint16_t(ObjectKind::BrushMark)) {
+            reader.Fail({StreamError::kUnregisteredType, id});
+            return;
+        }
+        BrushMark m;
+        m.x1 = Real48::FromBytes(p + 2);
+        m.y1 = Real48::FromBytes(p + 8);
+        m.x2 = Real48::FromBytes(p + 14);
+        m.y2 = Real48::FromBytes(p + 20);
+        m.red = p[26];
+        m.green = p[27];
+        m.blue = p[28];
+        marks.Append(m);
+    }
+    // Appending grows the recorded capacity as the program would; the file's
+    // figures are what the collection keeps.
+    marks.Restore(capacity, growth);
+}
+
+void WriteMarkCollection(StreamWriter& writer, const MarkCollection& marks) {
+    std::uint8_t* head = writer.Put(6);
+    PutWord(head, std::uint16_t(marks.Count()));
+    PutWord(head + 2, std::uint16_t(marks.Capacity()));
+    PutWord(head + 4, std::uint16_t(marks.Growth()));
+    for (const BrushMark& m : marks) {
+        std::uint8_t* p = writer.Put(kMarkRecordSize);
+        PutWord(p, std::uint16_t(ObjectKind::BrushMark));
+        m.x1.ToBytes(p + 2);
+        m.y1.ToBytes(p + 8);
+        m.x2.ToBytes(p + 14);
+        m.y2.ToBytes(p + 20);
+        p[26] = m.red;
+        p[27] = m.green;
+        p[28] = m.blue;
+    }
+}
+
+} // namespace zolt
