@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brush/BrushSettings.h"
+#include "io/ObjectRegistry.h"
 #include "model/ObjectCollection.h"
 #include "platform/Desktop.h"
 #include "platform/FrameHost.h"
@@ -67,6 +68,7 @@ private:
     BrushSettings brushes_;
     WorkingOptions options_;
     ObjectCollection pasteBuffer_{100, 25};
+    ObjectRegistry registry_;
     ShellRecords records_;
     std::unique_ptr<FrameWindow> frame_;
 };

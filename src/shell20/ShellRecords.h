@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brush/BrushSettings.h"
+#include "io/ObjectRegistry.h"
 #include "model/ObjectCollection.h"
 #include "platform/Desktop.h"
 #include "shell20/InteractionState.h"
@@ -15,7 +16,8 @@ struct ShellRecords {
     InteractionState& state;
     BrushSettings& brushes;
     WorkingOptions& options;
-    ObjectCollection& pasteBuffer; // shared by all drawing windows
+    ObjectCollection& pasteBuffer;  // shared by all drawing windows
+    const ObjectRegistry& registry; // the stream types of the drawing file
 };
 
 } // namespace zolt

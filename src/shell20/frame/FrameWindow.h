@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/FrameHost.h"
+#include "shell20/FrameMessages.h"
+#include "shell20/ShellRecords.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zolt {
+
+class DrawingWindow;
+
+// The frame of the 2.0 edition: it routes the menu commands (the active
+// drawing window first, then itself), keeps the selection-dependent menu
+// items up to date, opens and closes the drawing windows, and asks every
+// drawing window before New, Exit, Close All or closing the frame.
+class FrameWindow final : public FrameHandler, public FrameMessages {
+public:
+    FrameWindow(FrameHost& host, ShellRecords& records);
+    ~FrameWindow() override;
+    FrameWindow(const FrameWindow&) = delete;
+    FrameWindow& operator=(const FrameWindow&) = delete;
+
+    // Opens a drawing window titled "   <untitled>" and answers it.
+    DrawingWindow& CreateDrawingWindow();
+    // The first drawing window of the run, or one per named file.
+    void OpenStartWindows(const std::vector<std::string>& files);
+
+    // FrameHandler.
+    void Command(int id) override;
+    void MenuPopupOpening(int index) override;
+    bool MayClose() override;
+    void ChildActivated(WindowHandler& child) override;
+    void ChildDestroyed(WindowHandler& child) override;
+
+    // FrameMessages (UM_END_TEXT, UM_SET_ACTIVE, UM_UPDATE_MENUS).
+    void EndText() override;
+    void SetActive(DrawingWindow& window) override;
+    void UpdateMenus() override;
+    void SetUndoEnabled(bool enabled) override;
+
+    // The CanClose chain: every drawing window is asked in turn; the first
+    // that refuses stops it.
+    bool CanCloseAll();
+
+    DrawingWindow* ActiveDrawingWindow() const { return active_; }
+    const std::vector<std::unique_ptr<DrawingWindow>>& DrawingWindows() const { return windows_; }
+
+private:
+    bool HandleFrameCommand(int id);
+    void CloseAll();
+    void Exit();
+    void ShowAbout();
+    DrawingWindow* Find(const WindowHandler& handler) const;
+
+    FrameHost& host_;
+    ShellRecords& records_;
+    std::vector<std::unique_ptr<DrawingWindow>> windows_;
+    DrawingWindow* active_ = nullptr;
+};
+
+} // namespace zolt

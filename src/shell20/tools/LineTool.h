@@ -1,0 +1,14 @@
+#pragma once
+
+#include "shell20/tools/Tool.h"
+
+namespace zolt {
+
+// Drags out a straight line with a rubber line (not yet in the drawing
+// windows: it only shows its cursor).
+class LineTool final : public Tool {
+public:
+    CursorId Cursor(const BrushSettings&) const override { return CursorId::LINE; }
+};
+
+} // namespace zolt

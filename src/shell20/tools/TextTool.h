@@ -1,0 +1,14 @@
+#pragma once
+
+#include "shell20/tools/Tool.h"
+
+namespace zolt {
+
+// Places a line of text where it is clicked (typing arrives with the text
+// lines; until then the tool only shows the I-beam).
+class TextTool final : public Tool {
+public:
+    CursorId Cursor(const BrushSettings&) const override { return CursorId::IBeam; }
+};
+
+} // namespace zolt

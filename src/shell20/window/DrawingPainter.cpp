@@ -1,0 +1,64 @@
+#include "shell20/window/DrawingPainter.h"
+
+namespace zolt {
+
+namespace {
+
+constexpr Colour kGridGrey{192, 192, 192};
+constexpr std::int32_t kScrollUnit = 50;
+
+// How many grid lines the scrollable width (or height) holds: the range
+// and the page of the scroller plus two units, in pixels, over the spacing.
+std::int32_t GridLineCount(std::int32_t rangeUnits, std::int32_t clientPixels,
+                           std::int32_t spacing) {
+    const std::int32_t page = clientPixels / kScrollUnit;
+    return (rangeUnits + page + 2) * kScrollUnit / spacing;
+}
+
+} // namespace
+
+void PaintGrid(Canvas& canvas, const IntRect& update, const WorkingOptions& options,
+               const DrawingView& view) {
+    const std::int32_t g = options.gridSpacing;
+    if (g <= 0)
+        return;
+    ScopedPen pen(canvas, Pen::Solid(kGridGrey));
+    const IntPoint s = view.scroll;
+    const std::int32_t columns = GridLineCount(view.scrollRange.width, view.clientSize.width, g);
+    for (std::int32_t k = 1; k <= columns; ++k) {
+        const std::int32_t x = k * g;
+        if (s.x + update.left <= x && x < s.x + update.right)
+            canvas.Line({x, s.y + update.top}, {x, s.y + update.bottom});
+    }
+    const std::int32_t rows = GridLineCount(view.scrollRange.height, view.clientSize.height, g);
+    for (std::int32_t k = 1; k <= rows; ++k) {
+        const std::int32_t y = k * g;
+        if (s.y + update.top <= y && y < s.y + update.bottom)
+            canvas.Line({s.x + update.left, y}, {s.x + update.right, y});
+    }
+}
+
+void PaintDrawing(Canvas& canvas, const IntRect& update, const ObjectCollection& drawing,
+                  const WorkingOptions& options, const DrawingView& view) {
+    const IntPoint previousOrigin = canvas.WindowOrigin();
+    canvas.SetWindowOrigin(view.scroll);
+    if (options.gridVisible)
+        PaintGrid(canvas, update, options, view);
+    canvas.SetTransparentBackground(true);
+    for (DrawingObject& object : drawing) {
+        if (object.ClientBounds(view.scroll).Intersects(update))
+            object.Paint(canvas, update);
+    }
+    {
+        ScopedMixMode xorMode(canvas, MixMode::Xor);
+        ScopedPen pen(canvas, Pen{});
+        ScopedBrush brush(canvas, Brush{});
+        for (const DrawingObject& object : drawing) {
+            if (object.IsSelected())
+                object.DrawHandles(canvas);
+        }
+    }
+    canvas.SetWindowOrigin(previousOrigin);
+}
+
+} // namespace zolt
