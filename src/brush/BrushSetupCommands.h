@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brush/BrushSettings.h"
+#include "platform/DialogTemplate.h"
 
 namespace zolt {
 
@@ -9,9 +10,15 @@ class Window;
 
 // Commands 301 "&Setup Brush (simple)..." and 302 "S&etup Brush (complex)...".
 //
-// Each runs its setup dialog (STROKE_SETUP_UNIFORM or STROKE_SETUP_VARIABLE)
-// modally over owner, the active drawing window, showing the values entered
-// last time.
+// Each runs its setup dialog modally over owner, the active drawing window,
+// showing the values entered last time. The caller passes the dialog's
+// template, StrokeSetupUniform() or StrokeSetupVariable() of
+// resources/BrushDialogs.h (the brush code sits below the resources and so
+// does not reach for them itself):
+//
+//     if (!state.buttonDown &&
+//         SetupUniformBrush(desktop, window, StrokeSetupUniform(), brushes))
+//         SelectTool(ToolKind::Brush);
 //
 // OK: the entered values are remembered for next time and applied: the
 // uniform (or variable) brush is chosen and its colour, size, angle, delay
@@ -26,7 +33,9 @@ class Window;
 // The caller ignores both commands while the left button is held in a
 // drawing window (InteractionState::buttonDown): these functions do not
 // check it.
-bool SetupUniformBrush(Desktop& desktop, const Window& owner, BrushSettings& brushes);
-bool SetupVariableBrush(Desktop& desktop, const Window& owner, BrushSettings& brushes);
+bool SetupUniformBrush(Desktop& desktop, const Window& owner, const DialogTemplate& dialog,
+                       BrushSettings& brushes);
+bool SetupVariableBrush(Desktop& desktop, const Window& owner, const DialogTemplate& dialog,
+                        BrushSettings& brushes);
 
 } // namespace zolt
