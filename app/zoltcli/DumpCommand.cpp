@@ -1,13 +1,211 @@
+// zoltcli dump FILE.zld [--edition 15]: one JSON object per drawing object,
+// one per line, in drawing order.
+#include "CliMessages.h"
 #include "Commands.h"
+#include "brush/Stroke.h"
+#include "io/DrawingFile.h"
+#include "io/ObjectRegistry.h"
+#include "objects/Line.h"
+#include "objects/Shape.h"
+#include "objects/TextLine.h"
 
+#include <charconv>
 #include <cstdio>
+#include <string>
 
 namespace zolt::cli {
 
+namespace {
+
+constexpr std::string_view kUsage = "dump FILE.zld [--edition 15]";
+
+// The Unicode code points of the Windows character set's 0x80-0x9F; the
+// five unassigned bytes keep their own value.
+constexpr char16_t kWindows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+// A JSON string of text in the Windows character set.
+std::string JsonString(std::string_view text) {
+    std::string out = "\"";
+    for (const char ch : text) {
+        const auto b = std::uint8_t(ch);
+        if (b == '"' || b == '\\') {
+            out += '\\';
+            out += char(b);
+        } else if (b < 0x20 || b == 0x7F) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", unsigned(b));
+            out += escape;
+        } else if (b >= 0x80 && b < 0xA0) {
+            AppendUtf8(out, kWindows1252High[b - 0x80]);
+        } else {
+            AppendUtf8(out, b);
+        }
+    }
+    return out + "\"";
+}
+
+// The shortest text that reads back to the same double.
+std::string Number(double v) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, v);
+    return std::string(text, result.ptr);
+}
+
+std::string Bool(bool b) {
+    return b ? "true" : "false";
+}
+
+std::string Pair(double x, double y) {
+    return "[" + Number(x) + ", " + Number(y) + "]";
+}
+
+std::string Pair(const RealPoint& p) {
+    return Pair(p.x, p.y);
+}
+
+std::string Rgb(Colour c) {
+    return "[" + std::to_string(c.red) + ", " + std::to_string(c.green) + ", " +
+           std::to_string(c.blue) + "]";
+}
+
+std::string TypeName(ObjectKind kind) {
+    switch (kind) {
+    case ObjectKind::Stroke:
+        return "stroke";
+    case ObjectKind::TextLine:
+        return "text";
+    case ObjectKind::Rectangle:
+        return "rectangle";
+    case ObjectKind::RoundRectangle:
+        return "roundrect";
+    case ObjectKind::Ellipse:
+        return "ellipse";
+    case ObjectKind::Line:
+        return "line";
+    default:
+        return "unknown";
+    }
+}
+
+std::string StrokeFields(const Stroke& s) {
+    std::string out = ", \"displayStep\": " + std::to_string(s.displayStep) +
+                      ", \"frameOnly\": " + Bool(s.frameOnly != 0) +
+                      ", \"capacity\": " + std::to_string(s.marks.Capacity()) +
+                      ", \"growth\": " + std::to_string(s.marks.Growth()) + ", \"marks\": [";
+    bool first = true;
+    for (const BrushMark& m : s.marks) {
+        out += first ? "[" : ", [";
+        first = false;
+        out += Number(m.x1) + ", " + Number(m.y1) + ", " + Number(m.x2) + ", " + Number(m.y2) +
+               ", " + std::to_string(m.red) + ", " + std::to_string(m.green) + ", " +
+               std::to_string(m.blue) + "]";
+    }
+    return out + "]";
+}
+
+std::string ShapeFields(const Shape& s) {
+    return ", \"first\": " + Pair(s.first) + ", \"second\": " + Pair(s.second) +
+           ", \"lineSize\": " + Number(s.lineSize) + ", \"lineColour\": " + Rgb(s.lineColour) +
+           ", \"filled\": " + Bool(s.filled) + ", \"fillColour\": " + Rgb(s.fillColour);
+}
+
+std::string LineFields(const Line& l) {
+    return ", \"start\": " + Pair(l.start) + ", \"end\": " + Pair(l.end) +
+           ", \"lineSize\": " + Number(l.lineSize) + ", \"lineColour\": " + Rgb(l.lineColour);
+}
+
+std::string FontObject(const LogicalFont& f) {
+    return "{\"height\": " + std::to_string(f.height) + ", \"width\": " + std::to_string(f.width) +
+           ", \"escapement\": " + std::to_string(f.escapement) +
+           ", \"orientation\": " + std::to_string(f.orientation) +
+           ", \"weight\": " + std::to_string(f.weight) +
+           ", \"italic\": " + std::to_string(f.italic) +
+           ", \"underline\": " + std::to_string(f.underline) +
+           ", \"strikeOut\": " + std::to_string(f.strikeOut) +
+           ", \"charSet\": " + std::to_string(f.charSet) +
+           ", \"outPrecision\": " + std::to_string(f.outPrecision) +
+           ", \"clipPrecision\": " + std::to_string(f.clipPrecision) +
+           ", \"quality\": " + std::to_string(f.quality) +
+           ", \"pitchAndFamily\": " + std::to_string(f.pitchAndFamily) +
+           ", \"faceName\": " + JsonString(f.FaceName()) + "}";
+}
+
+std::string TextFields(const TextLine& t) {
+    std::string corners = "[";
+    for (std::size_t i = 0; i < t.corners.size(); ++i)
+        corners += (i ? ", " : "") + Pair(t.corners[i]);
+    corners += "]";
+    return ", \"trueType\": " + Bool(t.trueType) + ", \"colour\": " + Rgb(t.colour) +
+           ", \"corners\": " + corners + ", \"text\": " + JsonString(t.GetText()) +
+           ", \"font\": " + FontObject(t.font);
+}
+
+std::string KindFields(const DrawingObject& o) {
+    if (const auto* s = dynamic_cast<const Stroke*>(&o))
+        return StrokeFields(*s);
+    if (const auto* s = dynamic_cast<const Shape*>(&o))
+        return ShapeFields(*s);
+    if (const auto* l = dynamic_cast<const Line*>(&o))
+        return LineFields(*l);
+    if (const auto* t = dynamic_cast<const TextLine*>(&o))
+        return TextFields(*t);
+    return {};
+}
+
+std::string ObjectJson(const DrawingObject& o) {
+    const RealRect& b = o.bounds;
+    return "{\"type\": \"" + TypeName(o.Kind()) + "\", \"selected\": " + Bool(o.selected) +
+           ", \"anchor\": " + Pair(o.anchor) + ", \"centre\": " + Pair(o.centre) +
+           ", \"bounds\": [" + Number(b.left) + ", " + Number(b.top) + ", " + Number(b.right) +
+           ", " + Number(b.bottom) + "]" + KindFields(o) + "}";
+}
+
+} // namespace
+
 int RunDump(const Arguments& args) {
-    (void)args;
-    std::fprintf(stderr, "zoltcli: the dump command is not built yet\n");
-    return 1;
+    std::vector<std::string> files;
+    ProgramEdition edition = ProgramEdition::Zolt20;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--edition") {
+            if (i + 1 >= args.size() || !ParseEdition(args[i + 1], edition))
+                return UsageError(kUsage);
+            ++i;
+        } else {
+            files.push_back(args[i]);
+        }
+    }
+    if (files.size() != 1)
+        return UsageError(kUsage);
+
+    Drawing drawing;
+    const auto error = LoadDrawingFile(files[0], ObjectRegistry::ForEdition(edition), drawing);
+    for (const DrawingObject& o : drawing) {
+        const std::string line = ObjectJson(o);
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fputc('\n', stdout);
+    }
+    std::fflush(stdout);
+    if (error) {
+        PrintStreamError(edition, *error);
+        return kFileError;
+    }
+    return kDone;
 }
 
 } // namespace zolt::cli

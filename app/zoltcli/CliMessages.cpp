@@ -1,0 +1,35 @@
+#include "CliMessages.h"
+
+#include "io/StreamErrorMessage.h"
+
+#include <cstdio>
+
+namespace zolt::cli {
+
+void PrintMessage(std::string_view caption, std::string_view text) {
+    std::fprintf(stderr, "%.*s: %.*s\n", int(caption.size()), caption.data(), int(text.size()),
+                 text.data());
+}
+
+void PrintStreamError(ProgramEdition edition, const StreamError& error) {
+    PrintMessage(StreamErrorCaption(edition), StreamErrorText(edition, error));
+}
+
+int UsageError(std::string_view usage) {
+    std::fprintf(stderr, "usage: zoltcli %.*s\n", int(usage.size()), usage.data());
+    return kUsageError;
+}
+
+bool ParseEdition(const std::string& value, ProgramEdition& edition) {
+    if (value == "15") {
+        edition = ProgramEdition::Zolt15;
+        return true;
+    }
+    if (value == "20") {
+        edition = ProgramEdition::Zolt20;
+        return true;
+    }
+    return false;
+}
+
+} // namespace zolt::cli
