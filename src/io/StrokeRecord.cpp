@@ -9,7 +9,8 @@ namespace zolt {
 
 namespace {
 
-constexpr std::size_t kMarkRecordSize = 2 + 27; // word 101 and the mark body
+constexpr std::size_t kMarkBodySize = 27;
+constexpr std::size_t kMarkRecordSize = 2 + kMarkBodySize; // word 101 and the mark body
 
 } // namespace
 
@@ -49,22 +50,25 @@ void ReadMarkCollection(StreamReader& reader, MarkCollection& marks) {
     const std::uint64_t fit = reader.RemainingBound() / kMarkRecordSize;
     marks.Reserve(std::int32_t(std::min<std::uint64_t>(std::uint64_t(count), fit)));
     for (std::int32_t i = 0; i < count; ++i) {
-        const std::uint8_t* p = reader.Take(kMarkRecordSize);
-        if (!p)
+        const std::uint8_t* idBytes = reader.Take(2);
+        if (!idBytes)
             return;
-        const std::uint16_t id = WordAt(p);
+        const std::uint16_t id = WordAt(idBytes);
         if (id != std::uint16_t(ObjectKind::BrushMark)) {
             reader.Fail({StreamError::kUnregisteredType, id});
             return;
         }
+        const std::uint8_t* p = reader.Take(kMarkBodySize);
+        if (!p)
+            return;
         BrushMark m;
-        m.x1 = Real48::FromBytes(p + 2);
-        m.y1 = Real48::FromBytes(p + 8);
-        m.x2 = Real48::FromBytes(p + 14);
-        m.y2 = Real48::FromBytes(p + 20);
-        m.red = p[26];
-        m.green = p[27];
-        m.blue = p[28];
+        m.x1 = Real48::FromBytes(p);
+        m.y1 = Real48::FromBytes(p + 6);
+        m.x2 = Real48::FromBytes(p + 12);
+        m.y2 = Real48::FromBytes(p + 18);
+        m.red = p[24];
+        m.green = p[25];
+        m.blue = p[26];
         marks.Append(m);
     }
     // Appending grows the recorded capacity as the program would; the file's
