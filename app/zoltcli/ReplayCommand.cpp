@@ -1,13 +1,163 @@
+// zoltcli replay SCRIPT OUT.zld [options]: runs a pointer script through the
+// brush's own capture code in a drawing window without a screen and saves
+// the strokes it makes.
+#include "CliMessages.h"
 #include "Commands.h"
+#include "ReplayOptions.h"
+#include "ReplayScript.h"
+#include "ReplayWindow.h"
+#include "brush/StrokeCapture.h"
+#include "io/DrawingFile.h"
+#include "io/ObjectRegistry.h"
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
 
 namespace zolt::cli {
 
+namespace {
+
+constexpr std::string_view kDataErrorCaption = "Data error";
+
+std::optional<std::string> ReadScript(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad())
+        return std::nullopt;
+    return text.str();
+}
+
+void ReportLine(const std::string& script, int line, std::string_view message) {
+    std::fprintf(stderr, "zoltcli: %s, line %d: %.*s\n", script.c_str(), line, int(message.size()),
+                 message.data());
+}
+
+// The drawing window's side of a stroke: pointer, Shift and the capture
+// record that lives as long as the window.
+class ReplayRun {
+public:
+    explicit ReplayRun(const ReplaySetup& setup) : setup_(setup) {}
+
+    // False (with the message) when the event cannot happen here.
+    bool Handle(const ScriptEvent& event, std::string& message) {
+        switch (event.type) {
+        case ScriptEvent::Type::ShiftOn:
+            shiftDown_ = true;
+            return true;
+        case ScriptEvent::Type::ShiftOff:
+            shiftDown_ = false;
+            return true;
+        case ScriptEvent::Type::Down:
+            if (capture_.InProgress()) {
+                message = "the button is already down";
+                return false;
+            }
+            Point(event);
+            capture_.BeginStroke(setup_.brush, window_.PointerPosition(), setup_.scroll);
+            return true;
+        case ScriptEvent::Type::Move:
+            Point(event);
+            if (capture_.InProgress())
+                capture_.Sample(window_, window_.PointerPosition(), setup_.scroll, shiftDown_);
+            return true;
+        case ScriptEvent::Type::Up:
+            if (!capture_.InProgress()) {
+                message = "the button is not down";
+                return false;
+            }
+            Point(event);
+            return Release(message);
+        }
+        return true;
+    }
+
+    // A script that ends with the button held lets it go there.
+    bool Finish(std::string& message) { return !capture_.InProgress() || Release(message); }
+
+    const Drawing& Result() const { return drawing_; }
+
+private:
+    void Point(const ScriptEvent& event) {
+        clock_.Set(event.tick);
+        window_.SetPointer(event.point);
+    }
+
+    // The new stroke goes on top as the only selected object.
+    bool Release(std::string& message) {
+        std::unique_ptr<Stroke> stroke = capture_.EndStroke();
+        if (!stroke)
+            return true;
+        drawing_.DeselectAll();
+        stroke->SetSelected(true);
+        if (!drawing_.Append(std::move(stroke))) {
+            message = "the drawing holds as many objects as it can";
+            return false;
+        }
+        return true;
+    }
+
+    const ReplaySetup& setup_;
+    ScriptClock clock_;
+    ReplayWindow window_;
+    StrokeCapture capture_{clock_};
+    bool shiftDown_ = false;
+    Drawing drawing_;
+};
+
+} // namespace
+
 int RunReplay(const Arguments& args) {
-    (void)args;
-    std::fprintf(stderr, "zoltcli: the replay command is not built yet\n");
-    return 1;
+    const ReplayOptionsResult options = ParseReplayOptions(args);
+    switch (options.outcome) {
+    case ReplayOptionsResult::Outcome::Usage:
+        for (const std::string& m : options.messages)
+            std::fprintf(stderr, "zoltcli: %s\n", m.c_str());
+        return UsageError(kReplayUsage);
+    case ReplayOptionsResult::Outcome::DataError:
+        for (const std::string& m : options.messages)
+            PrintMessage(kDataErrorCaption, m);
+        return kUsageError;
+    case ReplayOptionsResult::Outcome::Ready:
+        break;
+    }
+    const ReplaySetup& setup = options.setup;
+
+    const std::optional<std::string> text = ReadScript(setup.script);
+    if (!text) {
+        std::fprintf(stderr, "zoltcli: cannot read %s\n", setup.script.c_str());
+        return kFileError;
+    }
+    auto parsed = ParseReplayScript(*text);
+    if (const auto* error = std::get_if<ScriptError>(&parsed)) {
+        ReportLine(setup.script, error->line, error->message);
+        return kUsageError;
+    }
+
+    ReplayRun run(setup);
+    std::string message;
+    for (const ScriptEvent& event : std::get<std::vector<ScriptEvent>>(parsed)) {
+        if (!run.Handle(event, message)) {
+            ReportLine(setup.script, event.line, message);
+            return kUsageError;
+        }
+    }
+    if (!run.Finish(message)) {
+        std::fprintf(stderr, "zoltcli: %s: %s\n", setup.script.c_str(), message.c_str());
+        return kUsageError;
+    }
+
+    if (const auto error =
+            SaveDrawingFile(setup.output, ObjectRegistry::Edition20(), run.Result())) {
+        PrintStreamError(ProgramEdition::Zolt20, *error);
+        return kFileError;
+    }
+    return kDone;
 }
 
 } // namespace zolt::cli

@@ -1,0 +1,206 @@
+#include "brush/StrokeCapture.h"
+#include "io/DrawingFile.h"
+#include "io/ObjectRegistry.h"
+#include "platform/testing/FakeWindow.h"
+#include "platform/testing/ManualClock.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace zolt {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs "zoltcli replay" on a script written to a scratch folder.
+class ReplayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fs::exists(kBinary)) << "build zoltcli first: " << kBinary;
+        dir = fs::path(::testing::TempDir()) /
+              ("replay-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    int Replay(const std::string& script, const std::string& options = "") {
+        std::ofstream(dir / "script.txt") << script;
+        const std::string command = std::string(kBinary) + " replay '" +
+                                    (dir / "script.txt").string() + "' '" + Output().string() +
+                                    "' " + options + " 2> '" + (dir / "err.txt").string() + "'";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    fs::path Output() const { return dir / "out.zld"; }
+    std::string Errors() const {
+        std::ifstream in(dir / "err.txt");
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    Drawing Load() const {
+        Drawing drawing;
+        EXPECT_FALSE(LoadDrawingFile(Output().string(), ObjectRegistry::Edition20(), drawing));
+        return drawing;
+    }
+    static std::vector<BrushMark> MarksOf(const DrawingObject& object) {
+        return object.GetMarks()->Marks();
+    }
+
+    static constexpr const char* kBinary = ZOLT_BINARY_DIR "/app/zoltcli/zoltcli";
+    fs::path dir;
+};
+
+constexpr const char* kTwoStrokes = "# two drags\n"
+                                    "down 1000 50 50\n"
+                                    "move 1010 55 50\n"
+                                    "move 1020 60 50   # used\n"
+                                    "move 1030 65 52\n"
+                                    "move 1040 70 55\n"
+                                    "up 1050 70 55\n"
+                                    "\n"
+                                    "down 2000 10 10\n"
+                                    "move 2010 20 10\n"
+                                    "move 2020 30 40\n"
+                                    "up 2030 30 40\n";
+
+TEST_F(ReplayTest, MakesTheStrokesTheCaptureMakesAndSelectsTheNewest) {
+    ASSERT_EQ(Replay(kTwoStrokes, "--brush swivel-uniform --size 20 --scroll 5,7"), 0) << Errors();
+    const Drawing drawing = Load();
+    ASSERT_EQ(drawing.Count(), 1); // the second drag gives a swivel stroke of one mark
+
+    // The same moves through the capture code in a test window.
+    testing::ManualClock clock;
+    testing::FakeWindow window;
+    StrokeCapture capture(clock);
+    BrushSettings brush;
+    brush.uniform.entered.size = 20;
+    brush.uniform.Apply();
+    brush.Choose(BrushKind::SwivelUniform);
+    const IntPoint scroll{5, 7};
+    clock.Set(1000);
+    capture.BeginStroke(brush, {50, 50}, scroll);
+    const std::vector<std::pair<std::uint32_t, IntPoint>> moves{
+        {1010, {55, 50}}, {1020, {60, 50}}, {1030, {65, 52}}, {1040, {70, 55}}};
+    for (const auto& [t, p] : moves) {
+        clock.Set(t);
+        capture.Sample(window, p, scroll, false);
+    }
+    const auto expected = capture.EndStroke();
+    ASSERT_NE(expected, nullptr);
+    EXPECT_EQ(MarksOf(drawing.At(0)), expected->marks.Marks());
+    EXPECT_EQ(drawing.At(0).anchor, RealPoint(Point{55, 57}));
+    EXPECT_TRUE(drawing.At(0).IsSelected());
+}
+
+TEST_F(ReplayTest, NewestStrokeSelectedOthersDeselected) {
+    ASSERT_EQ(Replay(kTwoStrokes), 0) << Errors();
+    const Drawing drawing = Load();
+    ASSERT_EQ(drawing.Count(), 2);
+    EXPECT_FALSE(drawing.At(0).IsSelected());
+    EXPECT_TRUE(drawing.At(1).IsSelected());
+    EXPECT_EQ(drawing.At(1).anchor, RealPoint(Point{10, 10}));
+}
+
+TEST_F(ReplayTest, VariableBrushOptionsReachTheMarks) {
+    const std::string script = "down 1000 0 0\n"
+                               "move 1001 10 0\nmove 1002 10 0\n"
+                               "move 1003 20 0\nmove 1004 20 0\n"
+                               "move 1005 30 0\nmove 1006 30 0\n"
+                               "move 1007 40 0\nmove 1008 40 0\n"
+                               "up 1009 40 0\n";
+    ASSERT_EQ(Replay(script, "--brush fixed-variable --attribute index --range 1,3 "
+                             "--rgb-min 0,0,0 --rgb-max 180,0,0 --average 3,3 --angle 0 "
+                             "--size-min 10 --size-max 10"),
+              0)
+        << Errors();
+    const Drawing drawing = Load();
+    ASSERT_EQ(drawing.Count(), 1);
+    std::vector<int> reds;
+    for (const BrushMark& m : MarksOf(drawing.At(0)))
+        reds.push_back(m.red);
+    EXPECT_EQ(reds, (std::vector<int>{0, 0, 45, 90, 150}));
+}
+
+TEST_F(ReplayTest, ShiftLinesDropSamples) {
+    const std::string script = "down 1000 0 0\nshift on\n"
+                               "move 1010 10 0\nmove 1020 20 0\nmove 1030 30 0\n"
+                               "shift off\nup 1040 30 0\n";
+    ASSERT_EQ(Replay(script), 0) << Errors();
+    EXPECT_EQ(Load().Count(), 0);
+}
+
+struct BadScript {
+    const char* script;
+    const char* lineText;
+};
+
+class ReplayBadScript : public ReplayTest, public ::testing::WithParamInterface<BadScript> {};
+
+TEST_P(ReplayBadScript, StopsNamingTheLineAndWritesNothing) {
+    EXPECT_NE(Replay(GetParam().script), 0);
+    EXPECT_NE(Errors().find(GetParam().lineText), std::string::npos) << Errors();
+    EXPECT_FALSE(fs::exists(Output()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReplayBadScript,
+                         ::testing::Values(BadScript{"down 1 2 3\nmove 5 x 1\n", "line 2:"},
+                                           BadScript{"# fine\n\njump 1 2 3\n", "line 3:"},
+                                           BadScript{"down 1 2\n", "line 1:"},
+                                           BadScript{"down -1 2 3\n", "line 1:"},
+                                           BadScript{"down 1 2 40000\n", "line 1:"},
+                                           BadScript{"shift maybe\n", "line 1:"},
+                                           BadScript{"down 1 2 3\ndown 2 3 4\n", "line 2:"},
+                                           BadScript{"move 1 2 3\nup 2 3 4\n", "line 2:"}));
+
+struct BadOption {
+    const char* options;
+    const char* message;
+};
+
+class ReplayBadOption : public ReplayTest, public ::testing::WithParamInterface<BadOption> {};
+
+TEST_P(ReplayBadOption, IsRefusedWithTheDialogMessage) {
+    EXPECT_NE(Replay(kTwoStrokes, GetParam().options), 0);
+    EXPECT_NE(Errors().find(GetParam().message), std::string::npos) << Errors();
+    EXPECT_FALSE(fs::exists(Output()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReplayBadOption,
+    ::testing::Values(
+        BadOption{"--size 201", "Number must be between 3 and 200"},
+        BadOption{"--size 2", "Number must be between 3 and 200"},
+        BadOption{"--size 12a", "Number must be between 3 and 200"},
+        BadOption{"--angle -181", "Number must be between -180 and 180"},
+        BadOption{"--delay 1000", "Number must be between 0 and 999"},
+        BadOption{"--rgb 0,256,0", "Number must be between 0 and 255"},
+        BadOption{"--rgb-max 0,0,-1", "Number must be between 0 and 255"},
+        BadOption{"--average 3,21", "Number must be between 1 and 20"},
+        BadOption{"--attribute speedhi --range 0,99", "Number must be between 1 and 99"},
+        BadOption{"--attribute curvature --range 0,61", "Number must be between 0 and 60"},
+        BadOption{"--attribute slope --range 90,90",
+                  "Maximum value must be greater than minimum value"},
+        BadOption{"--range 6,5", "Maximum value must be greater than minimum value"},
+        BadOption{"--brush round", "usage:"}, BadOption{"--rgb 1,2", "usage:"},
+        BadOption{"--size", "usage:"}, BadOption{"--colour 1", "usage:"}));
+
+TEST_F(ReplayTest, UnreadableScriptIsAFileError) {
+    const std::string command = std::string(kBinary) + " replay '" +
+                                (dir / "missing.txt").string() + "' '" + Output().string() +
+                                "' 2> /dev/null";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_FALSE(fs::exists(Output()));
+}
+
+} // namespace
+} // namespace zolt
