@@ -1,0 +1,229 @@
+#include "Shell20Fixture.h"
+#include "io/DrawingFile.h"
+#include "shell20/files/DrawingFileCommands.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace zolt::testing {
+namespace {
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteAll(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+// A drawing file of two strokes, whose second record is cut short.
+std::string BrokenFileWithOneGoodStroke(Shell20Test& test, const std::string& path) {
+    Drawing drawing;
+    for (int y : {100, 300}) {
+        auto stroke = std::make_unique<Stroke>();
+        stroke->AddMark(BrushMark(20, y, 20, y + 40, kBlack));
+        stroke->AddMark(BrushMark(620, y, 620, y + 40, kBlack));
+        stroke->RecomputeBounds();
+        EXPECT_TRUE(drawing.Append(std::move(stroke)));
+    }
+    EXPECT_FALSE(SaveDrawingFile(path, ObjectRegistry::Edition20(), drawing));
+    std::string bytes = ReadAll(path);
+    bytes.resize(bytes.size() - 30);
+    WriteAll(path, bytes);
+    (void)test;
+    return bytes;
+}
+
+TEST_F(Shell20Test, SaveAsAsksBeforeOverwritingAnExistingFile) {
+    const std::string path = TempPath("existing.zld");
+    WriteAll(path, "old contents");
+    DrawStroke();
+
+    desktop.QueueFileName(path);
+    desktop.QueueAnswer(MessageAnswer::No);
+    host.SendCommand(commands::kSaveAs);
+    ASSERT_EQ(desktop.Messages().size(), 1u);
+    const auto& question = desktop.Messages()[0];
+    EXPECT_EQ(question.text, "This file already exists - overwrite it?");
+    EXPECT_EQ(question.caption, "ZOLT");
+    EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(question.icon, MessageIcon::Stop);
+    EXPECT_EQ(ReadAll(path), "old contents");
+    EXPECT_TRUE(Active().IsModified());
+    EXPECT_EQ(ActiveWindow().Title(), "   <untitled>");
+
+    desktop.QueueFileName(path);
+    desktop.QueueAnswer(MessageAnswer::Yes);
+    host.SendCommand(commands::kSaveAs);
+    Drawing reloaded;
+    EXPECT_FALSE(LoadDrawingFile(path, ObjectRegistry::Edition20(), reloaded));
+    EXPECT_EQ(reloaded.Count(), 1);
+    EXPECT_EQ(ActiveWindow().Title(), path);
+    EXPECT_FALSE(State().drawingModified);
+    EXPECT_FALSE(Active().IsUntitled());
+    EXPECT_EQ(Active().EpsFileName(), TempPath("existing.EPS"));
+
+    // The dialog asked with the drawing mask and default extension.
+    ASSERT_FALSE(desktop.FileRequests().empty());
+    EXPECT_EQ(desktop.FileRequests()[0].mask, "*.ZLD");
+    EXPECT_EQ(desktop.FileRequests()[0].defaultExtension, "ZLD");
+    EXPECT_EQ(desktop.FileRequests()[0].fileName, "");
+}
+
+TEST_F(Shell20Test, SaveOfANamedDrawingWritesWithoutAsking) {
+    const std::string path = TempPath("named.zld");
+    std::filesystem::remove(path);
+    DrawStroke();
+    desktop.QueueFileName(path);
+    host.SendCommand(commands::kSave); // untitled: acts as Save as
+    ASSERT_TRUE(std::filesystem::exists(path));
+    Drag({{50, 250}, {60, 250}, {70, 250}, {80, 250}, {90, 250}});
+    desktop.ClearMessages();
+    host.SendCommand(commands::kSave);
+    EXPECT_TRUE(desktop.Messages().empty());
+    EXPECT_EQ(desktop.FileRequests().size(), 1u);
+    Drawing reloaded;
+    EXPECT_FALSE(LoadDrawingFile(path, ObjectRegistry::Edition20(), reloaded));
+    EXPECT_EQ(reloaded.Count(), 2);
+}
+
+TEST_F(Shell20Test, FailedSaveShowsTheStreamErrorAndKeepsTheDrawingModified) {
+    DrawStroke();
+    desktop.QueueFileName(TempPath("no-such-directory/drawing.zld"));
+    host.SendCommand(commands::kSaveAs);
+    ASSERT_EQ(desktop.Messages().size(), 1u);
+    EXPECT_EQ(desktop.Messages()[0].caption, "ZOLT - stream error");
+    EXPECT_EQ(desktop.Messages()[0].icon, MessageIcon::Exclamation);
+    EXPECT_TRUE(Active().IsModified());
+    EXPECT_TRUE(State().drawingModified);
+    EXPECT_TRUE(Active().IsUntitled());
+    EXPECT_EQ(ActiveWindow().Title(), "   <untitled>");
+}
+
+TEST_F(Shell20Test, OpenOfABrokenFileKeepsWhatWasReadAndStaysUsable) {
+    const std::string path = TempPath("broken.zld");
+    BrokenFileWithOneGoodStroke(*this, path);
+
+    desktop.QueueFileName(path);
+    host.SendCommand(commands::kOpen);
+
+    ASSERT_EQ(desktop.Messages().size(), 1u);
+    EXPECT_EQ(desktop.Messages()[0].caption, "ZOLT - stream error");
+    EXPECT_NE(desktop.Messages()[0].text.find("Error code = -3"), std::string::npos);
+    EXPECT_EQ(desktop.FileRequests()[0].mask, "*.ZLD");
+    ASSERT_EQ(Active().Drawing().Count(), 1);
+    EXPECT_EQ(ActiveWindow().Title(), path);
+    // The extent reaches x = 620 and y = 140: 12 and 3 units of 50 pixels.
+    EXPECT_EQ(ActiveWindow().ScrollRange(), (IntSize{12, 3}));
+    EXPECT_TRUE(ActiveWindow().PendingErase());
+
+    // Still usable: another stroke joins, and Save asks for a name rather
+    // than writing the part that was read over the damaged file.
+    DrawStroke();
+    EXPECT_EQ(Active().Drawing().Count(), 2);
+    const std::string before = ReadAll(path);
+    host.SendCommand(commands::kSave);
+    EXPECT_EQ(desktop.FileRequests().size(), 2u);
+    EXPECT_EQ(ReadAll(path), before);
+}
+
+TEST_F(Shell20Test, OpenAsksAboutAModifiedDrawingFirst) {
+    DrawStroke();
+    desktop.QueueAnswer(MessageAnswer::Cancel);
+    desktop.QueueFileName(TempPath("never-asked.zld"));
+    host.SendCommand(commands::kOpen);
+    EXPECT_TRUE(desktop.FileRequests().empty());
+    EXPECT_EQ(Active().Drawing().Count(), 1);
+}
+
+TEST_F(Shell20Test, OpenOfAMissingFileShowsCodeMinusTwoAndEmptiesTheDrawing) {
+    DrawStroke();
+    desktop.QueueAnswer(MessageAnswer::No);
+    desktop.QueueFileName(TempPath("missing.zld"));
+    host.SendCommand(commands::kOpen);
+    ASSERT_EQ(desktop.Messages().size(), 2u);
+    EXPECT_NE(desktop.Messages()[1].text.find("Error code = -2"), std::string::npos);
+    EXPECT_TRUE(Active().Drawing().IsEmpty());
+    EXPECT_EQ(ActiveWindow().ScrollRange(), (IntSize{0, 0}));
+}
+
+TEST_F(Shell20Test, PostScriptSaveAsksOnceThenUsesTheName) {
+    DrawStroke();
+    const std::string eps = TempPath("strokes.eps");
+    std::filesystem::remove(eps);
+    desktop.QueueFileName(eps);
+    host.SendCommand(commands::kSavePostScript);
+    ASSERT_TRUE(std::filesystem::exists(eps));
+    EXPECT_EQ(desktop.FileRequests().back().mask, "*.EPS");
+    EXPECT_EQ(desktop.FileRequests().back().defaultExtension, "EPS");
+    EXPECT_FALSE(Active().IsEpsUntitled());
+    EXPECT_EQ(ReadAll(eps).rfind("%!PS-Adobe-3.0 EPSF-3.0", 0), 0u);
+
+    host.SendCommand(commands::kSavePostScript);
+    EXPECT_EQ(desktop.FileRequests().size(), 1u);
+
+    // Nothing selected: the message, no change.
+    host.SendCommand(commands::kPointerTool);
+    Click({600, 400});
+    host.SendCommand(commands::kSavePostScript);
+    ASSERT_FALSE(desktop.Messages().empty());
+    EXPECT_EQ(desktop.Messages().back().text, "Select one or more brush strokes and try again.");
+    EXPECT_EQ(desktop.Messages().back().caption, "ZOLT");
+}
+
+TEST(PostScriptName, DerivesFromTheFileNameNotItsDirectories) {
+    EXPECT_EQ(PostScriptNameFor("/tmp/a.b/pic.zld"), "/tmp/a.b/pic.EPS");
+    EXPECT_EQ(PostScriptNameFor("PIC.ZLD"), "PIC.EPS");
+    EXPECT_EQ(PostScriptNameFor("/home/me/.hidden/x.y.zld"), "/home/me/.hidden/x.EPS");
+}
+
+class StartWithFilesTest : public ::testing::Test {
+protected:
+    ScriptedDesktop desktop;
+    FakeFrameHost host{Menu20()};
+    Application20 app{host, desktop};
+};
+
+TEST_F(StartWithFilesTest, EachNamedFileOpensInItsOwnWindow) {
+    host.SetHandler(&app.Frame());
+    const auto dir = std::filesystem::temp_directory_path() / "zolt-shell20-start";
+    std::filesystem::create_directories(dir);
+    const std::string good = (dir / "good.zld").string();
+    const std::string missing = (dir / "missing.zld").string();
+    std::filesystem::remove(missing);
+    Drawing drawing;
+    auto stroke = std::make_unique<Stroke>();
+    stroke->AddMark(BrushMark(10, 10, 10, 40, kBlack));
+    stroke->AddMark(BrushMark(90, 10, 90, 40, kBlack));
+    stroke->RecomputeBounds();
+    ASSERT_TRUE(drawing.Append(std::move(stroke)));
+    ASSERT_FALSE(SaveDrawingFile(good, ObjectRegistry::Edition20(), drawing));
+
+    app.Start({good, missing});
+
+    ASSERT_EQ(host.ChildCount(), 2);
+    const auto children = host.Children();
+    EXPECT_EQ(host.WindowOf(*children[0])->Title(), good);
+    EXPECT_EQ(host.WindowOf(*children[1])->Title(), missing);
+    const auto& windows = app.FrameLogic().DrawingWindows();
+    EXPECT_EQ(windows[0]->Drawing().Count(), 1);
+    EXPECT_TRUE(windows[1]->Drawing().IsEmpty());
+    ASSERT_EQ(desktop.Messages().size(), 1u);
+    EXPECT_EQ(desktop.Messages()[0].caption, "ZOLT - stream error");
+    // The failing window is the active one and takes a stroke.
+    FakeWindow& window = *host.WindowOf(*children[1]);
+    window.SetPointer({50, 50});
+    windows[1]->LeftButtonDown({});
+    for (int x : {60, 70, 80, 90}) {
+        desktop.clock.Advance(10);
+        window.SetPointer({x, 50});
+        windows[1]->PointerMove({});
+    }
+    windows[1]->LeftButtonUp({});
+    EXPECT_EQ(windows[1]->Drawing().Count(), 1);
+}
+
+} // namespace
+} // namespace zolt::testing
