@@ -209,3 +209,34 @@ TEST_F(ClickSelectionTest, ScrolledWindowHitsInCanvasCoordinates) {
 
 } // namespace
 } // namespace zolt::testing
+
+namespace zolt::testing {
+namespace {
+
+TEST_F(Shell20Test, BrushSetupCommandsRunTheirDialogsAndChooseTheBrushTool) {
+    host.SendCommand(commands::kPointerTool);
+    desktop.QueueDialogScript("OK");
+    host.SendCommand(commands::kSetupBrushComplex);
+    ASSERT_EQ(desktop.Dialogs().size(), 1u);
+    EXPECT_EQ(desktop.Dialogs()[0].name, "STROKE_SETUP_VARIABLE");
+    EXPECT_TRUE(desktop.Dialogs()[0].owned);
+    EXPECT_EQ(State().currentTool, ToolKind::Brush);
+    EXPECT_FALSE(app.Brushes().simple);
+
+    // Cancel keeps the tool.
+    host.SendCommand(commands::kPointerTool);
+    host.SendCommand(commands::kSetupBrushSimple);
+    EXPECT_EQ(desktop.Dialogs().size(), 2u);
+    EXPECT_EQ(State().currentTool, ToolKind::Pointer);
+
+    // Nothing while the button is held.
+    ActiveWindow().SetPointer({300, 300});
+    Active().LeftButtonDown({});
+    desktop.QueueDialogScript("OK");
+    host.SendCommand(commands::kSetupBrushSimple);
+    EXPECT_EQ(desktop.Dialogs().size(), 2u);
+    Active().LeftButtonUp({});
+}
+
+} // namespace
+} // namespace zolt::testing

@@ -1,6 +1,8 @@
 #include "shell20/window/DrawingWindow.h"
 
+#include "brush/BrushSetupCommands.h"
 #include "model/BoundsAccumulator.h"
+#include "resources/BrushDialogs.h"
 #include "resources/CommandIds20.h"
 #include "resources/Strings20.h"
 #include "shell20/BackgroundColours.h"
@@ -156,6 +158,10 @@ bool DrawingWindow::Command(int id) {
     case kToggleAll:
         ToggleAll();
         return true;
+    case kSetupBrushSimple:
+    case kSetupBrushComplex:
+        SetUpBrush(id == kSetupBrushSimple);
+        return true;
     default:
         return files_->Command(id);
     }
@@ -179,6 +185,18 @@ void DrawingWindow::SetUntitled(bool untitled) {
 void DrawingWindow::SetEpsUntitled(bool untitled) {
     epsUntitled_ = untitled;
     records_.state.epsUntitled = untitled;
+}
+
+void DrawingWindow::SetUpBrush(bool simple) {
+    // The dialogs wait while a gesture holds the button.
+    if (window_ == nullptr || records_.state.buttonDown)
+        return;
+    const bool chosen = simple ? SetupUniformBrush(records_.desktop, *window_, StrokeSetupUniform(),
+                                                   records_.brushes)
+                               : SetupVariableBrush(records_.desktop, *window_,
+                                                    StrokeSetupVariable(), records_.brushes);
+    if (chosen)
+        records_.state.currentTool = ToolKind::Brush;
 }
 
 bool DrawingWindow::MayClose() {

@@ -118,6 +118,8 @@ private:
     // The scroll offset of this window, written into the shared state.
     void SyncScrollOffset();
     bool ChooseTool(int command);
+    // Commands 301 and 302: the setup dialog of the simple or complex brush.
+    void SetUpBrush(bool simple);
 
     ShellRecords& records_;
     FrameMessages& frame_;
