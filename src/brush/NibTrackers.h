@@ -50,7 +50,11 @@ protected:
     void MeasureSegment(double x, double y);
     // Makes (x, y) the latest point, taken at tick now.
     void TakePoint(double x, double y, std::uint32_t now);
-    // The measures that start afresh with every stroke.
+    // The measures that start afresh with every stroke: direction, turn,
+    // path length, segment length and the point count. Segment length and
+    // turn start at 0 too, in a window's first stroke as in every later
+    // one, so the Speed hi and Curvature a stroke's first sample reads never
+    // depend on the stroke before.
     void ResetMeasures();
 };
 
