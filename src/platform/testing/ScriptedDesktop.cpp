@@ -19,12 +19,49 @@ MessageAnswer FirstButton(MessageButtons buttons) {
 MessageAnswer ScriptedDesktop::ShowMessage(const Window* owner, std::string_view text,
                                            std::string_view caption, MessageButtons buttons,
                                            MessageIcon icon) {
-    messages_.push_back({std::string(text), std::string(caption), buttons, icon, owner != nullptr});
+    ShownMessage shown;
+    shown.text = std::string(text);
+    shown.caption = std::string(caption);
+    shown.buttons = buttons;
+    shown.icon = icon;
+    shown.owned = owner != nullptr;
+    messages_.push_back(std::move(shown));
     if (answers_.empty())
         return FirstButton(buttons);
     const MessageAnswer answer = answers_.front();
     answers_.pop_front();
     return answer;
+}
+
+DialogResult ScriptedDesktop::RunDialog(const Window* owner, const DialogTemplate& dialog,
+                                        DialogSession& session) {
+    std::string script;
+    if (!dialogScripts_.empty()) {
+        script = std::move(dialogScripts_.front());
+        dialogScripts_.pop_front();
+    }
+    std::size_t firstOfPress = messages_.size();
+    ScriptedDialog::Hooks hooks;
+    hooks.showMessage = [this](std::string_view text, std::string_view caption,
+                               MessageButtons buttons, MessageIcon icon) {
+        // Owned by the dialog, which stands over its owner window.
+        const MessageAnswer answer = ShowMessage(nullptr, text, caption, buttons, icon);
+        messages_.back().owned = true;
+        return answer;
+    };
+    hooks.okHandled = [this, &firstOfPress, &dialog](const ScriptedDialog& shown) {
+        for (std::size_t i = firstOfPress; i < messages_.size(); ++i) {
+            messages_[i].dialog = dialog.name;
+            messages_[i].focus = shown.Focus();
+            messages_[i].focusTextAllSelected = shown.FocusTextAllSelected();
+        }
+        firstOfPress = messages_.size();
+    };
+    ScriptedDialog running(dialog, session, std::move(hooks));
+    const DialogResult result = running.Play(script);
+    running.Record().owned = owner != nullptr;
+    dialogs_.push_back(running.Record());
+    return result;
 }
 
 std::optional<std::string> ScriptedDesktop::AskOpenFileName(const Window*,

@@ -1,18 +1,21 @@
 #pragma once
 
+#include "platform/Desktop.h"
+#include "platform/testing/ManualClock.h"
+#include "platform/testing/ScriptedDialog.h"
+
 #include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/Desktop.h"
-#include "platform/testing/ManualClock.h"
-
 namespace zolt::testing {
 
 // A desktop for tests: message boxes answer from a queue (Ok, or the first
 // button, when it is empty) and every message shown is kept; file dialogs
-// answer queued names (Cancel when none is queued).
+// answer queued names (Cancel when none is queued); dialogs play queued
+// scripts (see ScriptedDialog: "103 := '201'; OK"), and a dialog with no
+// script queued is cancelled at once.
 class ScriptedDesktop : public Desktop {
 public:
     struct ShownMessage {
@@ -21,6 +24,12 @@ public:
         MessageButtons buttons = MessageButtons::Ok;
         MessageIcon icon = MessageIcon::None;
         bool owned = false;
+        // Messages a dialog showed while OK was being handled: the dialog's
+        // resource name, the control that had the focus once that OK press
+        // was handled, and whether that control's whole text was selected.
+        std::string dialog;
+        ControlId focus = kNoControlId;
+        bool focusTextAllSelected = false;
     };
 
     MessageAnswer ShowMessage(const Window* owner, std::string_view text, std::string_view caption,
@@ -29,6 +38,8 @@ public:
                                                const FileDialogRequest& request) override;
     std::optional<std::string> AskSaveFileName(const Window* owner,
                                                const FileDialogRequest& request) override;
+    DialogResult RunDialog(const Window* owner, const DialogTemplate& dialog,
+                           DialogSession& session) override;
     const Clock& GetClock() const override { return clock; }
     void StartManualViewer() override { ++manualStarts; }
     ScreenMetrics Screen() const override { return screen; }
@@ -37,6 +48,10 @@ public:
     void QueueAnswer(MessageAnswer answer) { answers_.push_back(answer); }
     // nullopt stands for Cancel.
     void QueueFileName(std::optional<std::string> name) { fileNames_.push_back(std::move(name)); }
+
+    void QueueDialogScript(std::string script) { dialogScripts_.push_back(std::move(script)); }
+    // Every dialog run, in order.
+    const std::vector<DialogRun>& Dialogs() const { return dialogs_; }
 
     const std::vector<ShownMessage>& Messages() const { return messages_; }
     void ClearMessages() { messages_.clear(); }
@@ -52,6 +67,8 @@ private:
     std::deque<std::optional<std::string>> fileNames_;
     std::vector<ShownMessage> messages_;
     std::vector<FileDialogRequest> fileRequests_;
+    std::deque<std::string> dialogScripts_;
+    std::vector<DialogRun> dialogs_;
 };
 
 } // namespace zolt::testing
