@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/Colour.h"
+#include "platform/IntGeometry.h"
+#include "platform/WindowHandler.h"
+
+#include <QImage>
+#include <QRegion>
+#include <QSize>
+#include <functional>
+#include <memory>
+
+namespace zolt::qt {
+
+class QtCanvas;
+
+QRect ToQRect(const IntRect& r);
+IntRect ToIntRect(const QRect& r);
+
+// The pixels of one drawing window (its "screen") and its pending paint:
+// the invalid region and whether it is to be erased first. A window widget
+// shows the image; an offscreen window only paints into it.
+class QtBackingScreen {
+public:
+    QtBackingScreen() = default;
+
+    // A new image of the given logical size (at the device pixel ratio),
+    // erased and wholly invalid.
+    void Resize(QSize logicalSize, qreal devicePixelRatio);
+    QSize Size() const { return size_; }
+    const QImage& Image() const { return image_; }
+    QImage& Image() { return image_; }
+
+    void SetBackground(Colour colour) { background_ = colour; }
+    Colour Background() const { return background_; }
+
+    // Records an area (client pixels) as invalid; answers whether nothing was
+    // pending before, so the caller knows to ask for a deferred paint.
+    bool Invalidate(const QRect& area, bool erase);
+    bool HasPending() const { return !pending_.isEmpty(); }
+    const QRegion& Pending() const { return pending_; }
+
+    // Erases the pending region when asked, then paints it through the
+    // handler with a canvas clipped to it; answers the region painted.
+    // Invalidations made while painting stay pending.
+    QRegion PaintPending(WindowHandler* handler);
+
+    // A canvas on the whole image, for drawing straight onto the screen;
+    // released calls released().
+    std::unique_ptr<QtCanvas> ImmediateCanvas(std::function<void()> released);
+
+private:
+    QImage image_{1, 1, QImage::Format_RGB32};
+    QSize size_{0, 0};
+    QRegion pending_;
+    bool pendingErase_ = false;
+    Colour background_ = kWhite;
+};
+
+} // namespace zolt::qt

@@ -1,0 +1,323 @@
+#include "qt/QtCanvas.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPoint>
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace zolt::qt {
+
+namespace {
+
+// A short run of points in the painter's own type, on the stack when small.
+class QPointRun {
+public:
+    explicit QPointRun(std::span<const IntPoint> points) {
+        QPoint* out = points.size() <= small_.size() ? small_.data() : Large(points.size());
+        for (std::size_t i = 0; i < points.size(); ++i)
+            out[i] = QPoint(points[i].x, points[i].y);
+        data_ = out;
+        size_ = int(points.size());
+    }
+    const QPoint* Data() const { return data_; }
+    int Size() const { return size_; }
+
+private:
+    QPoint* Large(std::size_t n) {
+        large_.resize(n);
+        return large_.data();
+    }
+
+    std::array<QPoint, 16> small_;
+    std::vector<QPoint> large_;
+    const QPoint* data_ = nullptr;
+    int size_ = 0;
+};
+
+IntRect Normalised(const IntRect& r) {
+    return {std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
+            std::max(r.top, r.bottom)};
+}
+
+// The angle of p seen from the centre of r, in Qt's degrees (anticlockwise
+// on the screen from three o'clock).
+double ScreenAngle(const IntRect& r, IntPoint p) {
+    const double cx = (r.left + r.right) / 2.0;
+    const double cy = (r.top + r.bottom) / 2.0;
+    return std::atan2(-(p.y - cy), p.x - cx) * 180.0 / std::numbers::pi;
+}
+
+} // namespace
+
+QColor ToQColor(Colour colour) {
+    return QColor(colour.red, colour.green, colour.blue);
+}
+
+QFont ToQFont(const LogicalFont& font) {
+    QFont f = QGuiApplication::font();
+    const std::string face = font.FaceName();
+    if (!face.empty())
+        f.setFamilies({QString::fromLatin1(face.data(), qsizetype(face.size()))});
+    const int height = font.height == 0 ? 16 : std::abs(int(font.height));
+    f.setPixelSize(std::max(1, height));
+    const int weight = font.weight == 0 ? 400 : std::clamp(int(font.weight), 100, 900);
+    f.setWeight(QFont::Weight(weight));
+    f.setItalic(font.italic != 0);
+    f.setUnderline(font.underline != 0);
+    f.setStrikeOut(font.strikeOut != 0);
+    // Typed text is measured one prefix at a time: widths must add up.
+    f.setKerning(false);
+    return f;
+}
+
+QtCanvas::QtCanvas(QImage& image, const QRegion& clip) : painter_(&image) {
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    if (!clip.isEmpty())
+        painter_.setClipRegion(clip);
+    painter_.setBackgroundMode(Qt::TransparentMode);
+    font_ = ToQFont(LogicalFont{});
+}
+
+QtCanvas::~QtCanvas() {
+    painter_.end();
+    if (released_)
+        released_();
+}
+
+Pen QtCanvas::SelectPen(const Pen& pen) {
+    const Pen previous = pen_;
+    pen_ = pen;
+    return previous;
+}
+
+Brush QtCanvas::SelectBrush(const Brush& brush) {
+    const Brush previous = brush_;
+    brush_ = brush;
+    return previous;
+}
+
+MixMode QtCanvas::SetMixMode(MixMode mode) {
+    const MixMode previous = mix_;
+    if (mode != mix_) {
+        mix_ = mode;
+        painter_.setCompositionMode(mode == MixMode::Xor ? QPainter::RasterOp_SourceXorDestination
+                                                         : QPainter::CompositionMode_SourceOver);
+    }
+    return previous;
+}
+
+void QtCanvas::SetTransparentBackground(bool transparent) {
+    transparent_ = transparent;
+}
+
+bool QtCanvas::PenIsSolidHairline() const {
+    return pen_.style == PenStyle::Solid && pen_.width <= 1;
+}
+
+void QtCanvas::ApplyPen() {
+    if (penApplied_ && appliedPen_ == pen_)
+        return;
+    penApplied_ = true;
+    appliedPen_ = pen_;
+    if (pen_.style == PenStyle::Null) {
+        painter_.setPen(Qt::NoPen);
+        return;
+    }
+    QPen pen(ToQColor(pen_.colour));
+    pen.setWidth(std::max(1, int(pen_.width)));
+    switch (pen_.style) {
+    case PenStyle::Dot:
+        pen.setStyle(Qt::DotLine);
+        break;
+    case PenStyle::Dash:
+        pen.setStyle(Qt::DashLine);
+        break;
+    default:
+        pen.setStyle(Qt::SolidLine);
+        break;
+    }
+    // A hairline leaves out its last point, as the desktop's lines do; wide
+    // pens have round ends.
+    const bool hairline = pen_.width <= 1;
+    pen.setCapStyle(hairline ? Qt::FlatCap : Qt::RoundCap);
+    pen.setJoinStyle(hairline ? Qt::MiterJoin : Qt::RoundJoin);
+    painter_.setPen(pen);
+}
+
+void QtCanvas::ApplyBrush() {
+    if (brush_.style == BrushStyle::Hollow) {
+        ApplyNoBrush();
+        return;
+    }
+    if (appliedBrush_ == PainterBrush::Solid && appliedBrushColour_ == brush_.colour)
+        return;
+    appliedBrush_ = PainterBrush::Solid;
+    appliedBrushColour_ = brush_.colour;
+    painter_.setBrush(ToQColor(brush_.colour));
+}
+
+void QtCanvas::ApplyNoBrush() {
+    if (appliedBrush_ == PainterBrush::None)
+        return;
+    appliedBrush_ = PainterBrush::None;
+    painter_.setBrush(Qt::NoBrush);
+}
+
+void QtCanvas::FillSpan(int x, int y, int w, int h, const QColor& colour) {
+    if (w > 0 && h > 0)
+        painter_.fillRect(QRect(x, y, w, h), colour);
+}
+
+void QtCanvas::Polygon(std::span<const IntPoint> points) {
+    if (points.size() < 2)
+        return;
+    ApplyPen();
+    ApplyBrush();
+    const QPointRun run(points);
+    painter_.drawPolygon(run.Data(), run.Size(), Qt::OddEvenFill);
+}
+
+void QtCanvas::Polyline(std::span<const IntPoint> points) {
+    if (points.size() < 2 || pen_.style == PenStyle::Null)
+        return;
+    ApplyPen();
+    const QPointRun run(points);
+    painter_.drawPolyline(run.Data(), run.Size());
+}
+
+void QtCanvas::Line(IntPoint from, IntPoint to) {
+    if (pen_.style == PenStyle::Null || from == to)
+        return;
+    ApplyPen();
+    painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+}
+
+void QtCanvas::Rectangle(const IntRect& rect) {
+    const IntRect r = Normalised(rect);
+    const int w = r.Width();
+    const int h = r.Height();
+    if (w <= 0 || h <= 0)
+        return;
+    const bool fill = brush_.style == BrushStyle::Solid;
+    if (pen_.style == PenStyle::Null) {
+        if (fill)
+            FillSpan(r.left, r.top, w - 1, h - 1, ToQColor(brush_.colour));
+        return;
+    }
+    // The inside and the outline are painted apart, so that in the Xor mix
+    // mode no pixel is touched twice.
+    if (fill)
+        FillSpan(r.left + 1, r.top + 1, w - 2, h - 2, ToQColor(brush_.colour));
+    if (PenIsSolidHairline()) {
+        const QColor ink = ToQColor(pen_.colour);
+        FillSpan(r.left, r.top, w, 1, ink);
+        if (h > 1)
+            FillSpan(r.left, r.bottom - 1, w, 1, ink);
+        FillSpan(r.left, r.top + 1, 1, h - 2, ink);
+        if (w > 1)
+            FillSpan(r.right - 1, r.top + 1, 1, h - 2, ink);
+        return;
+    }
+    ApplyPen();
+    ApplyNoBrush();
+    painter_.drawRect(QRect(r.left, r.top, w - 1, h - 1));
+}
+
+void QtCanvas::RoundRectangle(const IntRect& rect, std::int32_t cornerWidth,
+                              std::int32_t cornerHeight) {
+    const IntRect r = Normalised(rect);
+    if (r.IsEmpty())
+        return;
+    ApplyPen();
+    ApplyBrush();
+    painter_.drawRoundedRect(QRect(r.left, r.top, r.Width() - 1, r.Height() - 1), cornerWidth / 2.0,
+                             cornerHeight / 2.0, Qt::AbsoluteSize);
+}
+
+void QtCanvas::Ellipse(const IntRect& rect) {
+    const IntRect r = Normalised(rect);
+    if (r.IsEmpty())
+        return;
+    ApplyPen();
+    ApplyBrush();
+    painter_.drawEllipse(QRect(r.left, r.top, r.Width() - 1, r.Height() - 1));
+}
+
+void QtCanvas::Arc(const IntRect& rect, IntPoint start, IntPoint end) {
+    const IntRect r = Normalised(rect);
+    if (r.IsEmpty() || pen_.style == PenStyle::Null)
+        return;
+    ApplyPen();
+    // From start to end, anticlockwise; the same point twice is a whole ellipse.
+    const double from = ScreenAngle(r, start);
+    double span = ScreenAngle(r, end) - from;
+    while (span <= 0.0)
+        span += 360.0;
+    painter_.drawArc(QRect(r.left, r.top, r.Width() - 1, r.Height() - 1),
+                     int(std::lround(from * 16.0)), int(std::lround(span * 16.0)));
+}
+
+void QtCanvas::SelectFont(const LogicalFont& font) {
+    font_ = ToQFont(font);
+    escapement_ = font.escapement;
+}
+
+void QtCanvas::SetTextColour(Colour colour) {
+    textColour_ = colour;
+}
+
+void QtCanvas::TextOut(IntPoint p, std::string_view text) {
+    if (text.empty())
+        return;
+    const QString s = QString::fromLatin1(text.data(), qsizetype(text.size()));
+    const QFontMetrics metrics(font_);
+    painter_.save();
+    painter_.translate(p.x, p.y);
+    if (escapement_ != 0)
+        painter_.rotate(-escapement_ / 10.0);
+    if (!transparent_)
+        painter_.fillRect(QRect(0, 0, metrics.horizontalAdvance(s), metrics.height()), Qt::white);
+    painter_.setFont(font_);
+    painter_.setPen(ToQColor(textColour_));
+    painter_.drawText(QPoint(0, metrics.ascent()), s);
+    painter_.restore();
+    penApplied_ = false;
+    appliedBrush_ = PainterBrush::Unknown;
+}
+
+IntSize QtCanvas::TextExtent(std::string_view text) {
+    const QFontMetrics metrics(font_);
+    const QString s = QString::fromLatin1(text.data(), qsizetype(text.size()));
+    return {metrics.horizontalAdvance(s), metrics.height()};
+}
+
+TextMetrics QtCanvas::GetTextMetrics() {
+    const QFontMetrics metrics(font_);
+    TextMetrics m;
+    m.height = metrics.height();
+    m.ascent = metrics.ascent();
+    m.descent = metrics.descent();
+    m.externalLeading = std::max(0, metrics.leading());
+    m.overhang = 0;
+    return m;
+}
+
+void QtCanvas::SetWindowOrigin(IntPoint origin) {
+    origin_ = origin;
+    painter_.setWorldTransform(QTransform::fromTranslate(-origin.x, -origin.y));
+}
+
+void QtCanvas::Erase(const QRect& area, Colour colour) {
+    painter_.save();
+    painter_.resetTransform();
+    painter_.setCompositionMode(QPainter::CompositionMode_Source);
+    painter_.fillRect(area, ToQColor(colour));
+    painter_.restore();
+}
+
+} // namespace zolt::qt

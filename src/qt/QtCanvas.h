@@ -1,0 +1,100 @@
+#pragma once
+
+#include "platform/Canvas.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
+#include <functional>
+
+namespace zolt::qt {
+
+QColor ToQColor(Colour colour);
+
+// QFont realising a logical font: pixel size from the height, weight,
+// italic, underline and strike-out. The escapement is applied by the canvas
+// as a rotation.
+QFont ToQFont(const LogicalFont& font);
+
+// A device context over a QPainter on an image (the backing image of a
+// window, or any offscreen image). Units are the image's logical pixels:
+// an image with a device pixel ratio is painted crisply at that ratio.
+//
+// Figures follow the desktop's conventions: a Rectangle(l, t, r, b) outlines
+// and fills the pixels l..r-1, t..b-1 (with a null pen only l..r-2, t..b-2
+// are filled); lines leave out their last point. Antialiasing is off, so
+// drawing a figure twice in the Xor mix mode restores every pixel.
+class QtCanvas final : public Canvas {
+public:
+    // An empty clip paints anywhere on the image.
+    explicit QtCanvas(QImage& image, const QRegion& clip = {});
+    ~QtCanvas() override;
+    QtCanvas(const QtCanvas&) = delete;
+    QtCanvas& operator=(const QtCanvas&) = delete;
+
+    // Called once when the canvas is released (an immediate canvas asks its
+    // window to show what was drawn).
+    void OnRelease(std::function<void()> released) { released_ = std::move(released); }
+
+    Pen SelectPen(const Pen& pen) override;
+    Brush SelectBrush(const Brush& brush) override;
+    MixMode SetMixMode(MixMode mode) override;
+    void SetTransparentBackground(bool transparent) override;
+
+    void Polygon(std::span<const IntPoint> points) override;
+    void Polyline(std::span<const IntPoint> points) override;
+    void Line(IntPoint from, IntPoint to) override;
+    void Rectangle(const IntRect& r) override;
+    void RoundRectangle(const IntRect& r, std::int32_t cornerWidth,
+                        std::int32_t cornerHeight) override;
+    void Ellipse(const IntRect& r) override;
+    void Arc(const IntRect& r, IntPoint start, IntPoint end) override;
+
+    void SelectFont(const LogicalFont& font) override;
+    void SetTextColour(Colour colour) override;
+    void TextOut(IntPoint p, std::string_view text) override;
+    IntSize TextExtent(std::string_view text) override;
+    TextMetrics GetTextMetrics() override;
+
+    IntPoint WindowOrigin() const override { return origin_; }
+    void SetWindowOrigin(IntPoint origin) override;
+
+    // Fills a rectangle (client pixels l..r-1, t..b-1, ignoring the window
+    // origin) in a colour, without touching the pen or brush: the erase of
+    // a window's background.
+    void Erase(const QRect& area, Colour colour);
+
+    QPainter& Painter() { return painter_; }
+
+private:
+    // The pen and brush the painter holds are only brought up to date when
+    // a figure needs them, so that a brush selected and put back around
+    // every quadrilateral costs nothing while its colour stays the same.
+    void ApplyPen();
+    void ApplyBrush();
+    void ApplyNoBrush();
+    bool PenIsSolidHairline() const;
+    void FillSpan(int x, int y, int w, int h, const QColor& colour);
+
+    QPainter painter_;
+    std::function<void()> released_;
+
+    Pen pen_;
+    Brush brush_;
+    MixMode mix_ = MixMode::Copy;
+    bool transparent_ = false;
+    IntPoint origin_;
+    Colour textColour_ = kBlack;
+    QFont font_;
+    std::int16_t escapement_ = 0;
+
+    // What the painter was last given.
+    Pen appliedPen_;
+    bool penApplied_ = false;
+    Colour appliedBrushColour_;
+    enum class PainterBrush { Unknown, None, Solid } appliedBrush_ = PainterBrush::Unknown;
+};
+
+} // namespace zolt::qt

@@ -1,0 +1,360 @@
+#include "qt/QtDrawingWindow.h"
+
+#include "qt/QtCanvas.h"
+#include "qt/QtKeys.h"
+#include "qt/QtResources.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTimerEvent>
+#include <QWheelEvent>
+#include <algorithm>
+
+namespace zolt::qt {
+
+namespace {
+
+ScrollAction ToScrollAction(int sliderAction) {
+    switch (sliderAction) {
+    case QAbstractSlider::SliderSingleStepAdd:
+        return ScrollAction::LineDown;
+    case QAbstractSlider::SliderSingleStepSub:
+        return ScrollAction::LineUp;
+    case QAbstractSlider::SliderPageStepAdd:
+        return ScrollAction::PageDown;
+    case QAbstractSlider::SliderPageStepSub:
+        return ScrollAction::PageUp;
+    case QAbstractSlider::SliderToMinimum:
+        return ScrollAction::Top;
+    case QAbstractSlider::SliderToMaximum:
+        return ScrollAction::Bottom;
+    default:
+        return ScrollAction::ThumbPosition;
+    }
+}
+
+} // namespace
+
+QtDrawingWindow::QtDrawingWindow(const QtCursorSet& cursors, WindowHandler* handler,
+                                 QWidget* parent)
+    : QAbstractScrollArea(parent), cursors_(cursors), handler_(handler) {
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    viewport()->setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAttribute(Qt::WA_NoSystemBackground);
+    viewport()->setCursor(cursors_.Get(CursorId::Arrow));
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+        bar->setSingleStep(1);
+        // The view moves when the thumb is let go, not while it is dragged.
+        bar->setTracking(false);
+        bar->setRange(0, 0);
+    }
+    connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this,
+            [this](int action) { NoteScrollAction(ScrollBar::Horizontal, action); });
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this,
+            [this](int action) { NoteScrollAction(ScrollBar::Vertical, action); });
+    resize(640, 480);
+    ResizeScreen();
+}
+
+QtDrawingWindow::~QtDrawingWindow() {
+    handler_ = nullptr;
+}
+
+void QtDrawingWindow::NoteScrollAction(ScrollBar bar, int action) {
+    (bar == ScrollBar::Horizontal ? horizontalAction_ : verticalAction_) = ToScrollAction(action);
+}
+
+IntRect QtDrawingWindow::ClientRect() const {
+    const QSize size = screen_.Size();
+    return {0, 0, size.width(), size.height()};
+}
+
+void QtDrawingWindow::RequestDeferredPaint() {
+    if (paintRequested_)
+        return;
+    paintRequested_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            paintRequested_ = false;
+            PaintPending();
+        },
+        Qt::QueuedConnection);
+}
+
+void QtDrawingWindow::PaintPending() {
+    if (!screen_.HasPending())
+        return;
+    const QRegion painted = screen_.PaintPending(handler_);
+    viewport()->update(painted);
+}
+
+void QtDrawingWindow::Invalidate(const IntRect& area, bool erase) {
+    if (area.IsEmpty())
+        return;
+    screen_.Invalidate(ToQRect(area), erase);
+    if (screen_.HasPending())
+        RequestDeferredPaint();
+}
+
+void QtDrawingWindow::InvalidateAll(bool erase) {
+    Invalidate(ClientRect(), erase);
+}
+
+std::unique_ptr<Canvas> QtDrawingWindow::ImmediateCanvas() {
+    QPointer<QWidget> view(viewport());
+    return screen_.ImmediateCanvas([view] {
+        if (view)
+            view->update();
+    });
+}
+
+void QtDrawingWindow::SetCursor(CursorId cursor) {
+    if (cursor == CursorId::None)
+        return;
+    shownCursor_ = cursor;
+    viewport()->setCursor(cursors_.Get(cursor));
+}
+
+void QtDrawingWindow::CreateCaret(std::int32_t width, std::int32_t height) {
+    const QRect old = CaretRect();
+    caretExists_ = true;
+    caretVisible_ = false;
+    caretSize_ = QSize(std::max(1, int(width)), std::max(1, int(height)));
+    viewport()->update(old);
+}
+
+void QtDrawingWindow::DestroyCaret() {
+    viewport()->update(CaretRect());
+    caretExists_ = false;
+    caretVisible_ = false;
+}
+
+void QtDrawingWindow::ShowCaret() {
+    caretVisible_ = caretExists_;
+    viewport()->update(CaretRect());
+}
+
+void QtDrawingWindow::HideCaret() {
+    viewport()->update(CaretRect());
+    caretVisible_ = false;
+}
+
+void QtDrawingWindow::SetCaretPosition(IntPoint p) {
+    viewport()->update(CaretRect());
+    caretPosition_ = QPoint(p.x, p.y);
+    viewport()->update(CaretRect());
+}
+
+QRect QtDrawingWindow::CaretRect() const {
+    if (!caretExists_)
+        return {};
+    return QRect(caretPosition_, caretSize_);
+}
+
+void QtDrawingWindow::SetTitle(std::string_view title) {
+    setWindowTitle(QString::fromLatin1(title.data(), qsizetype(title.size())));
+}
+
+void QtDrawingWindow::SetScrollRange(IntSize rangeInUnits) {
+    settingScroll_ = true;
+    horizontalScrollBar()->setRange(0, std::max(0, int(rangeInUnits.width)));
+    verticalScrollBar()->setRange(0, std::max(0, int(rangeInUnits.height)));
+    settingScroll_ = false;
+}
+
+IntSize QtDrawingWindow::ScrollRange() const {
+    return {horizontalScrollBar()->maximum(), verticalScrollBar()->maximum()};
+}
+
+IntPoint QtDrawingWindow::ScrollPosition() const {
+    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+void QtDrawingWindow::SetScrollPosition(IntPoint positionInUnits) {
+    settingScroll_ = true;
+    horizontalScrollBar()->setValue(positionInUnits.x);
+    verticalScrollBar()->setValue(positionInUnits.y);
+    settingScroll_ = false;
+}
+
+void QtDrawingWindow::scrollContentsBy(int dx, int dy) {
+    // The whole view shows other parts of the drawing now.
+    InvalidateAll(true);
+    if (settingScroll_ || !handler_)
+        return;
+    if (dx != 0) {
+        handler_->Scrolled(ScrollBar::Horizontal, horizontalAction_);
+        horizontalAction_ = ScrollAction::ThumbPosition;
+    }
+    if (dy != 0 && handler_) {
+        handler_->Scrolled(ScrollBar::Vertical, verticalAction_);
+        verticalAction_ = ScrollAction::ThumbPosition;
+    }
+}
+
+void QtDrawingWindow::StartTimer(int id, std::uint32_t intervalMs) {
+    StopTimer(id);
+    timers_[id] = startTimer(int(std::min<std::uint32_t>(intervalMs, 0x7fffffff)));
+}
+
+void QtDrawingWindow::StopTimer(int id) {
+    const auto it = timers_.find(id);
+    if (it == timers_.end())
+        return;
+    killTimer(it->second);
+    timers_.erase(it);
+}
+
+void QtDrawingWindow::timerEvent(QTimerEvent* event) {
+    for (const auto& [id, qtId] : timers_) {
+        if (qtId == event->timerId()) {
+            if (handler_)
+                handler_->Timer(id);
+            return;
+        }
+    }
+    QAbstractScrollArea::timerEvent(event);
+}
+
+void QtDrawingWindow::ResizeScreen() {
+    screen_.Resize(viewport()->size(), viewport()->devicePixelRatioF());
+    UpdatePageSteps();
+    RequestDeferredPaint();
+}
+
+void QtDrawingWindow::UpdatePageSteps() {
+    const QSize size = viewport()->size();
+    horizontalScrollBar()->setPageStep(std::max(1, size.width() / kScrollUnit));
+    verticalScrollBar()->setPageStep(std::max(1, size.height() / kScrollUnit));
+}
+
+void QtDrawingWindow::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    ResizeScreen();
+}
+
+void QtDrawingWindow::changeEvent(QEvent* event) {
+    QAbstractScrollArea::changeEvent(event);
+    // Moved to a screen of another pixel ratio: a new image, painted afresh.
+    if (event->type() == QEvent::ScreenChangeInternal &&
+        !qFuzzyCompare(screen_.Image().devicePixelRatio(), viewport()->devicePixelRatioF()))
+        ResizeScreen();
+}
+
+void QtDrawingWindow::paintEvent(QPaintEvent* event) {
+    if (!qFuzzyCompare(screen_.Image().devicePixelRatio(), viewport()->devicePixelRatioF()))
+        ResizeScreen();
+    QPainter painter(viewport());
+    const QImage& image = screen_.Image();
+    const qreal ratio = image.devicePixelRatio();
+    for (const QRect& r : event->region()) {
+        const QRectF source(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio);
+        painter.drawImage(QRectF(r), image, source);
+    }
+    if (caretExists_ && caretVisible_)
+        painter.fillRect(CaretRect(), QColor(128, 128, 128));
+}
+
+void QtDrawingWindow::TakePointer(const QMouseEvent& event) {
+    const QPoint p = event.position().toPoint();
+    pointer_ = {p.x(), p.y()};
+}
+
+// As on the desktop, the cursor is chosen before every mouse message is
+// handled; None leaves the one shown.
+void QtDrawingWindow::ApplyChosenCursor() {
+    if (!handler_)
+        return;
+    const CursorId chosen = handler_->ChooseCursor();
+    if (chosen != CursorId::None && chosen != shownCursor_)
+        SetCursor(chosen);
+}
+
+void QtDrawingWindow::mousePressEvent(QMouseEvent* event) {
+    TakePointer(*event);
+    ApplyChosenCursor();
+    if (!handler_)
+        return;
+    const KeyState keys = KeyStateOf(event->buttons(), event->modifiers());
+    if (event->button() == Qt::LeftButton)
+        handler_->LeftButtonDown(keys);
+    else if (event->button() == Qt::RightButton)
+        handler_->RightButtonDown(keys);
+}
+
+// A double click arrives as a second press.
+void QtDrawingWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
+
+void QtDrawingWindow::mouseReleaseEvent(QMouseEvent* event) {
+    TakePointer(*event);
+    ApplyChosenCursor();
+    if (!handler_)
+        return;
+    const KeyState keys = KeyStateOf(event->buttons(), event->modifiers());
+    if (event->button() == Qt::LeftButton)
+        handler_->LeftButtonUp(keys);
+    else if (event->button() == Qt::RightButton)
+        handler_->RightButtonUp(keys);
+}
+
+void QtDrawingWindow::mouseMoveEvent(QMouseEvent* event) {
+    TakePointer(*event);
+    ApplyChosenCursor();
+    if (handler_)
+        handler_->PointerMove(KeyStateOf(event->buttons(), event->modifiers()));
+}
+
+void QtDrawingWindow::wheelEvent(QWheelEvent* event) {
+    // The wheel turns the scroll bars a line at a time, like their arrows.
+    const QPoint steps = event->angleDelta() / 120;
+    const bool horizontal = steps.y() == 0 || (event->modifiers() & Qt::ShiftModifier);
+    QScrollBar* bar = horizontal ? horizontalScrollBar() : verticalScrollBar();
+    const int n = horizontal ? (steps.x() != 0 ? steps.x() : steps.y()) : steps.y();
+    for (int i = 0; i < std::abs(n); ++i)
+        bar->triggerAction(n > 0 ? QAbstractSlider::SliderSingleStepSub
+                                 : QAbstractSlider::SliderSingleStepAdd);
+    event->accept();
+}
+
+void QtDrawingWindow::keyPressEvent(QKeyEvent* event) {
+    if (!handler_)
+        return;
+    handler_->KeyDown(KeyOf(event->key()));
+    for (const char32_t c : event->text().toUcs4()) {
+        if (!handler_)
+            break;
+        handler_->Character(c);
+    }
+}
+
+void QtDrawingWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (handler_ && !event->isAutoRepeat())
+        handler_->KeyUp(KeyOf(event->key()));
+}
+
+void QtDrawingWindow::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    if (handler_)
+        handler_->FocusGained();
+}
+
+void QtDrawingWindow::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    if (handler_)
+        handler_->FocusLost();
+}
+
+} // namespace zolt::qt

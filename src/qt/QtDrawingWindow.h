@@ -1,0 +1,119 @@
+#pragma once
+
+#include "platform/Window.h"
+#include "platform/WindowHandler.h"
+#include "qt/QtBackingScreen.h"
+#include "qt/QtWindowOwner.h"
+
+#include <QAbstractScrollArea>
+#include <QPointer>
+#include <map>
+#include <string>
+
+namespace zolt::qt {
+
+class QtCursorSet;
+
+// A drawing window on the screen: a scroll area whose viewport shows the
+// backing image, the window's "screen". Messages go to the handler; the
+// handler's paints and immediate drawing land in the image, and the
+// viewport's paint event only copies the image to the screen (with the
+// caret on top).
+//
+// Painting is deferred: Invalidate records the area and posts one queued
+// paint; UpdateNow paints at once. The pointer position is that of the
+// latest mouse event. Scroll bars move in units of 50 pixels.
+class QtDrawingWindow final : public QAbstractScrollArea, public Window, public QtWindowOwner {
+    Q_OBJECT
+
+public:
+    static constexpr int kScrollUnit = 50;
+
+    QtDrawingWindow(const QtCursorSet& cursors, WindowHandler* handler, QWidget* parent = nullptr);
+    ~QtDrawingWindow() override;
+
+    WindowHandler* Handler() const { return handler_; }
+    // After this the window sends nothing more to its handler.
+    void DetachHandler() { handler_ = nullptr; }
+
+    const QImage& BackingImage() const { return screen_.Image(); }
+    // Paints what is pending now (the queued paint does the same later).
+    void PaintPending();
+
+    // Window.
+    IntRect ClientRect() const override;
+    IntPoint PointerPosition() const override { return pointer_; }
+    void Invalidate(const IntRect& area, bool erase) override;
+    void InvalidateAll(bool erase) override;
+    void UpdateNow() override { PaintPending(); }
+    std::unique_ptr<Canvas> ImmediateCanvas() override;
+    void CaptureMouse() override { captured_ = true; }
+    void ReleaseMouse() override { captured_ = false; }
+    void SetCursor(CursorId cursor) override;
+    CursorId ShownCursor() const override { return shownCursor_; }
+    void CreateCaret(std::int32_t width, std::int32_t height) override;
+    void DestroyCaret() override;
+    void ShowCaret() override;
+    void HideCaret() override;
+    void SetCaretPosition(IntPoint p) override;
+    void SetTitle(std::string_view title) override;
+    void SetScrollRange(IntSize rangeInUnits) override;
+    IntSize ScrollRange() const override;
+    IntPoint ScrollPosition() const override;
+    void SetScrollPosition(IntPoint positionInUnits) override;
+    void SetBackground(Colour colour) override { screen_.SetBackground(colour); }
+    void StartTimer(int id, std::uint32_t intervalMs) override;
+    void StopTimer(int id) override;
+
+    // QtWindowOwner.
+    QWidget* OwnerWidget() const override { return const_cast<QtDrawingWindow*>(this); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void RequestDeferredPaint();
+    void TakePointer(const QMouseEvent& event);
+    void ApplyChosenCursor();
+    void UpdatePageSteps();
+    void ResizeScreen();
+    QRect CaretRect() const;
+    void NoteScrollAction(ScrollBar bar, int action);
+
+    const QtCursorSet& cursors_;
+    WindowHandler* handler_;
+    QtBackingScreen screen_;
+    bool paintRequested_ = false;
+    IntPoint pointer_;
+    bool captured_ = false;
+    CursorId shownCursor_ = CursorId::Arrow;
+
+    bool caretExists_ = false;
+    bool caretVisible_ = false;
+    QSize caretSize_;
+    QPoint caretPosition_;
+
+    // The action that moved each scroll bar (ThumbPosition when unknown);
+    // moves the program asks for itself are not reported back to it.
+    ScrollAction horizontalAction_ = ScrollAction::ThumbPosition;
+    ScrollAction verticalAction_ = ScrollAction::ThumbPosition;
+    bool settingScroll_ = false;
+    QPoint lastScroll_;
+
+    std::map<int, int> timers_; // program timer id -> Qt timer id
+};
+
+} // namespace zolt::qt

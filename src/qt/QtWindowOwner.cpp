@@ -1,0 +1,12 @@
+#include "qt/QtWindowOwner.h"
+
+#include "platform/Window.h"
+
+namespace zolt::qt {
+
+QWidget* OwnerWidgetOf(const Window* window) {
+    const auto* owner = dynamic_cast<const QtWindowOwner*>(window);
+    return owner ? owner->OwnerWidget() : nullptr;
+}
+
+} // namespace zolt::qt
