@@ -202,6 +202,7 @@ TEST_F(StartWithFilesTest, EachNamedFileOpensInItsOwnWindow) {
     ASSERT_FALSE(SaveDrawingFile(good, ObjectRegistry::Edition20(), drawing));
 
     app.Start({good, missing});
+    std::filesystem::remove_all(dir);
 
     ASSERT_EQ(host.ChildCount(), 2);
     const auto children = host.Children();

@@ -27,6 +27,11 @@ protected:
         app.Start({});
     }
 
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(TempDirectory(), ignored);
+    }
+
     DrawingWindow& Active() { return *app.FrameLogic().ActiveDrawingWindow(); }
     FakeWindow& ActiveWindow() { return *host.WindowOf(Active()); }
     InteractionState& State() { return app.State(); }
