@@ -1,0 +1,189 @@
+#include "io/EpsExport.h"
+
+#include "IoFixtures.h"
+#include "io/EpsNumbers.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <random>
+#include <sstream>
+
+namespace zolt {
+namespace {
+
+const CalendarDate kDate{2026, 12, 21, 1};
+
+// Two selected strokes, one unselected stroke and a selected rectangle to
+// their right that widens the bounding box.
+Drawing SmallDrawing() {
+    Drawing d;
+    (void)d.Append(iotest::MakeStroke({BrushMark(20, 30, 40, 50, {255, 0, 0}),
+                                       BrushMark(60, 30, 80, 50, {0, 255, 0}),
+                                       BrushMark(100, 35.5, 120, 55.25, {0, 0, 255})}));
+    (void)d.Append(iotest::MakeStroke(
+        {BrushMark(0, 0, 10, 10, {9, 9, 9}), BrushMark(5, 5, 15, 15, {9, 9, 9})}, false));
+    (void)d.Append(iotest::MakeStroke(
+        {BrushMark(30, 100, 30, 140, {128, 64, 32}), BrushMark(70, 100, 70, 140, {128, 64, 32})}));
+    auto rect = MakeShape(ObjectKind::Rectangle);
+    rect->first = RealPoint(Point{200, 60});
+    rect->second = RealPoint(Point{290, 120});
+    rect->lineSize = 8;
+    rect->RecomputeBounds();
+    (void)d.Append(std::move(rect));
+    return d;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find("\r\n", start);
+        EXPECT_NE(end, std::string::npos) << "every line ends with CR LF";
+        if (end == std::string::npos)
+            break;
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+TEST(EpsExportTest, TheSmallDrawingMatchesItsGoldenFile) {
+    const std::string text = EpsText(SmallDrawing(), "/tmp/small.eps", kDate);
+    const std::string golden = [] {
+        const auto bytes = iotest::ReadFileBytes(std::string(ZOLT_TEST_DATA) + "/small.eps");
+        return std::string(bytes.begin(), bytes.end());
+    }();
+    EXPECT_EQ(text, golden);
+}
+
+TEST(EpsExportTest, HeaderPrologAndTrailerCarryTheMendedLines) {
+    const std::vector<std::string> lines = Lines(EpsText(SmallDrawing(), "out.eps", kDate));
+    ASSERT_GE(lines.size(), 24u);
+    EXPECT_EQ(lines[0], "%!PS-Adobe-3.0 EPSF-3.0");
+    // maxX = 294 (the rectangle's right edge), so scale = 594 / 294.
+    EXPECT_EQ(lines[1], "%%BoundingBox: 0 0 554 222");
+    EXPECT_EQ(lines[2], "%%Creator: ZOLT 2.0 ");
+    EXPECT_EQ(lines[3], "%%Title: out.eps");
+    EXPECT_EQ(lines[4], "%%CreationDate: Monday, the 21st. of Dec., 2026.");
+    EXPECT_EQ(lines[11], "/k{/$k xd/$y xd/$m xd/$c xd/$t 1 def/$n _ def/$fil 0 def"
+                         " $c $m $y $k setcmykcolor}bd");
+    EXPECT_EQ(lines[18], "2.0204 2.0204 scale");
+    const std::vector<std::string> tail(lines.end() - 4, lines.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"grestore", "end", "%%Trailer", "%%EOF"}));
+    // Two quadrilaterals of the first stroke, one of the third.
+    EXPECT_EQ(lines.size(), 20u + 3u * 8u + 4u);
+}
+
+TEST(EpsExportTest, AQuadrilateralIsEightLinesInTheLaterMarksColour) {
+    Drawing d;
+    (void)d.Append(iotest::MakeStroke(
+        {BrushMark(10, 20, 30, 40, {0, 0, 0}), BrushMark(50, 20, 70, 40, {255, 0, 0})}));
+    const std::vector<std::string> lines = Lines(EpsText(d, "t.eps", kDate));
+    ASSERT_EQ(lines.size(), 20u + 8u + 4u);
+    // minX = 10, maxY = 40: (x, y) becomes (x - 10, 40 - y).
+    const std::vector<std::string> block(lines.begin() + 20, lines.begin() + 28);
+    EXPECT_EQ(block, (std::vector<std::string>{"0.00 1.00 1.00 0.00 k", "%%RECT 0.00 0.00 0.00",
+                                               "0.00 20.00 moveto", "40.00 20.00 lineto",
+                                               "60.00 0.00 lineto", "20.00 0.00 lineto",
+                                               "0.00 20.00 lineto", "fill"}));
+}
+
+TEST(EpsExportTest, AStrokeOfOneMarkDrawsNothing) {
+    Drawing d;
+    (void)d.Append(iotest::MakeStroke({BrushMark(10, 20, 30, 40, {0, 0, 0})}));
+    EXPECT_EQ(Lines(EpsText(d, "t.eps", kDate)).size(), 24u);
+}
+
+TEST(EpsExportTest, ScaleIsOneWhenNothingLiesRightOfTheLeftEdge) {
+    struct Case {
+        double right;
+        const char* scaleLine;
+    };
+    for (const Case c : {Case{594, "1.0000 1.0000 scale"}, Case{0, "1.0000 1.0000 scale"},
+                         Case{-20, "1.0000 1.0000 scale"}, Case{297, "2.0000 2.0000 scale"}}) {
+        Drawing d;
+        (void)d.Append(iotest::MakeStroke({BrushMark(c.right - 40, 0, c.right - 40, 10, {0, 0, 0}),
+                                           BrushMark(c.right, 0, c.right, 10, {0, 0, 0})}));
+        EXPECT_EQ(Lines(EpsText(d, "t.eps", kDate)).at(18), c.scaleLine) << c.right;
+    }
+}
+
+TEST(EpsExportTest, ControlCharactersOfTheTitleBecomeQuestionMarks) {
+    Drawing d;
+    (void)d.Append(iotest::MakeStroke({BrushMark(0, 0, 1, 1, {}), BrushMark(2, 2, 3, 3, {})}));
+    const std::vector<std::string> lines =
+        Lines(EpsText(d, "a\r\nshowpage\x7f\t\xC3\xA9.eps", kDate));
+    EXPECT_EQ(lines.at(3), "%%Title: a??showpage??\xC3\xA9.eps");
+}
+
+TEST(EpsExportTest, NoSelectedStrokeCreatesNoFile) {
+    iotest::ScratchDirectory dir;
+    Drawing d = SmallDrawing();
+    d.DeselectAll();
+    d.At(3).SetSelected(true); // only the rectangle
+    const EpsResult r = ExportEps(d, dir.File("x.eps"), kDate);
+    EXPECT_EQ(r.outcome, EpsOutcome::NoStrokeSelected);
+    EXPECT_EQ(r.MessageText(), "Select one or more brush strokes and try again.");
+    EXPECT_TRUE(dir.Names().empty());
+
+    // An existing file stays as it was.
+    iotest::WriteFileBytes(dir.File("x.eps"), {'o', 'l', 'd'});
+    EXPECT_FALSE(ExportEps(d, dir.File("x.eps"), kDate).Ok());
+    EXPECT_EQ(iotest::ReadFileBytes(dir.File("x.eps")), (iotest::Bytes{'o', 'l', 'd'}));
+}
+
+TEST(EpsExportTest, ExportWritesTheFileAndReplacesAnOldOne) {
+    iotest::ScratchDirectory dir;
+    const std::string path = dir.File("y.eps");
+    iotest::WriteFileBytes(path, {'o', 'l', 'd'});
+    const EpsResult r = ExportEps(SmallDrawing(), path, kDate);
+    ASSERT_TRUE(r.Ok());
+    EXPECT_TRUE(r.MessageText().empty());
+    const auto bytes = iotest::ReadFileBytes(path);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), EpsText(SmallDrawing(), path, kDate));
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"y.eps"}));
+}
+
+TEST(EpsExportTest, AFileThatCannotBeCreatedIsReportedWithItsNameAndReason) {
+    iotest::ScratchDirectory dir;
+    const std::string path = dir.File("missing/z.eps");
+    const EpsResult r = ExportEps(SmallDrawing(), path, kDate);
+    EXPECT_EQ(r.outcome, EpsOutcome::CannotWrite);
+    EXPECT_EQ(r.systemError, ENOENT);
+    EXPECT_NE(r.MessageText().find(path), std::string::npos);
+    EXPECT_NE(r.MessageText().find(std::strerror(ENOENT)), std::string::npos);
+    EXPECT_EQ(kEpsMessageCaption, "ZOLT");
+    EXPECT_TRUE(dir.Names().empty());
+}
+
+// The hand-written formatting gives exactly printf's text.
+TEST(EpsNumbersTest, FixedTwoDecimalsMatchesPrintf) {
+    std::mt19937_64 random(42);
+    std::uniform_real_distribution<double> wide(-5000.0, 5000.0);
+    std::vector<double> values = {0.0,   -0.0,   0.005, 0.015, 0.125, 0.375, 1.005,  2.675,
+                                  0.995, 99.995, 1e12,  -1e12, 1e13,  1e20,  -0.001, 123.455};
+    for (int i = 0; i < 200000; ++i)
+        values.push_back(wide(random));
+    for (int i = 0; i < 20000; ++i) // exact halves of hundredths
+        values.push_back(double(std::int64_t(random() % 2000000) - 1000000) / 100.0 + 0.005);
+    for (const double v : values) {
+        char expected[400];
+        std::snprintf(expected, sizeof expected, "%.2f", v);
+        char got[kMaxNumberText];
+        char* end = PutFixed2(got, v);
+        ASSERT_EQ(std::string(got, end), expected) << v;
+    }
+}
+
+TEST(EpsNumbersTest, Integers) {
+    char text[kMaxNumberText];
+    for (const std::int64_t v : {0LL, 7LL, -7LL, 10LL, 99LL, 100LL, 553LL, -123456789LL}) {
+        char* end = PutInteger(text, v);
+        EXPECT_EQ(std::string(text, end), std::to_string(v));
+    }
+}
+
+} // namespace
+} // namespace zolt
