@@ -69,11 +69,14 @@ protected:
         return added;
     }
 
+    static std::filesystem::path TempDirectory() {
+        return std::filesystem::temp_directory_path() /
+               ("zolt-shell20-" + std::to_string(::getpid()));
+    }
+
     std::string TempPath(const std::string& name) {
-        const auto dir =
-            std::filesystem::temp_directory_path() / ("zolt-shell20-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        return (dir / name).string();
+        std::filesystem::create_directories(TempDirectory());
+        return (TempDirectory() / name).string();
     }
 
     ScriptedDesktop desktop;
