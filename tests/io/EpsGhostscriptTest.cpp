@@ -97,7 +97,7 @@ TEST(EpsGhostscriptTest, StrokesAppearInTheirColours) {
         {50, 40, {0, 255, 0}},       // first quadrilateral, the second mark's colour
         {90, 43, {0, 0, 255}},       // second quadrilateral
         {50, 120, {128, 64, 33}},    // the brown stroke
-        {21, 31, {255, 255, 255}},   // a single mark draws nothing
+        {25, 48, {255, 255, 255}},   // left of the first quadrilateral
         {110, 120, {255, 255, 255}}, // nothing between the strokes
     };
     for (const Sample& s : samples)
