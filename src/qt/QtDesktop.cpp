@@ -1,0 +1,150 @@
+#include "qt/QtDesktop.h"
+
+#include "qt/QtFileDialog.h"
+#include "qt/QtWindowOwner.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+
+namespace zolt::qt {
+
+namespace {
+
+QString FromText(std::string_view text) {
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+QMessageBox::Icon ToQtIcon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MessageIcon::Stop:
+        return QMessageBox::Critical;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+QMessageBox::StandardButtons ToQtButtons(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case MessageButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    default:
+        return QMessageBox::Ok;
+    }
+}
+
+// Closing the box without a button answers what Escape would: Cancel where
+// there is one, else No, else OK.
+MessageAnswer ToAnswer(int button, MessageButtons buttons) {
+    switch (button) {
+    case QMessageBox::Ok:
+        return MessageAnswer::Ok;
+    case QMessageBox::Yes:
+        return MessageAnswer::Yes;
+    case QMessageBox::No:
+        return MessageAnswer::No;
+    case QMessageBox::Cancel:
+        return MessageAnswer::Cancel;
+    default:
+        break;
+    }
+    switch (buttons) {
+    case MessageButtons::Ok:
+        return MessageAnswer::Ok;
+    case MessageButtons::YesNo:
+        return MessageAnswer::No;
+    default:
+        return MessageAnswer::Cancel;
+    }
+}
+
+} // namespace
+
+MessageAnswer QtDesktop::ShowMessage(const Window* owner, std::string_view text,
+                                     std::string_view caption, MessageButtons buttons,
+                                     MessageIcon icon) {
+    QMessageBox box(ToQtIcon(icon), FromText(caption), FromText(text), ToQtButtons(buttons),
+                    OwnerWidgetOf(owner));
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel
+                             ? QMessageBox::Ok
+                             : QMessageBox::Yes);
+    return ToAnswer(box.exec(), buttons);
+}
+
+std::optional<std::string> QtDesktop::AskOpenFileName(const Window* owner,
+                                                      const FileDialogRequest& request) {
+    return AskFileName(OwnerWidgetOf(owner), request, FileDialogKind::Open);
+}
+
+std::optional<std::string> QtDesktop::AskSaveFileName(const Window* owner,
+                                                      const FileDialogRequest& request) {
+    return AskFileName(OwnerWidgetOf(owner), request, FileDialogKind::Save);
+}
+
+std::string QtDesktop::ManualPath() {
+    const QString besideProgram =
+        QDir(QCoreApplication::applicationDirPath()).filePath("../share/zolt/manual.html");
+    const QStringList candidates = {besideProgram,
+#ifdef ZOLT_SOURCE_DIR
+                                    QStringLiteral(ZOLT_SOURCE_DIR "/docs/manual.html")
+#endif
+    };
+    for (const QString& candidate : candidates) {
+        if (QFileInfo(candidate).isFile())
+            return QFileInfo(candidate).canonicalFilePath().toStdString();
+    }
+    return {};
+}
+
+void QtDesktop::StartManualViewer() {
+    const std::string path = ManualPath();
+    if (!path.empty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
+ScreenMetrics QtDesktop::Screen() const {
+    ScreenMetrics metrics;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        metrics.width = screen->geometry().width();
+        metrics.height = screen->geometry().height();
+        metrics.colourBits = screen->depth();
+    }
+    return metrics;
+}
+
+std::vector<FontFace> QtDesktop::InstalledFontFaces() const {
+    std::vector<FontFace> faces;
+    for (const QString& family : QFontDatabase::families()) {
+        if (QFontDatabase::isPrivateFamily(family))
+            continue;
+        const QByteArray name = family.toLatin1();
+        FontFace face;
+        face.font.SetFaceName(name.toStdString());
+        face.font.weight = 400;
+        // Fixed or variable pitch, as the font list records it.
+        face.font.pitchAndFamily = QFontDatabase::isFixedPitch(family) ? 1 : 2;
+        face.trueType = QFontDatabase::isSmoothlyScalable(family);
+        faces.push_back(face);
+    }
+    return faces;
+}
+
+} // namespace zolt::qt

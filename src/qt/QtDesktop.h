@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/Desktop.h"
+#include "qt/QtClock.h"
+
+#include <string>
+
+namespace zolt::qt {
+
+// The desktop around the program's windows, with Qt: message boxes, the
+// file dialogs (Qt's own, so that they behave alike everywhere), the clock,
+// the manual viewer, the screen and the installed fonts.
+class QtDesktop final : public Desktop {
+public:
+    QtDesktop() = default;
+
+    MessageAnswer ShowMessage(const Window* owner, std::string_view text, std::string_view caption,
+                              MessageButtons buttons, MessageIcon icon) override;
+    std::optional<std::string> AskOpenFileName(const Window* owner,
+                                               const FileDialogRequest& request) override;
+    std::optional<std::string> AskSaveFileName(const Window* owner,
+                                               const FileDialogRequest& request) override;
+    const Clock& GetClock() const override { return clock_; }
+    void StartManualViewer() override;
+    ScreenMetrics Screen() const override;
+    std::vector<FontFace> InstalledFontFaces() const override;
+
+    // Where the manual is: next to the program (../share/zolt/manual.html),
+    // else in the source tree it was built from; empty when neither exists.
+    static std::string ManualPath();
+
+private:
+    QtClock clock_;
+};
+
+} // namespace zolt::qt
