@@ -16,6 +16,8 @@ namespace zolt::qt {
 // about clicks and list selections and decides whether OK may close: the
 // checks, their messages and where the focus goes are all the core's.
 class QtTemplateDialog : public QDialog, public DialogControls {
+    Q_OBJECT
+
 public:
     QtTemplateDialog(QWidget* parent, const DialogTemplate& dialog, DialogSession& session);
 

@@ -15,14 +15,14 @@ constexpr std::int16_t kButtonHeight = 14;
 
 DialogTemplate MakeStrokeSetupUniform() {
     namespace id = brushsetup::uniform;
-    DialogTemplate d{"STROKE_SETUP_UNIFORM", "ZOLT - setup brush (simple)", 184, 104, {}};
+    DialogTemplate d{"STROKE_SETUP_UNIFORM", "ZOLT - setup brush (simple)", 184, 108, {}};
     auto& c = d.controls;
     // Size, delay and colour.
     c.push_back(Group("", {4, 4, 120, 44}));
-    c.push_back(Label("Brush Size", {10, 10, 40, kRowHeight}));
-    c.push_back(NumberEdit(id::kSize, 3, {50, 10, 20, kRowHeight}));
-    c.push_back(Label("Delay", {10, 28, 40, kRowHeight}));
-    c.push_back(NumberEdit(id::kDelay, 3, {50, 28, 20, kRowHeight}));
+    c.push_back(Label("Brush Size", {10, 8, 40, kRowHeight}));
+    c.push_back(NumberEdit(id::kSize, 3, {52, 8, 20, kRowHeight}));
+    c.push_back(Label("Delay", {10, 21, 40, kRowHeight}));
+    c.push_back(NumberEdit(id::kDelay, 3, {52, 21, 20, kRowHeight}));
     const char* colourNames[] = {"Red", "Green", "Blue"};
     const ControlId colourIds[] = {id::kRed, id::kGreen, id::kBlue};
     for (int i = 0; i < 3; ++i) {
@@ -31,11 +31,11 @@ DialogTemplate MakeStrokeSetupUniform() {
         c.push_back(NumberEdit(colourIds[i], 3, {100, y, 20, kRowHeight}));
     }
     // Nib type and angle.
-    c.push_back(Group(" Type:", {4, 56, 120, 42}));
-    c.push_back(Radio(id::kCalligraphic, "&Calligraphic,", 1, {10, 68, 56, kRowHeight}));
-    c.push_back(NumberEdit(id::kAngle, 4, {68, 68, 22, kRowHeight}));
-    c.push_back(Label("degrees", {92, 68, 30, kRowHeight}));
-    c.push_back(Radio(id::kNormal, "&Normal", 1, {10, 82, 56, kRowHeight}));
+    c.push_back(Group(" Type:", {4, 60, 120, 42}));
+    c.push_back(Radio(id::kCalligraphic, "&Calligraphic,", 1, {10, 72, 56, kRowHeight}));
+    c.push_back(NumberEdit(id::kAngle, 4, {68, 72, 22, kRowHeight}));
+    c.push_back(Label("degrees", {92, 72, 30, kRowHeight}));
+    c.push_back(Radio(id::kNormal, "&Normal", 1, {10, 86, 56, kRowHeight}));
     c.push_back(Button(kOkButtonId, "&OK", {132, 8, kButtonWidth, kButtonHeight}));
     c.push_back(Button(kCancelButtonId, "&Cancel", {132, 26, kButtonWidth, kButtonHeight}));
     return d;
@@ -43,7 +43,7 @@ DialogTemplate MakeStrokeSetupUniform() {
 
 DialogTemplate MakeStrokeSetupVariable() {
     namespace id = brushsetup::variable;
-    DialogTemplate d{"STROKE_SETUP_VARIABLE", "ZOLT - setup brush (complex)", 244, 168, {}};
+    DialogTemplate d{"STROKE_SETUP_VARIABLE", "ZOLT - setup brush (complex)", 244, 182, {}};
     auto& c = d.controls;
     // Colour and size ranges.
     c.push_back(Group(" Change these:", {4, 4, 104, 76}));
@@ -71,22 +71,22 @@ DialogTemplate MakeStrokeSetupVariable() {
         c.push_back(NumberEdit(id::AttributeMax(i), attributeChars[i], {208, y, 26, kRowHeight}));
     }
     // Delay, below the ranges.
-    c.push_back(Label("Delay", {10, 88, 26, kRowHeight}));
-    c.push_back(NumberEdit(id::kDelay, 3, {38, 88, 28, kRowHeight}));
+    c.push_back(Label("Delay", {10, 90, 26, kRowHeight}));
+    c.push_back(NumberEdit(id::kDelay, 3, {38, 90, 28, kRowHeight}));
     // Nib type and angle.
-    c.push_back(Group(" Type:", {4, 106, 104, 42}));
-    c.push_back(Radio(id::kCalligraphic, "&Callig.,", 2, {10, 118, 40, kRowHeight}));
-    c.push_back(NumberEdit(id::kAngle, 4, {52, 118, 26, kRowHeight}));
-    c.push_back(Label("deg.", {82, 118, 22, kRowHeight}));
-    c.push_back(Radio(id::kNormal, "&Normal", 2, {10, 132, 40, kRowHeight}));
+    c.push_back(Group(" Type:", {4, 112, 104, 42}));
+    c.push_back(Radio(id::kCalligraphic, "&Callig.,", 2, {10, 124, 40, kRowHeight}));
+    c.push_back(NumberEdit(id::kAngle, 4, {52, 124, 26, kRowHeight}));
+    c.push_back(Label("deg.", {82, 124, 22, kRowHeight}));
+    c.push_back(Radio(id::kNormal, "&Normal", 2, {10, 138, 40, kRowHeight}));
     // Running-mean windows.
-    c.push_back(Group(" Averaging:", {114, 114, 126, 34}));
-    c.push_back(Label("Colour", {120, 128, 30, kRowHeight}));
-    c.push_back(NumberEdit(id::kAverageColour, 2, {150, 128, 20, kRowHeight}));
-    c.push_back(Label("Size", {184, 128, 22, kRowHeight}));
-    c.push_back(NumberEdit(id::kAverageSize, 2, {208, 128, 20, kRowHeight}));
-    c.push_back(Button(kOkButtonId, "&OK", {4, 152, kButtonWidth, kButtonHeight}));
-    c.push_back(Button(kCancelButtonId, "&Cancel", {56, 152, kButtonWidth, kButtonHeight}));
+    c.push_back(Group(" Averaging:", {114, 112, 126, 42}));
+    c.push_back(Label("Colour", {120, 131, 30, kRowHeight}));
+    c.push_back(NumberEdit(id::kAverageColour, 2, {150, 131, 20, kRowHeight}));
+    c.push_back(Label("Size", {184, 131, 22, kRowHeight}));
+    c.push_back(NumberEdit(id::kAverageSize, 2, {208, 131, 20, kRowHeight}));
+    c.push_back(Button(kOkButtonId, "&OK", {4, 162, kButtonWidth, kButtonHeight}));
+    c.push_back(Button(kCancelButtonId, "&Cancel", {56, 162, kButtonWidth, kButtonHeight}));
     return d;
 }
 
