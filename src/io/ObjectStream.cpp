@@ -94,7 +94,14 @@ std::optional<StreamError> ReadDrawing(std::span<const std::uint8_t> bytes,
 
 std::optional<StreamError> WriteDrawing(const Drawing& drawing, const ObjectRegistry& registry,
                                         std::vector<std::uint8_t>& bytes) {
-    StreamWriter writer;
+    // Room for every record at once: no growing on the way.
+    std::size_t size = 2;
+    for (const DrawingObject& object : drawing) {
+        size += 2 + 311;
+        if (const MarkCollection* marks = object.GetMarks())
+            size += 8 + std::size_t(marks->Count()) * 29;
+    }
+    StreamWriter writer(size + StreamWriter::kMaxPut);
     const std::optional<StreamError> error = WriteObjects(writer, registry, drawing);
     bytes = writer.TakeBytes();
     return error;

@@ -45,6 +45,17 @@ public:
         return TakeSlow(n);
     }
 
+    // n contiguous bytes if the data at hand holds them, else null; never
+    // fails the reader (a fast path ahead of Take).
+    const std::uint8_t* TryTake(std::size_t n) {
+        if (limit_ - pos_ >= std::ptrdiff_t(n) && !error_) {
+            const std::uint8_t* p = pos_;
+            pos_ += n;
+            return p;
+        }
+        return nullptr;
+    }
+
     // Copies n bytes; zeros on failure.
     void ReadBytes(void* out, std::size_t n);
     std::uint8_t ReadByte();

@@ -1,5 +1,6 @@
 #include "io/StreamWriter.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
@@ -12,8 +13,8 @@ constexpr std::size_t kBlockSize = std::size_t(1) << 20;
 
 } // namespace
 
-StreamWriter::StreamWriter() {
-    buffer_.resize(kMaxPut * 4);
+StreamWriter::StreamWriter(std::size_t sizeHint) {
+    buffer_.resize(std::max(sizeHint, kMaxPut * 4));
 }
 
 StreamWriter::StreamWriter(int fileDescriptor) : fd_(fileDescriptor) {
@@ -31,7 +32,7 @@ void StreamWriter::MakeRoom(std::size_t n) {
         if (buffer_.size() - used_ >= n)
             return;
     }
-    buffer_.resize(std::max(buffer_.size() * 2, used_ + n));
+    buffer_.resize(std::max(buffer_.size() * 2, used_ + n + kMaxPut));
 }
 
 void StreamWriter::WriteBytes(const void* bytes, std::size_t n) {

@@ -16,8 +16,9 @@ namespace zolt {
 // the writer in its error state: later writes do nothing.
 class StreamWriter {
 public:
-    // Collects the bytes in memory (see Bytes).
-    StreamWriter();
+    // Collects the bytes in memory (see TakeBytes), with room for about
+    // sizeHint of them before it grows.
+    explicit StreamWriter(std::size_t sizeHint = 0);
     // Writes to an open file descriptor, which the caller keeps and closes.
     explicit StreamWriter(int fileDescriptor);
 

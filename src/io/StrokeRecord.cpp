@@ -4,6 +4,8 @@
 #include "io/StreamWriter.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace zolt {
 
@@ -11,6 +13,36 @@ namespace {
 
 constexpr std::size_t kMarkBodySize = 27;
 constexpr std::size_t kMarkRecordSize = 2 + kMarkBodySize; // word 101 and the mark body
+
+// The identifier and body of a mark record that may straddle the buffer.
+const std::uint8_t* ReadMarkBodySlowly(StreamReader& reader) {
+    const std::uint8_t* idBytes = reader.Take(2);
+    if (!idBytes)
+        return nullptr;
+    const std::uint16_t id = WordAt(idBytes);
+    if (id != std::uint16_t(ObjectKind::BrushMark)) {
+        reader.Fail({StreamError::kUnregisteredType, id});
+        return nullptr;
+    }
+    return reader.Take(kMarkBodySize);
+}
+
+// The six bytes of a stored real, written as eight: the two after them are
+// overwritten by the next field.
+inline void PutRealWide(std::uint8_t* out, Real48 r) {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(r.Value());
+    const std::uint64_t exponent = (bits >> 52) & 0x7FF;
+    std::uint64_t packed = 0;
+    if (exponent != 0) // a held value is never a subnormal double: 0 is 0
+        packed = (exponent - 1023 + 129) | (((bits >> 13) & ((std::uint64_t(1) << 39) - 1)) << 8) |
+                 ((bits >> 63) << 47);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(out, &packed, 8);
+    } else {
+        for (int i = 0; i < 8; ++i)
+            out[i] = std::uint8_t(packed >> (8 * i));
+    }
+}
 
 } // namespace
 
@@ -50,17 +82,19 @@ void ReadMarkCollection(StreamReader& reader, MarkCollection& marks) {
     const std::uint64_t fit = reader.RemainingBound() / kMarkRecordSize;
     marks.Reserve(std::int32_t(std::min<std::uint64_t>(std::uint64_t(count), fit)));
     for (std::int32_t i = 0; i < count; ++i) {
-        const std::uint8_t* idBytes = reader.Take(2);
-        if (!idBytes)
+        // Whole records straight from the buffer; at its end, or at a
+        // damaged record, piece by piece.
+        const std::uint8_t* p = reader.TryTake(kMarkRecordSize);
+        if (!p) {
+            p = ReadMarkBodySlowly(reader);
+            if (!p)
+                return;
+        } else if (WordAt(p) != std::uint16_t(ObjectKind::BrushMark)) {
+            reader.Fail({StreamError::kUnregisteredType, WordAt(p)});
             return;
-        const std::uint16_t id = WordAt(idBytes);
-        if (id != std::uint16_t(ObjectKind::BrushMark)) {
-            reader.Fail({StreamError::kUnregisteredType, id});
-            return;
+        } else {
+            p += 2;
         }
-        const std::uint8_t* p = reader.Take(kMarkBodySize);
-        if (!p)
-            return;
         BrushMark m;
         m.x1 = Real48::FromBytes(p);
         m.y1 = Real48::FromBytes(p + 6);
@@ -84,10 +118,10 @@ void WriteMarkCollection(StreamWriter& writer, const MarkCollection& marks) {
     for (const BrushMark& m : marks) {
         std::uint8_t* p = writer.Put(kMarkRecordSize);
         PutWord(p, std::uint16_t(ObjectKind::BrushMark));
-        m.x1.ToBytes(p + 2);
-        m.y1.ToBytes(p + 8);
-        m.x2.ToBytes(p + 14);
-        m.y2.ToBytes(p + 20);
+        PutRealWide(p + 2, m.x1);
+        PutRealWide(p + 8, m.y1);
+        PutRealWide(p + 14, m.x2);
+        PutRealWide(p + 20, m.y2); // its last two bytes are the colour's place
         p[26] = m.red;
         p[27] = m.green;
         p[28] = m.blue;
