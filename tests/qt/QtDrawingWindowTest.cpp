@@ -1,0 +1,202 @@
+#include "qt/QtDrawingWindow.h"
+
+#include "QtTestSupport.h"
+#include "qt/QtCanvas.h"
+#include "qt/QtOffscreenWindow.h"
+#include "qt/QtResources.h"
+
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace zolt::qt {
+namespace {
+
+constexpr Colour kBlue{0, 0, 255};
+constexpr Colour kBackground{255, 255, 224};
+
+// Records what reaches it, with the pointer read when each message is
+// handled; paints the whole update rectangle blue.
+class RecordingHandler : public WindowHandler {
+public:
+    void Paint(Canvas& canvas, const IntRect& update) override {
+        updates.push_back(update);
+        canvas.SelectPen(Pen::Null());
+        canvas.SelectBrush(Brush::Solid(kBlue));
+        // Wider than asked: the clip keeps it inside the invalid region.
+        canvas.Rectangle({0, 0, 10000, 10000});
+    }
+    void LeftButtonDown(KeyState keys) override { Log("down", keys); }
+    void LeftButtonUp(KeyState keys) override { Log("up", keys); }
+    void PointerMove(KeyState keys) override { Log("move", keys); }
+    void Scrolled(ScrollBar bar, ScrollAction action) override { scrolls.push_back({bar, action}); }
+    CursorId ChooseCursor() override { return cursor; }
+
+    void Log(const char* what, KeyState keys) {
+        const IntPoint p = window->PointerPosition();
+        events.push_back(std::string(what) + " " + std::to_string(p.x) + "," + std::to_string(p.y) +
+                         (keys.leftButton ? " L" : ""));
+    }
+
+    Window* window = nullptr;
+    std::vector<IntRect> updates;
+    std::vector<std::string> events;
+    std::vector<std::pair<ScrollBar, ScrollAction>> scrolls;
+    CursorId cursor = CursorId::None;
+};
+
+class QtDrawingWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing::TestApplication();
+        widget = std::make_unique<QtDrawingWindow>(cursors, &handler);
+        handler.window = widget.get();
+        widget->SetBackground(kBackground);
+        widget->resize(320, 240);
+        widget->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(widget.get()));
+        Settle();
+        handler.updates.clear();
+    }
+
+    void Settle() {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    QRgb At(int x, int y) const { return widget->BackingImage().pixel(x, y) & 0xffffff; }
+    static QRgb Rgb(Colour c) { return qRgb(c.red, c.green, c.blue) & 0xffffff; }
+
+    void PaintBlack() {
+        auto canvas = widget->ImmediateCanvas();
+        canvas->SelectPen(Pen::Null());
+        canvas->SelectBrush(Brush::Solid(kBlack));
+        canvas->Rectangle({0, 0, 1000, 1000});
+    }
+
+    QtCursorSet cursors;
+    RecordingHandler handler;
+    std::unique_ptr<QtDrawingWindow> widget;
+};
+
+TEST_F(QtDrawingWindowTest, InvalidatedAreaIsErasedThenPaintedWhenTheQueueRuns) {
+    PaintBlack();
+    widget->Invalidate({10, 20, 30, 40}, true);
+    widget->Invalidate({25, 35, 50, 45}, false);
+    // Nothing happens until the queued paint runs, and it runs once.
+    EXPECT_EQ(At(15, 25), Rgb(kBlack));
+    EXPECT_TRUE(handler.updates.empty());
+    Settle();
+    ASSERT_EQ(handler.updates.size(), 1u);
+    EXPECT_EQ(handler.updates[0], (IntRect{10, 20, 50, 45}));
+    EXPECT_EQ(At(10, 20), Rgb(kBlue));
+    EXPECT_EQ(At(49, 44), Rgb(kBlue));
+    // Only the invalid region itself, not the rest of its bounding box.
+    EXPECT_EQ(At(45, 21), Rgb(kBlack));
+    EXPECT_EQ(At(9, 20), Rgb(kBlack));
+}
+
+TEST_F(QtDrawingWindowTest, EraseUsesTheWindowBackgroundBeforeTheHandlerPaints) {
+    class Idle : public WindowHandler {
+    } idle;
+    QtDrawingWindow quiet(cursors, &idle);
+    quiet.SetBackground(kBackground);
+    quiet.resize(100, 80);
+    quiet.show();
+    Settle();
+    {
+        auto canvas = quiet.ImmediateCanvas();
+        canvas->SelectPen(Pen::Null());
+        canvas->SelectBrush(Brush::Solid(kBlack));
+        canvas->Rectangle({0, 0, 1000, 1000});
+    }
+    quiet.Invalidate({5, 5, 15, 15}, true);
+    quiet.UpdateNow();
+    EXPECT_EQ(quiet.BackingImage().pixel(5, 5) & 0xffffff, Rgb(kBackground));
+    EXPECT_EQ(quiet.BackingImage().pixel(14, 14) & 0xffffff, Rgb(kBackground));
+    EXPECT_EQ(quiet.BackingImage().pixel(15, 15) & 0xffffff, Rgb(kBlack));
+
+    // Without erase the old pixels stay where the handler paints nothing.
+    quiet.Invalidate({20, 20, 30, 30}, false);
+    quiet.UpdateNow();
+    EXPECT_EQ(quiet.BackingImage().pixel(25, 25) & 0xffffff, Rgb(kBlack));
+}
+
+TEST_F(QtDrawingWindowTest, UpdateNowPaintsAtOnce) {
+    PaintBlack();
+    widget->Invalidate({0, 0, 8, 8}, true);
+    widget->UpdateNow();
+    ASSERT_EQ(handler.updates.size(), 1u);
+    EXPECT_EQ(At(3, 3), Rgb(kBlue));
+    Settle();
+    EXPECT_EQ(handler.updates.size(), 1u);
+}
+
+TEST_F(QtDrawingWindowTest, ResizingInvalidatesEverything) {
+    widget->resize(400, 300);
+    Settle();
+    ASSERT_FALSE(handler.updates.empty());
+    const IntRect client = widget->ClientRect();
+    EXPECT_EQ(handler.updates.back(), client);
+    EXPECT_EQ(At(client.right - 1, client.bottom - 1), Rgb(kBlue));
+}
+
+TEST_F(QtDrawingWindowTest, DragThroughTheWidgetReachesTheHandlerWithItsPositions) {
+    QWidget* view = widget->viewport();
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(10, 12));
+    QTest::mouseMove(view, QPoint(20, 15));
+    QTest::mouseMove(view, QPoint(31, 22));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(31, 22));
+    const std::vector<std::string> expected = {"down 10,12 L", "move 20,15 L", "move 31,22 L",
+                                               "up 31,22"};
+    EXPECT_EQ(handler.events, expected);
+}
+
+TEST_F(QtDrawingWindowTest, ChosenCursorIsShownOnEveryMouseMove) {
+    handler.cursor = CursorId::UNIFORM_CONST;
+    QTest::mouseMove(widget->viewport(), QPoint(40, 40));
+    EXPECT_EQ(widget->ShownCursor(), CursorId::UNIFORM_CONST);
+    handler.cursor = CursorId::None; // keeps what is shown
+    QTest::mouseMove(widget->viewport(), QPoint(41, 40));
+    EXPECT_EQ(widget->ShownCursor(), CursorId::UNIFORM_CONST);
+}
+
+TEST_F(QtDrawingWindowTest, ScrollBarsMoveInUnitsAndTellTheHandlerAfterMoving) {
+    widget->SetScrollRange({20, 20});
+    EXPECT_EQ(widget->ScrollRange(), (IntSize{20, 20}));
+    widget->SetScrollPosition({3, 4});
+    EXPECT_EQ(widget->ScrollPosition(), (IntPoint{3, 4}));
+    // The program's own moves are not reported back to it.
+    EXPECT_TRUE(handler.scrolls.empty());
+
+    widget->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(widget->ScrollPosition(), (IntPoint{3, 5}));
+    widget->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
+    EXPECT_EQ(widget->ScrollPosition().x, 0);
+    ASSERT_EQ(handler.scrolls.size(), 2u);
+    EXPECT_EQ(handler.scrolls[0], std::make_pair(ScrollBar::Vertical, ScrollAction::LineDown));
+    EXPECT_EQ(handler.scrolls[1], std::make_pair(ScrollBar::Horizontal, ScrollAction::PageUp));
+    // The view shows another part of the drawing: all of it is repainted.
+    handler.updates.clear();
+    Settle();
+    ASSERT_EQ(handler.updates.size(), 1u);
+    EXPECT_EQ(handler.updates[0], widget->ClientRect());
+}
+
+TEST(QtOffscreenWindowTest, RendersTheWholeClientThroughTheHandler) {
+    testing::TestApplication();
+    RecordingHandler handler;
+    QtOffscreenWindow window({64, 32});
+    handler.window = &window;
+    window.SetHandler(&handler);
+    const QImage& image = window.RenderAll();
+    ASSERT_EQ(image.size(), QSize(64, 32));
+    ASSERT_EQ(handler.updates.size(), 1u);
+    EXPECT_EQ(handler.updates[0], (IntRect{0, 0, 64, 32}));
+    EXPECT_EQ(image.pixel(63, 31) & 0xffffff, qRgb(0, 0, 255) & 0xffffff);
+}
+
+} // namespace
+} // namespace zolt::qt
