@@ -1,0 +1,248 @@
+#include "qt/QtFrame.h"
+
+#include "QtTestSupport.h"
+#include "brush/Stroke.h"
+#include "platform/testing/FakeFrameHost.h"
+#include "platform/testing/ScriptedDesktop.h"
+#include "qt/QtChildWindow.h"
+#include "qt/QtDrawingWindow.h"
+#include "qt/QtMenuBar.h"
+#include "resources/CommandIds20.h"
+#include "resources/Menu20.h"
+#include "shell20/Application20.h"
+#include "shell20/frame/FrameWindow.h"
+#include "shell20/window/DrawingWindow.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace zolt::qt {
+namespace {
+
+class RecordingFrameHandler : public FrameHandler {
+public:
+    void Command(int id) override { commands.push_back(id); }
+    void MenuPopupOpening(int index) override { openings.push_back(index); }
+    void ChildDestroyed(WindowHandler& child) override { destroyed.push_back(&child); }
+
+    std::vector<int> commands;
+    std::vector<int> openings;
+    std::vector<WindowHandler*> destroyed;
+};
+
+class QtFrameTest : public ::testing::Test {
+protected:
+    static void Settle() {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    // The visible items of a popup, as "text", "-" for a separator and
+    // "text (grayed)".
+    static std::vector<std::string> Items(const QMenu& menu) {
+        std::vector<std::string> items;
+        for (const QAction* action : menu.actions()) {
+            if (action->isSeparator())
+                items.push_back("-");
+            else
+                items.push_back(action->text().toStdString() +
+                                (action->isEnabled() ? "" : " (grayed)"));
+        }
+        return items;
+    }
+
+    QApplication& application = testing::TestApplication();
+    QtFrame frame{Menu20(), EditHotKeys()};
+};
+
+TEST_F(QtFrameTest, MenuBarHasTheTemplatesPopupsItemsSeparatorsAndGrayedStates) {
+    std::vector<std::string> top;
+    for (const QAction* action : frame.menuBar()->actions())
+        top.push_back(action->text().toStdString());
+    EXPECT_EQ(top, (std::vector<std::string>{"&File", "&Edit", "&Tools", "&Objects", "Se&lectors",
+                                             "O&ptions", "&Windows", "&Help"}));
+
+    const std::vector<std::string> file = {"&New",
+                                           "&Open...",
+                                           "&Save (grayed)",
+                                           "Save &as... (grayed)",
+                                           "Save (Pos&tScript format) (grayed)",
+                                           "Save as (PostS&cript format)... (grayed)",
+                                           "-",
+                                           "&Print (grayed)",
+                                           "P&rinter Setup",
+                                           "-",
+                                           "&Exit"};
+    EXPECT_EQ(Items(*frame.Menus().Popup(0)), file);
+    const std::vector<std::string> edit = {"&Undo\tAlt+BackSpace (grayed)",
+                                           "-",
+                                           "&Cut\tAlt+X (grayed)",
+                                           "C&opy\tAlt+C (grayed)",
+                                           "Copy to &Windows Clipboard (grayed)",
+                                           "&Paste\tIns (grayed)",
+                                           "&Delete\tDel (grayed)"};
+    EXPECT_EQ(Items(*frame.Menus().Popup(1)), edit);
+    EXPECT_EQ(frame.Menus().Popup(5), nullptr); // "O&ptions" is a command
+
+    struct Expected {
+        int id;
+        const char* text;
+    };
+    for (const Expected& e :
+         {Expected{commands::kOpen, "&Open..."},
+          Expected{commands::kNormalBrushComplex, "Nor&mal Brush (complex)"},
+          Expected{commands::kOptions, "O&ptions"}, Expected{commands::kTextEdit, "&Edit..."},
+          Expected{commands::kCloseAll, "Close &All"}, Expected{commands::kAbout, "&About"}}) {
+        const QAction* action = frame.Menus().Action(e.id);
+        ASSERT_NE(action, nullptr) << e.id;
+        EXPECT_EQ(action->text().toStdString(), e.text);
+    }
+}
+
+TEST_F(QtFrameTest, AcceleratorsBecomeShortcutsOfTheirItems) {
+    struct Expected {
+        int id;
+        QKeySequence keys;
+    };
+    for (const Expected& e : {Expected{commands::kUndo, QKeySequence(Qt::ALT | Qt::Key_Backspace)},
+                              Expected{commands::kCut, QKeySequence(Qt::ALT | Qt::Key_X)},
+                              Expected{commands::kCopy, QKeySequence(Qt::ALT | Qt::Key_C)},
+                              Expected{commands::kPaste, QKeySequence(Qt::Key_Insert)},
+                              Expected{commands::kDelete, QKeySequence(Qt::Key_Delete)}})
+        EXPECT_EQ(frame.Menus().Action(e.id)->shortcut(), e.keys) << e.id;
+}
+
+TEST_F(QtFrameTest, ItemsSendTheirCommandsAndPopupsTellTheyAreOpening) {
+    RecordingFrameHandler handler;
+    frame.SetHandler(handler);
+    frame.Menus().Action(commands::kNew)->trigger();
+    frame.Menus().Action(commands::kOptions)->trigger();
+    EXPECT_EQ(handler.commands, (std::vector<int>{commands::kNew, commands::kOptions}));
+
+    emit frame.Menus().Popup(0)->aboutToShow();
+    emit frame.Menus().Popup(6)->aboutToShow();
+    EXPECT_EQ(handler.openings, (std::vector<int>{0, 6}));
+
+    frame.EnableMenuItem(commands::kSave, true);
+    EXPECT_TRUE(frame.IsMenuItemEnabled(commands::kSave));
+    frame.EnableMenuItem(commands::kSave, false);
+    EXPECT_FALSE(frame.IsMenuItemEnabled(commands::kSave));
+    EXPECT_FALSE(frame.Menus().Action(commands::kSave)->isEnabled());
+}
+
+TEST_F(QtFrameTest, WindowsPopupListsTheOpenChildrenAfterItsItems) {
+    RecordingFrameHandler handler;
+    frame.SetHandler(handler);
+    WindowHandler first;
+    WindowHandler second;
+    frame.OpenChild(first, "   <untitled>");
+    frame.OpenChild(second, "C:\\A.ZLD");
+    Settle();
+    EXPECT_EQ(frame.ChildCount(), 2);
+
+    QMenu& windows = *frame.Menus().Popup(QtFrame::kWindowsPopup);
+    emit windows.aboutToShow();
+    const std::vector<std::string> items = Items(windows);
+    ASSERT_EQ(items.size(), 7u);
+    EXPECT_EQ(items[0], "&Cascade");
+    EXPECT_EQ(items[3], "Close &All");
+    EXPECT_EQ(items[4], "-");
+    EXPECT_EQ(items[5], "&1    <untitled>");
+    EXPECT_EQ(items[6], "&2 C:\\A.ZLD");
+    // Opening it again lists them afresh, not twice.
+    emit windows.aboutToShow();
+    EXPECT_EQ(Items(windows).size(), 7u);
+
+    frame.CloseChild(first);
+    EXPECT_EQ(frame.ChildCount(), 1);
+    EXPECT_EQ(handler.destroyed, (std::vector<WindowHandler*>{&first}));
+}
+
+TEST_F(QtFrameTest, ClosingAChildAsksItsHandlerFirst) {
+    RecordingFrameHandler handler;
+    frame.SetHandler(handler);
+    struct Refusing : WindowHandler {
+        bool MayClose() override { return ++asked, agree; }
+        int asked = 0;
+        bool agree = false;
+    } child;
+    frame.OpenChild(child, "x");
+    Settle();
+    QMdiSubWindow* sub = frame.ClientArea().subWindowList().front();
+    sub->close();
+    EXPECT_EQ(child.asked, 1);
+    EXPECT_EQ(frame.ChildCount(), 1);
+    EXPECT_TRUE(handler.destroyed.empty());
+
+    child.agree = true;
+    sub->close();
+    EXPECT_EQ(frame.ChildCount(), 0);
+    EXPECT_EQ(handler.destroyed, (std::vector<WindowHandler*>{&child}));
+}
+
+// The same drag, once through the real widget of a drawing window in the
+// Qt frame and once on the fakes, makes the same stroke.
+TEST_F(QtFrameTest, DragThroughTheRealWidgetMakesTheSameStrokeAsTheFakes) {
+    const std::vector<QPoint> path = {{50, 50}, {58, 52}, {67, 57}, {75, 64},
+                                      {82, 73}, {88, 83}, {92, 95}, {95, 108}};
+
+    zolt::testing::ScriptedDesktop qtDesktop;
+    Application20 onQt(frame, qtDesktop);
+    frame.SetHandler(onQt.Frame());
+    onQt.Start({});
+    frame.show();
+    Settle();
+    ASSERT_EQ(frame.ClientArea().subWindowList().size(), 1);
+    auto* child = static_cast<QtChildWindow*>(frame.ClientArea().subWindowList().front());
+    QtDrawingWindow& widget = child->DrawingWindow();
+    auto* drawing = dynamic_cast<DrawingWindow*>(widget.Handler());
+    ASSERT_NE(drawing, nullptr);
+    QWidget* view = widget.viewport();
+    QTest::mousePress(view, Qt::LeftButton, {}, path.front());
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        qtDesktop.clock.Advance(10);
+        QTest::mouseMove(view, path[i]);
+    }
+    QTest::mouseRelease(view, Qt::LeftButton, {}, path.back());
+
+    zolt::testing::ScriptedDesktop fakeDesktop;
+    zolt::testing::FakeFrameHost host{Menu20()};
+    Application20 onFakes(host, fakeDesktop);
+    host.SetHandler(&onFakes.Frame());
+    onFakes.Start({});
+    DrawingWindow& fakeDrawing = *onFakes.FrameLogic().ActiveDrawingWindow();
+    zolt::testing::FakeWindow& fakeWindow = *host.WindowOf(fakeDrawing);
+    fakeWindow.SetPointer({path.front().x(), path.front().y()});
+    fakeDrawing.LeftButtonDown({true, false, false, false});
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        fakeDesktop.clock.Advance(10);
+        fakeWindow.SetPointer({path[i].x(), path[i].y()});
+        fakeDrawing.PointerMove({true, false, false, false});
+    }
+    fakeDrawing.LeftButtonUp({});
+
+    ASSERT_EQ(drawing->Drawing().Count(), 1);
+    ASSERT_EQ(fakeDrawing.Drawing().Count(), 1);
+    const MarkCollection& real = *drawing->Drawing().At(0).GetMarks();
+    const MarkCollection& fake = *fakeDrawing.Drawing().At(0).GetMarks();
+    ASSERT_GE(real.Count(), 2);
+    EXPECT_EQ(real.Marks(), fake.Marks());
+
+    // What the live capture and the handles drew is in the backing image.
+    const QImage& image = widget.BackingImage();
+    int inked = 0;
+    for (int y = 40; y < 120; ++y)
+        for (int x = 40; x < 110; ++x)
+            inked += (image.pixel(x, y) & 0xffffff) != 0xffffff;
+    EXPECT_GT(inked, 50);
+    frame.Quit();
+}
+
+} // namespace
+} // namespace zolt::qt
