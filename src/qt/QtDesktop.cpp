@@ -1,5 +1,6 @@
 #include "qt/QtDesktop.h"
 
+#include "qt/QtDialogRunner.h"
 #include "qt/QtFileDialog.h"
 #include "qt/QtWindowOwner.h"
 
@@ -97,6 +98,11 @@ std::optional<std::string> QtDesktop::AskOpenFileName(const Window* owner,
 std::optional<std::string> QtDesktop::AskSaveFileName(const Window* owner,
                                                       const FileDialogRequest& request) {
     return AskFileName(OwnerWidgetOf(owner), request, FileDialogKind::Save);
+}
+
+DialogResult QtDesktop::RunDialog(const Window* owner, const DialogTemplate& dialog,
+                                  DialogSession& session) {
+    return RunDialogModal(OwnerWidgetOf(owner), dialog, session);
 }
 
 std::string QtDesktop::ManualPath() {

@@ -22,6 +22,8 @@ public:
                                                const FileDialogRequest& request) override;
     const Clock& GetClock() const override { return clock_; }
     void StartManualViewer() override;
+    DialogResult RunDialog(const Window* owner, const DialogTemplate& dialog,
+                           DialogSession& session) override;
     ScreenMetrics Screen() const override;
     std::vector<FontFace> InstalledFontFaces() const override;
 

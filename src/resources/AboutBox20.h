@@ -1,22 +1,14 @@
 #pragma once
 
-#include <string>
+#include "platform/DialogTemplate.h"
 
 namespace zolt {
 
-// The texts of the ABOUT_BOX dialog: its caption, the static texts around
-// the version, and the whole as one message while no dialog engine shows
-// the template.
-struct AboutBoxTexts {
-    std::string caption;  // "ZOLT - about"
-    std::string heading;  // "ZOLT"
-    std::string label;    // "Version"
-    std::string version;  // control 200: "2.0"
-    std::string betaNote; // "(Early Beta version)"
+// The static control of ABOUT_BOX that receives the version text.
+inline constexpr ControlId kAboutVersionId = 200;
 
-    std::string AsMessage() const;
-};
-
-AboutBoxTexts AboutBox20();
+// The ABOUT_BOX dialog of the 2.0 edition: the program's name, "Version"
+// with the version text in control 200, the beta note and OK.
+const DialogTemplate& AboutBox20();
 
 } // namespace zolt

@@ -1,22 +1,14 @@
 #pragma once
 
 #include <QApplication>
-#include <QByteArray>
 
 namespace zolt::qt::testing {
 
-// The one application object the Qt tests need, made on first use with the
-// offscreen platform unless another was chosen.
+// The application object of the Qt tests, made by their main() before any
+// test runs (and destroyed by it after the last, before the program's
+// static objects go).
 inline QApplication& TestApplication() {
-    if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return *existing;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "qt_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-    return application;
+    return *qobject_cast<QApplication*>(QCoreApplication::instance());
 }
 
 } // namespace zolt::qt::testing

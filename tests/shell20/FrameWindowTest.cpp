@@ -184,14 +184,16 @@ TEST_F(Shell20Test, FrameCommandsReachTheDesktopAndTheHost) {
     EXPECT_EQ(host.arrangements, 1);
     EXPECT_EQ(desktop.manualStarts, 1);
 
+    desktop.QueueDialogScript("OK");
     host.SendCommand(commands::kAbout);
-    ASSERT_EQ(desktop.Messages().size(), 1u);
-    const auto& about = desktop.Messages()[0];
+    ASSERT_EQ(desktop.Dialogs().size(), 1u);
+    const auto& about = desktop.Dialogs()[0];
+    EXPECT_EQ(about.name, "ABOUT_BOX");
     EXPECT_EQ(about.caption, "ZOLT - about");
-    EXPECT_NE(about.text.find("Version"), std::string::npos);
-    EXPECT_NE(about.text.find("2.0"), std::string::npos);
-    EXPECT_NE(about.text.find("(Early Beta version)"), std::string::npos);
     EXPECT_FALSE(about.owned);
+    EXPECT_EQ(about.result, DialogResult::Ok);
+    ASSERT_NE(about.Control(200), nullptr);
+    EXPECT_EQ(about.Control(200)->text, "2.0");
 }
 
 TEST_F(Shell20Test, CommandsGoToTheActiveDrawingWindow) {

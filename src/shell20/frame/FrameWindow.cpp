@@ -3,6 +3,7 @@
 #include "resources/AboutBox20.h"
 #include "resources/CommandIds20.h"
 #include "resources/Strings20.h"
+#include "shell20/frame/AboutBoxSession.h"
 #include "shell20/frame/MenuUpdate.h"
 #include "shell20/window/DrawingWindow.h"
 
@@ -115,9 +116,8 @@ void FrameWindow::CloseAll() {
 }
 
 void FrameWindow::ShowAbout() {
-    const AboutBoxTexts about = AboutBox20();
-    records_.desktop.ShowMessage(nullptr, about.AsMessage(), about.caption, MessageButtons::Ok,
-                                 MessageIcon::Information);
+    AboutBoxSession session;
+    records_.desktop.RunDialog(nullptr, AboutBox20(), session);
 }
 
 void FrameWindow::ChildActivated(WindowHandler& child) {
