@@ -1,35 +1,11 @@
 // Stroke::Paint of a stroke of 16,380 marks, and what one mark costs in
 // memory.
+#include "CountingAllocator.h"
 #include "brush/Stroke.h"
-#include "platform/testing/RecordingCanvas.h"
+#include "platform/NullCanvas.h"
 
-#include <atomic>
 #include <benchmark/benchmark.h>
 #include <cmath>
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-} // namespace
-
-// Counts every allocation, to show none is made per mark or per quadrilateral.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace zolt {
 namespace {
@@ -50,19 +26,19 @@ Stroke LongStroke() {
 void BM_PaintWholeStroke(benchmark::State& state) {
     Stroke s = LongStroke();
     s.SetDisplayStep(std::uint8_t(state.range(0)));
-    testing::NullCanvas canvas;
-    const long before = allocations.load();
+    NullCanvas canvas;
+    const long before = bench::allocations.load();
     for (auto _ : state)
         s.Paint(canvas, {-10000, -10000, 10000, 10000});
     state.SetItemsProcessed(state.iterations() * kMarks);
     state.counters["allocs/paint"] =
-        double(allocations.load() - before) / double(state.iterations());
+        double(bench::allocations.load() - before) / double(state.iterations());
 }
 BENCHMARK(BM_PaintWholeStroke)->Arg(1)->Arg(3)->ArgName("displayStep");
 
 void BM_PaintSmallArea(benchmark::State& state) {
     Stroke s = LongStroke();
-    testing::NullCanvas canvas;
+    NullCanvas canvas;
     for (auto _ : state)
         s.Paint(canvas, {100, 100, 150, 150});
     state.SetItemsProcessed(state.iterations() * kMarks);
@@ -72,7 +48,7 @@ BENCHMARK(BM_PaintSmallArea);
 void BM_PaintFrameOnly(benchmark::State& state) {
     Stroke s = LongStroke();
     s.SetFrameOnly(true);
-    testing::NullCanvas canvas;
+    NullCanvas canvas;
     for (auto _ : state)
         s.Paint(canvas, {-10000, -10000, 10000, 10000});
     state.SetItemsProcessed(state.iterations() * kMarks);
@@ -81,7 +57,7 @@ BENCHMARK(BM_PaintFrameOnly);
 
 void BM_PrintStroke(benchmark::State& state) {
     Stroke s = LongStroke();
-    testing::NullCanvas canvas;
+    NullCanvas canvas;
     for (auto _ : state)
         s.Draw(canvas, 6);
     state.SetItemsProcessed(state.iterations() * kMarks);
@@ -94,11 +70,11 @@ void BM_MarkMemory(benchmark::State& state) {
     double bytesPerMark = 0;
     long allocationsPerStroke = 0;
     for (auto _ : state) {
-        const long before = allocations.load();
+        const long before = bench::allocations.load();
         Stroke s;
         for (int i = 0; i < kMarks; ++i)
             s.AddMark(BrushMark(i, i, i + 1, i + 1, kBlack));
-        allocationsPerStroke = allocations.load() - before;
+        allocationsPerStroke = bench::allocations.load() - before;
         bytesPerMark =
             double(s.marks.Marks().capacity() * sizeof(BrushMark)) / double(s.MarkCount());
         benchmark::DoNotOptimize(s);

@@ -1,38 +1,14 @@
 // Samples per second through StrokeCapture::Sample: a 10,000-sample drag
 // with each of the four brushes, on a window whose canvases record nothing.
+#include "CountingAllocator.h"
 #include "brush/StrokeCapture.h"
+#include "platform/NullCanvas.h"
 #include "platform/testing/FakeWindow.h"
 #include "platform/testing/ManualClock.h"
-#include "platform/testing/RecordingCanvas.h"
 
-#include <atomic>
 #include <benchmark/benchmark.h>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-} // namespace
-
-// Counts every allocation, to show none is made per mark or per quadrilateral.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace zolt {
 namespace {
@@ -41,9 +17,7 @@ namespace {
 // fresh object, as the window gives one per used sample.
 class NullWindow : public testing::FakeWindow {
 public:
-    std::unique_ptr<Canvas> ImmediateCanvas() override {
-        return std::make_unique<testing::NullCanvas>();
-    }
+    std::unique_ptr<Canvas> ImmediateCanvas() override { return std::make_unique<NullCanvas>(); }
 };
 
 constexpr int kSamples = 10000;
@@ -81,12 +55,12 @@ void BM_SampleDrag(benchmark::State& state) {
     long allocationsInSamples = 0;
     for (auto _ : state) {
         capture.BeginStroke(brush, path[0], {});
-        const long before = allocations.load(std::memory_order_relaxed);
+        const long before = bench::allocations.load(std::memory_order_relaxed);
         for (const IntPoint& p : path) {
             clock.Advance(10);
             capture.Sample(window, p, {}, false);
         }
-        allocationsInSamples += allocations.load(std::memory_order_relaxed) - before;
+        allocationsInSamples += bench::allocations.load(std::memory_order_relaxed) - before;
         marks += capture.StrokeInProgress()->MarkCount();
         benchmark::DoNotOptimize(capture.EndStroke());
     }

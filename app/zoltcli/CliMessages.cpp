@@ -32,4 +32,21 @@ bool ParseEdition(const std::string& value, ProgramEdition& edition) {
     return false;
 }
 
+std::optional<FilesAndEdition> ParseFilesAndEdition(const std::vector<std::string>& args,
+                                                    std::size_t fileCount) {
+    FilesAndEdition parsed;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--edition") {
+            if (i + 1 >= args.size() || !ParseEdition(args[i + 1], parsed.edition))
+                return std::nullopt;
+            ++i;
+        } else {
+            parsed.files.push_back(args[i]);
+        }
+    }
+    if (parsed.files.size() != fileCount)
+        return std::nullopt;
+    return parsed;
+}
+
 } // namespace zolt::cli

@@ -179,19 +179,11 @@ std::string ObjectJson(const DrawingObject& o) {
 } // namespace
 
 int RunDump(const Arguments& args) {
-    std::vector<std::string> files;
-    ProgramEdition edition = ProgramEdition::Zolt20;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--edition") {
-            if (i + 1 >= args.size() || !ParseEdition(args[i + 1], edition))
-                return UsageError(kUsage);
-            ++i;
-        } else {
-            files.push_back(args[i]);
-        }
-    }
-    if (files.size() != 1)
+    const auto parsed = ParseFilesAndEdition(args, 1);
+    if (!parsed)
         return UsageError(kUsage);
+    const std::vector<std::string>& files = parsed->files;
+    const ProgramEdition edition = parsed->edition;
 
     Drawing drawing;
     const auto error = LoadDrawingFile(files[0], ObjectRegistry::ForEdition(edition), drawing);

@@ -1,49 +1,17 @@
 #pragma once
 
 // The window and clock a replayed pointer script runs in: a drawing window
-// with no screen. Its canvases draw nothing; the clock shows the script's
+// with no screen. Its canvases draw nothing (NullCanvas); the clock shows the script's
 // millisecond counter.
 
-#include "platform/Canvas.h"
 #include "platform/Clock.h"
+#include "platform/NullCanvas.h"
 #include "platform/Window.h"
 
 #include <memory>
 #include <utility>
 
 namespace zolt::cli {
-
-// A device context with nowhere to draw: it keeps its state and drops every
-// figure.
-class ReplayCanvas final : public Canvas {
-public:
-    Pen SelectPen(const Pen& pen) override { return std::exchange(pen_, pen); }
-    Brush SelectBrush(const Brush& brush) override { return std::exchange(brush_, brush); }
-    MixMode SetMixMode(MixMode mode) override { return std::exchange(mix_, mode); }
-    void SetTransparentBackground(bool) override {}
-    void Polygon(std::span<const IntPoint>) override {}
-    void Polyline(std::span<const IntPoint>) override {}
-    void Line(IntPoint, IntPoint) override {}
-    void Rectangle(const IntRect&) override {}
-    void RoundRectangle(const IntRect&, std::int32_t, std::int32_t) override {}
-    void Ellipse(const IntRect&) override {}
-    void Arc(const IntRect&, IntPoint, IntPoint) override {}
-    void SelectFont(const LogicalFont&) override {}
-    void SetTextColour(Colour) override {}
-    void TextOut(IntPoint, std::string_view) override {}
-    IntSize TextExtent(std::string_view text) override {
-        return {std::int32_t(text.size()) * 8, 16};
-    }
-    TextMetrics GetTextMetrics() override { return {16, 13, 3, 0, 0}; }
-    IntPoint WindowOrigin() const override { return origin_; }
-    void SetWindowOrigin(IntPoint origin) override { origin_ = origin; }
-
-private:
-    Pen pen_;
-    Brush brush_;
-    MixMode mix_ = MixMode::Copy;
-    IntPoint origin_;
-};
 
 // A drawing window without a screen: the pointer is where the script puts
 // it; painting requests are dropped.
@@ -56,7 +24,7 @@ public:
     void Invalidate(const IntRect&, bool) override {}
     void InvalidateAll(bool) override {}
     void UpdateNow() override {}
-    std::unique_ptr<Canvas> ImmediateCanvas() override { return std::make_unique<ReplayCanvas>(); }
+    std::unique_ptr<Canvas> ImmediateCanvas() override { return std::make_unique<NullCanvas>(); }
 
     void CaptureMouse() override {}
     void ReleaseMouse() override {}

@@ -14,19 +14,11 @@ constexpr std::string_view kUsage = "resave IN.zld OUT.zld [--edition 15]";
 } // namespace
 
 int RunResave(const Arguments& args) {
-    std::vector<std::string> files;
-    ProgramEdition edition = ProgramEdition::Zolt20;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--edition") {
-            if (i + 1 >= args.size() || !ParseEdition(args[i + 1], edition))
-                return UsageError(kUsage);
-            ++i;
-        } else {
-            files.push_back(args[i]);
-        }
-    }
-    if (files.size() != 2)
+    const auto parsed = ParseFilesAndEdition(args, 2);
+    if (!parsed)
         return UsageError(kUsage);
+    const std::vector<std::string>& files = parsed->files;
+    const ProgramEdition edition = parsed->edition;
 
     const ObjectRegistry registry = ObjectRegistry::ForEdition(edition);
     Drawing drawing;

@@ -1,6 +1,7 @@
 #include "qt/QtTemplateDialog.h"
 
 #include "qt/QtDialogUnits.h"
+#include "qt/QtMessageBox.h"
 #include "qt/QtOwnerDrawn.h"
 
 #include <QAbstractButton>
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -54,49 +54,6 @@ public:
             });
     }
 };
-
-QMessageBox::Icon ToQIcon(MessageIcon icon) {
-    switch (icon) {
-    case MessageIcon::Exclamation:
-        return QMessageBox::Warning;
-    case MessageIcon::Stop:
-        return QMessageBox::Critical;
-    case MessageIcon::Information:
-        return QMessageBox::Information;
-    case MessageIcon::Question:
-        return QMessageBox::Question;
-    case MessageIcon::None:
-        break;
-    }
-    return QMessageBox::NoIcon;
-}
-
-QMessageBox::StandardButtons ToQButtons(MessageButtons buttons) {
-    switch (buttons) {
-    case MessageButtons::OkCancel:
-        return QMessageBox::Ok | QMessageBox::Cancel;
-    case MessageButtons::YesNo:
-        return QMessageBox::Yes | QMessageBox::No;
-    case MessageButtons::YesNoCancel:
-        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    case MessageButtons::Ok:
-        break;
-    }
-    return QMessageBox::Ok;
-}
-
-MessageAnswer FromQAnswer(int answer) {
-    switch (answer) {
-    case QMessageBox::Cancel:
-        return MessageAnswer::Cancel;
-    case QMessageBox::Yes:
-        return MessageAnswer::Yes;
-    case QMessageBox::No:
-        return MessageAnswer::No;
-    default:
-        return MessageAnswer::Ok;
-    }
-}
 
 } // namespace
 
@@ -342,8 +299,7 @@ void QtTemplateDialog::SetFocus(ControlId id) {
 
 MessageAnswer QtTemplateDialog::ShowMessage(std::string_view text, std::string_view caption,
                                             MessageButtons buttons, MessageIcon icon) {
-    QMessageBox box(ToQIcon(icon), ToQString(caption), ToQString(text), ToQButtons(buttons), this);
-    return FromQAnswer(box.exec());
+    return ShowMessageBox(this, text, caption, buttons, icon);
 }
 
 void QtTemplateDialog::accept() {

@@ -56,8 +56,9 @@ TEST(ShapeTest, EachKindPaintsItsOwnFigureWithThePenAndFill) {
             EXPECT_EQ(f.rect, (IntRect{10, 21, 110, 70}));
             EXPECT_EQ(f.pen, Pen::Solid({10, 20, 30}, 8));
             EXPECT_EQ(f.brush.style, filled ? BrushStyle::Solid : BrushStyle::Hollow);
-            if (filled)
+            if (filled) {
                 EXPECT_EQ(f.brush.colour, (Colour{200, 100, 50}));
+            }
             // The previous pen and brush are back.
             EXPECT_EQ(canvas.CurrentPen(), Pen{});
             EXPECT_EQ(canvas.CurrentBrush(), Brush{});

@@ -77,38 +77,4 @@ private:
     int brushSelections_ = 0;
 };
 
-// A canvas that draws nothing and records nothing (benchmarks).
-class NullCanvas : public Canvas {
-public:
-    Pen SelectPen(const Pen& pen) override { return std::exchange(pen_, pen); }
-    Brush SelectBrush(const Brush& brush) override { return std::exchange(brush_, brush); }
-    MixMode SetMixMode(MixMode mode) override { return std::exchange(mix_, mode); }
-    void SetTransparentBackground(bool) override {}
-    void Polygon(std::span<const IntPoint> points) override { polygons_ += points.size() > 0; }
-    void Polyline(std::span<const IntPoint>) override {}
-    void Line(IntPoint, IntPoint) override {}
-    void Rectangle(const IntRect&) override {}
-    void RoundRectangle(const IntRect&, std::int32_t, std::int32_t) override {}
-    void Ellipse(const IntRect&) override {}
-    void Arc(const IntRect&, IntPoint, IntPoint) override {}
-    void SelectFont(const LogicalFont&) override {}
-    void SetTextColour(Colour) override {}
-    void TextOut(IntPoint, std::string_view) override {}
-    IntSize TextExtent(std::string_view text) override {
-        return {std::int32_t(text.size()) * 8, 16};
-    }
-    TextMetrics GetTextMetrics() override { return {16, 13, 3, 0, 0}; }
-    IntPoint WindowOrigin() const override { return origin_; }
-    void SetWindowOrigin(IntPoint origin) override { origin_ = origin; }
-
-    long Polygons() const { return polygons_; }
-
-private:
-    Pen pen_;
-    Brush brush_;
-    MixMode mix_ = MixMode::Copy;
-    IntPoint origin_;
-    long polygons_ = 0;
-};
-
 } // namespace zolt::testing
