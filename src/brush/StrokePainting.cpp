@@ -1,23 +1,22 @@
 #include "brush/MarkQuads.h"
 #include "brush/Stroke.h"
-#include "model/BoundsAccumulator.h"
-#include "model/Round.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
 
 namespace zolt {
 
 namespace {
 
-// The pixels the quadrilateral between two marks may touch, in client
-// coordinates. The box's right and bottom edges are taken in too, since the
-// frame-only outline draws on them.
-IntRect QuadClientBox(const NibEnds& previous, const BrushMark& mark, IntPoint scroll) {
-    BoundsAccumulator box;
-    box.Add(previous.x1, previous.y1);
-    box.Add(previous.x2, previous.y2);
-    box.Add(mark.x1, mark.y1);
-    box.Add(mark.x2, mark.y2);
-    return IntRect{Round(box.minX), Round(box.minY), Round(box.maxX) + 1, Round(box.maxY) + 1}
-        .Offset(-scroll.x, -scroll.y);
+// The pixels a quadrilateral may touch, in client coordinates. The box's
+// right and bottom edges are taken in too, since the frame-only outline
+// draws on them. Rounding keeps order, so the box of the rounded corners is
+// the rounded box of the marks' ends.
+IntRect QuadClientBox(const std::array<IntPoint, 4>& quad, IntPoint scroll) {
+    const auto [left, right] = std::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
+    const auto [top, bottom] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
+    return IntRect{left, top, right + 1, bottom + 1}.Offset(-scroll.x, -scroll.y);
 }
 
 } // namespace
@@ -30,6 +29,12 @@ void Stroke::Paint(Canvas& canvas, const IntRect& update) {
     const std::int32_t step = displayStep > 0 ? displayStep : 1;
     const std::int32_t last = marks.Count() - 1;
 
+    // The brush is selected when the first quadrilateral is filled and again
+    // only when the colour changes (it stays the same over long runs of
+    // marks); the brush the canvas had is put back at the end.
+    std::optional<Brush> previousBrush;
+    Colour brushColour;
+
     NibEnds previous;
     for (std::int32_t counter = 0; counter <= last; ++counter) {
         const BrushMark& mark = marks[counter];
@@ -39,19 +44,26 @@ void Stroke::Paint(Canvas& canvas, const IntRect& update) {
         }
         // Skipped marks leave the previous ends alone, so the next painted
         // quadrilateral reaches back to the last painted mark.
-        if (counter < last && counter % step != 0)
+        if (step > 1 && counter < last && counter % step != 0)
             continue;
-        if (!QuadClientBox(previous, mark, scroll).Intersects(update)) {
-            previous = mark.GetEnds();
+        const std::array<IntPoint, 4> quad = MarkQuad(previous, mark);
+        previous = mark.GetEnds();
+        if (!QuadClientBox(quad, scroll).Intersects(update))
             continue;
-        }
         if (frame) {
-            FrameQuad(canvas, mark, previous);
-        } else {
-            const ScopedBrush brush(canvas, Brush::Solid(mark.GetColour()));
-            PaintQuad(canvas, mark, previous);
+            canvas.Polyline(quad);
+            continue;
         }
+        const Colour colour = mark.GetColour();
+        if (!previousBrush)
+            previousBrush = canvas.SelectBrush(Brush::Solid(colour));
+        else if (colour != brushColour)
+            canvas.SelectBrush(Brush::Solid(colour));
+        brushColour = colour;
+        canvas.Polygon(quad);
     }
+    if (previousBrush)
+        canvas.SelectBrush(*previousBrush);
 }
 
 void Stroke::Draw(Canvas& canvas, std::int32_t printScale) {

@@ -4,40 +4,25 @@
 #include <QGuiApplication>
 #include <QPoint>
 #include <QString>
+#include <QVarLengthArray>
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
-#include <vector>
 
 namespace zolt::qt {
 
 namespace {
 
-// A short run of points in the painter's own type, on the stack when small.
-class QPointRun {
-public:
-    explicit QPointRun(std::span<const IntPoint> points) {
-        QPoint* out = points.size() <= small_.size() ? small_.data() : Large(points.size());
-        for (std::size_t i = 0; i < points.size(); ++i)
-            out[i] = QPoint(points[i].x, points[i].y);
-        data_ = out;
-        size_ = int(points.size());
-    }
-    const QPoint* Data() const { return data_; }
-    int Size() const { return size_; }
-
-private:
-    QPoint* Large(std::size_t n) {
-        large_.resize(n);
-        return large_.data();
-    }
-
-    std::array<QPoint, 16> small_;
-    std::vector<QPoint> large_;
-    const QPoint* data_ = nullptr;
-    int size_ = 0;
-};
+// The points in the painter's own type, on the stack when there are few
+// (a brush mark's quadrilateral has four). Only the points given are
+// written, so a short run costs no more than its copy.
+QVarLengthArray<QPoint, 16> ToQPoints(std::span<const IntPoint> points) {
+    QVarLengthArray<QPoint, 16> run;
+    run.reserve(qsizetype(points.size()));
+    for (const IntPoint& p : points)
+        run.append(QPoint(p.x, p.y));
+    return run;
+}
 
 IntRect Normalised(const IntRect& r) {
     return {std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
@@ -178,16 +163,16 @@ void QtCanvas::Polygon(std::span<const IntPoint> points) {
         return;
     ApplyPen();
     ApplyBrush();
-    const QPointRun run(points);
-    painter_.drawPolygon(run.Data(), run.Size(), Qt::OddEvenFill);
+    const QVarLengthArray<QPoint, 16> run = ToQPoints(points);
+    painter_.drawPolygon(run.constData(), int(run.size()), Qt::OddEvenFill);
 }
 
 void QtCanvas::Polyline(std::span<const IntPoint> points) {
     if (points.size() < 2 || pen_.style == PenStyle::Null)
         return;
     ApplyPen();
-    const QPointRun run(points);
-    painter_.drawPolyline(run.Data(), run.Size());
+    const QVarLengthArray<QPoint, 16> run = ToQPoints(points);
+    painter_.drawPolyline(run.constData(), int(run.size()));
 }
 
 void QtCanvas::Line(IntPoint from, IntPoint to) {

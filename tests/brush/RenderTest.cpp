@@ -75,6 +75,23 @@ TEST(StrokePaint, TwoMarksPaintOneQuadrilateralInTheSecondColour) {
     EXPECT_EQ(canvas.CurrentBrush(), Brush{});
 }
 
+TEST(StrokePaint, ARunOfOneColourSelectsItsBrushOnceAndPutsTheOldOneBack) {
+    Stroke s;
+    for (std::uint8_t red : {9, 1, 1, 1, 2, 2, 1})
+        s.AddMark(MarkAt(10.0 * s.MarkCount(), red));
+    RecordingCanvas canvas;
+    canvas.SelectBrush(Brush::Solid(kBlack));
+    s.Paint(canvas, kEverywhere);
+    const auto& f = canvas.Figures();
+    ASSERT_EQ(f.size(), 6u);
+    const std::uint8_t reds[] = {1, 1, 1, 2, 2, 1};
+    for (std::size_t i = 0; i < f.size(); ++i)
+        EXPECT_EQ(f[i].brush, Brush::Solid(Colour{reds[i], 0, 0}));
+    // One selection for the first run, one for each change, one to put back.
+    EXPECT_EQ(canvas.BrushSelections(), 1 + 1 + 2 + 1);
+    EXPECT_EQ(canvas.CurrentBrush(), Brush::Solid(kBlack));
+}
+
 struct StepCase {
     int marks;
     std::uint8_t step;
