@@ -65,7 +65,14 @@ QtCanvas::QtCanvas(QImage& image, const QRegion& clip) : painter_(&image) {
     if (!clip.isEmpty())
         painter_.setClipRegion(clip);
     painter_.setBackgroundMode(Qt::TransparentMode);
-    font_ = ToQFont(LogicalFont{});
+}
+
+// The selected font; until one is selected, the default logical font, made
+// only when text is first drawn or measured (most canvases draw none).
+const QFont& QtCanvas::CurrentFont() {
+    if (!font_)
+        font_ = ToQFont(LogicalFont{});
+    return *font_;
 }
 
 QtCanvas::~QtCanvas() {
@@ -260,14 +267,14 @@ void QtCanvas::TextOut(IntPoint p, std::string_view text) {
     if (text.empty())
         return;
     const QString s = QString::fromLatin1(text.data(), qsizetype(text.size()));
-    const QFontMetrics metrics(font_);
+    const QFontMetrics metrics(CurrentFont());
     painter_.save();
     painter_.translate(p.x, p.y);
     if (escapement_ != 0)
         painter_.rotate(-escapement_ / 10.0);
     if (!transparent_)
         painter_.fillRect(QRect(0, 0, metrics.horizontalAdvance(s), metrics.height()), Qt::white);
-    painter_.setFont(font_);
+    painter_.setFont(CurrentFont());
     painter_.setPen(ToQColor(textColour_));
     painter_.drawText(QPoint(0, metrics.ascent()), s);
     painter_.restore();
@@ -276,13 +283,13 @@ void QtCanvas::TextOut(IntPoint p, std::string_view text) {
 }
 
 IntSize QtCanvas::TextExtent(std::string_view text) {
-    const QFontMetrics metrics(font_);
+    const QFontMetrics metrics(CurrentFont());
     const QString s = QString::fromLatin1(text.data(), qsizetype(text.size()));
     return {metrics.horizontalAdvance(s), metrics.height()};
 }
 
 TextMetrics QtCanvas::GetTextMetrics() {
-    const QFontMetrics metrics(font_);
+    const QFontMetrics metrics(CurrentFont());
     TextMetrics m;
     m.height = metrics.height();
     m.ascent = metrics.ascent();

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <functional>
+#include <optional>
 
 namespace zolt::qt {
 
@@ -77,6 +78,7 @@ private:
     void ApplyNoBrush();
     bool PenIsSolidHairline() const;
     void FillSpan(int x, int y, int w, int h, const QColor& colour);
+    const QFont& CurrentFont();
 
     QPainter painter_;
     std::function<void()> released_;
@@ -87,7 +89,7 @@ private:
     bool transparent_ = false;
     IntPoint origin_;
     Colour textColour_ = kBlack;
-    QFont font_;
+    std::optional<QFont> font_;
     std::int16_t escapement_ = 0;
 
     // What the painter was last given.
