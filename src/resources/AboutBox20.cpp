@@ -10,13 +10,12 @@ using namespace controls;
 namespace {
 
 DialogTemplate MakeAboutBox() {
-    DialogTemplate d{"ABOUT_BOX", std::string(texts::kAboutCaption), 150, 84, {}};
+    DialogTemplate d{"ABOUT_BOX", std::string(texts::kAboutCaption), 140, 70, {}};
     auto& c = d.controls;
-    c.push_back(Label("ZOLT", {10, 8, 130, 10}));
-    c.push_back(Label("Version", {10, 24, 34, 10}));
-    c.push_back(Control(kAboutVersionId, ControlKind::StaticText, "", {46, 24, 40, 10}));
-    c.push_back(Label("(Early Beta version)", {10, 38, 130, 10}));
-    c.push_back(Button(kOkButtonId, "OK", {52, 60, 46, 14}));
+    c.push_back(Label("Version", {36, 12, 30, 10}));
+    c.push_back(Control(kAboutVersionId, ControlKind::StaticText, "", {68, 12, 36, 10}));
+    c.push_back(Label("(Early Beta version)", {36, 26, 90, 10}));
+    c.push_back(Button(kOkButtonId, "OK", {47, 48, 46, 14}));
     return d;
 }
 

@@ -7,8 +7,8 @@ namespace zolt {
 // The static control of ABOUT_BOX that receives the version text.
 inline constexpr ControlId kAboutVersionId = 200;
 
-// The ABOUT_BOX dialog of the 2.0 edition: the program's name, "Version"
-// with the version text in control 200, the beta note and OK.
+// The ABOUT_BOX dialog of the 2.0 edition: "Version" with the version text
+// in control 200, the beta note and OK.
 const DialogTemplate& AboutBox20();
 
 } // namespace zolt
