@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string_view>
-
 #include "platform/Window.h"
 #include "platform/WindowHandler.h"
+
+#include <string_view>
 
 namespace zolt {
 

@@ -10,8 +10,8 @@ namespace zolt {
 struct MenuItemTemplate {
     int id = 0; // 0 for a popup or a separator
     std::string text;
-    bool grayed = false;    // how the item starts
-    bool separator = false; // a separator line (no id, no text)
+    bool grayed = false;                 // how the item starts
+    bool separator = false;              // a separator line (no id, no text)
     std::vector<MenuItemTemplate> items; // a popup's items (then id is 0)
 
     static MenuItemTemplate Item(int id, std::string text, bool grayed = false) {

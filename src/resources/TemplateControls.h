@@ -33,7 +33,8 @@ inline ControlTemplate NumberEdit(ControlId id, std::int32_t maxChars, DialogRec
 
 inline ControlTemplate TextEdit(ControlId id, std::int32_t maxChars, DialogRect r,
                                 bool multiLine = false) {
-    ControlTemplate c = Control(id, multiLine ? ControlKind::MultiLineEdit : ControlKind::TextEdit, "", r);
+    ControlTemplate c =
+        Control(id, multiLine ? ControlKind::MultiLineEdit : ControlKind::TextEdit, "", r);
     c.maxChars = maxChars;
     return c;
 }

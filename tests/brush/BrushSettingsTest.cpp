@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "brush/BrushSettings.h"
+
+#include <gtest/gtest.h>
 
 namespace zolt {
 namespace {

@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <memory>
-
 #include "brush/BrushSettings.h"
 #include "brush/Stroke.h"
 #include "model/Geometry.h"
 #include "model/ObjectCollection.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace zolt {
 namespace {

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-
 #include "model/ObjectCollection.h"
 #include "platform/testing/RecordingCanvas.h"
+
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace zolt {
 namespace {

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
+#include "model/Geometry.h"
 
 #include "model/BoundsAccumulator.h"
-#include "model/Geometry.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
 
 namespace zolt {
 namespace {
@@ -14,10 +14,10 @@ TEST(Direction, FollowsTheSlopeRuleAtEveryEdge) {
     struct Case {
         double dx, dy, expected;
     } cases[] = {
-        {0, 0, -kHalfPi},         {0, 1, kHalfPi},          {-1, 0, -kPi},
-        {-5, 0, -kPi},            {-1, 1, 3 * kPi / 4},     {3, -3, -kPi / 4},
-        {1, 0, 0},                {0, -1, -kHalfPi},        {-1, -1, -3 * kPi / 4},
-        {1e-19, 5, kHalfPi},      {-1e-19, 5, kHalfPi},     {-1e-19, -5, -kHalfPi},
+        {0, 0, -kHalfPi},    {0, 1, kHalfPi},      {-1, 0, -kPi},
+        {-5, 0, -kPi},       {-1, 1, 3 * kPi / 4}, {3, -3, -kPi / 4},
+        {1, 0, 0},           {0, -1, -kHalfPi},    {-1, -1, -3 * kPi / 4},
+        {1e-19, 5, kHalfPi}, {-1e-19, 5, kHalfPi}, {-1e-19, -5, -kHalfPi},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(Direction(c.dx, c.dy), c.expected, 1e-12) << c.dx << "," << c.dy;

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
+#include "model/Real48.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
-
-#include "model/Real48.h"
 
 namespace zolt {
 namespace {
@@ -23,16 +22,15 @@ TEST_P(Real48Vectors, EncodesAndDecodesExactly) {
     EXPECT_EQ(Real48::FromBytes(v.bytes).Value(), v.value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    KnownValues, Real48Vectors,
-    ::testing::Values(ByteVector{0.0, {0, 0, 0, 0, 0, 0}},
-                      ByteVector{1.0, {0x81, 0, 0, 0, 0, 0}},
-                      ByteVector{2.0, {0x82, 0, 0, 0, 0, 0}},
-                      ByteVector{-1.0, {0x81, 0, 0, 0, 0, 0x80}},
-                      ByteVector{0.5, {0x80, 0, 0, 0, 0, 0}},
-                      ByteVector{1e10, {0xA2, 0x00, 0x00, 0xF9, 0x02, 0x15}},
-                      ByteVector{-1e10, {0xA2, 0x00, 0x00, 0xF9, 0x02, 0x95}},
-                      ByteVector{24.5, {0x85, 0, 0, 0, 0, 0x44}}));
+INSTANTIATE_TEST_SUITE_P(KnownValues, Real48Vectors,
+                         ::testing::Values(ByteVector{0.0, {0, 0, 0, 0, 0, 0}},
+                                           ByteVector{1.0, {0x81, 0, 0, 0, 0, 0}},
+                                           ByteVector{2.0, {0x82, 0, 0, 0, 0, 0}},
+                                           ByteVector{-1.0, {0x81, 0, 0, 0, 0, 0x80}},
+                                           ByteVector{0.5, {0x80, 0, 0, 0, 0, 0}},
+                                           ByteVector{1e10, {0xA2, 0x00, 0x00, 0xF9, 0x02, 0x15}},
+                                           ByteVector{-1e10, {0xA2, 0x00, 0x00, 0xF9, 0x02, 0x95}},
+                                           ByteVector{24.5, {0x85, 0, 0, 0, 0, 0x44}}));
 
 TEST(Real48, DegToRadHasItsStoredBytes) {
     EXPECT_EQ(DegToRad.ToBytes(), (Bytes{0x7B, 0x95, 0x12, 0x35, 0xFA, 0x0E}));

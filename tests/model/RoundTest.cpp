@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "model/Round.h"
+
+#include <gtest/gtest.h>
 
 namespace zolt {
 namespace {
@@ -9,8 +9,8 @@ TEST(Round, HalvesGoToTheEvenNeighbour) {
     struct Case {
         double in;
         std::int32_t out;
-    } cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-2.7, -3}, {0.5, 0}, {1.5, 2},
-                 {-0.5, 0}, {127.5, 128}, {2.4999, 2}, {-3.5, -4}};
+    } cases[] = {{2.5, 2}, {3.5, 4},  {-2.5, -2},   {-2.7, -3},  {0.5, 0},
+                 {1.5, 2}, {-0.5, 0}, {127.5, 128}, {2.4999, 2}, {-3.5, -4}};
     for (const Case& c : cases)
         EXPECT_EQ(Round(c.in), c.out) << c.in;
 }

@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <vector>
-
 #include "model/IntervalTimer.h"
 #include "model/RunningMean.h"
 #include "platform/testing/ManualClock.h"
+
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace zolt {
 namespace {

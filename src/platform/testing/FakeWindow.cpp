@@ -54,7 +54,9 @@ void FakeWindow::Invalidate(const IntRect& area, bool erase) {
     pendingErase_ = pendingErase_ || erase;
 }
 
-void FakeWindow::InvalidateAll(bool erase) { Invalidate(client_, erase); }
+void FakeWindow::InvalidateAll(bool erase) {
+    Invalidate(client_, erase);
+}
 
 std::unique_ptr<Canvas> FakeWindow::ImmediateCanvas() {
     return std::make_unique<ForwardingCanvas>(immediate_, openCanvases_);
@@ -71,7 +73,9 @@ void FakeWindow::StartTimer(int id, std::uint32_t) {
         timers_.push_back(id);
 }
 
-void FakeWindow::StopTimer(int id) { std::erase(timers_, id); }
+void FakeWindow::StopTimer(int id) {
+    std::erase(timers_, id);
+}
 
 bool FakeWindow::TimerRunning(int id) const {
     return std::find(timers_.begin(), timers_.end(), id) != timers_.end();

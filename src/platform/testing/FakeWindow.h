@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "platform/Window.h"
 #include "platform/WindowHandler.h"
 #include "platform/testing/RecordingCanvas.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace zolt::testing {
 
@@ -45,7 +45,10 @@ public:
     CursorId ShownCursor() const override { return cursor_; }
 
     void CreateCaret(std::int32_t w, std::int32_t h) override;
-    void DestroyCaret() override { caretExists_ = false; caretVisible_ = false; }
+    void DestroyCaret() override {
+        caretExists_ = false;
+        caretVisible_ = false;
+    }
     void ShowCaret() override { caretVisible_ = caretExists_; }
     void HideCaret() override { caretVisible_ = false; }
     void SetCaretPosition(IntPoint p) override { caretPosition_ = p; }
