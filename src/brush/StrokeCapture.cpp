@@ -100,7 +100,8 @@ void StrokeCapture::AddPoint(Window& window, IntPoint point, IntPoint scroll,
     const std::unique_ptr<Canvas> canvas = window.ImmediateCanvas();
     const std::uint32_t now = clock_.TickCount();
     const bool fixed = UsesFixedNib();
-    NibTracker& tracker = fixed ? static_cast<NibTracker&>(fixedNib_) : swivelNib_;
+    NibTracker& tracker =
+        fixed ? static_cast<NibTracker&>(fixedNib_) : static_cast<NibTracker&>(swivelNib_);
     const bool formed = fixed ? fixedNib_.Add(look.halfSize, point.x, point.y, now)
                               : swivelNib_.Add(look.halfSize, point.x, point.y, now);
     if (formed && canvas) {
