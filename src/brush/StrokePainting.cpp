@@ -19,6 +19,33 @@ IntRect QuadClientBox(const std::array<IntPoint, 4>& quad, IntPoint scroll) {
     return IntRect{left, top, right + 1, bottom + 1}.Offset(-scroll.x, -scroll.y);
 }
 
+// The solid brush of the marks being filled. It is selected for the first
+// quadrilateral and again only when the colour changes (it stays the same
+// over long runs of marks); the brush the canvas had is put back at the end.
+class MarkBrush {
+public:
+    explicit MarkBrush(Canvas& canvas) : canvas_(canvas) {}
+    ~MarkBrush() {
+        if (previous_)
+            canvas_.SelectBrush(*previous_);
+    }
+    MarkBrush(const MarkBrush&) = delete;
+    MarkBrush& operator=(const MarkBrush&) = delete;
+
+    void Use(Colour colour) {
+        if (!previous_)
+            previous_ = canvas_.SelectBrush(Brush::Solid(colour));
+        else if (colour != colour_)
+            canvas_.SelectBrush(Brush::Solid(colour));
+        colour_ = colour;
+    }
+
+private:
+    Canvas& canvas_;
+    std::optional<Brush> previous_;
+    Colour colour_;
+};
+
 } // namespace
 
 void Stroke::Paint(Canvas& canvas, const IntRect& update) {
@@ -29,12 +56,7 @@ void Stroke::Paint(Canvas& canvas, const IntRect& update) {
     const std::int32_t step = displayStep > 0 ? displayStep : 1;
     const std::int32_t last = marks.Count() - 1;
 
-    // The brush is selected when the first quadrilateral is filled and again
-    // only when the colour changes (it stays the same over long runs of
-    // marks); the brush the canvas had is put back at the end.
-    std::optional<Brush> previousBrush;
-    Colour brushColour;
-
+    MarkBrush brush(canvas);
     NibEnds previous;
     for (std::int32_t counter = 0; counter <= last; ++counter) {
         const BrushMark& mark = marks[counter];
@@ -54,20 +76,14 @@ void Stroke::Paint(Canvas& canvas, const IntRect& update) {
             canvas.Polyline(quad);
             continue;
         }
-        const Colour colour = mark.GetColour();
-        if (!previousBrush)
-            previousBrush = canvas.SelectBrush(Brush::Solid(colour));
-        else if (colour != brushColour)
-            canvas.SelectBrush(Brush::Solid(colour));
-        brushColour = colour;
+        brush.Use(mark.GetColour());
         canvas.Polygon(quad);
     }
-    if (previousBrush)
-        canvas.SelectBrush(*previousBrush);
 }
 
 void Stroke::Draw(Canvas& canvas, std::int32_t printScale) {
     const ScopedPen pen(canvas, Pen::Null());
+    MarkBrush brush(canvas);
     NibEnds previous;
     bool first = true;
     for (const BrushMark& mark : marks) {
@@ -76,7 +92,7 @@ void Stroke::Draw(Canvas& canvas, std::int32_t printScale) {
             first = false;
             continue;
         }
-        const ScopedBrush brush(canvas, Brush::Solid(mark.GetColour()));
+        brush.Use(mark.GetColour());
         PrintQuad(canvas, mark, previous, printScale);
     }
 }
