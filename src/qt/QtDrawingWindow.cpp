@@ -197,7 +197,7 @@ void QtDrawingWindow::scrollContentsBy(int dx, int dy) {
         handler_->Scrolled(ScrollBar::Horizontal, horizontalAction_);
         horizontalAction_ = ScrollAction::ThumbPosition;
     }
-    if (dy != 0 && handler_) {
+    if (dy != 0) {
         handler_->Scrolled(ScrollBar::Vertical, verticalAction_);
         verticalAction_ = ScrollAction::ThumbPosition;
     }
@@ -281,16 +281,22 @@ void QtDrawingWindow::ApplyChosenCursor() {
         SetCursor(chosen);
 }
 
-void QtDrawingWindow::mousePressEvent(QMouseEvent* event) {
-    TakePointer(*event);
+// Presses and releases of the left and right buttons go to the handler with
+// the keys and buttons held once the event happened.
+void QtDrawingWindow::SendButton(const QMouseEvent& event, bool down) {
+    TakePointer(event);
     ApplyChosenCursor();
     if (!handler_)
         return;
-    const KeyState keys = KeyStateOf(event->buttons(), event->modifiers());
-    if (event->button() == Qt::LeftButton)
-        handler_->LeftButtonDown(keys);
-    else if (event->button() == Qt::RightButton)
-        handler_->RightButtonDown(keys);
+    const KeyState keys = KeyStateOf(event.buttons(), event.modifiers());
+    if (event.button() == Qt::LeftButton)
+        down ? handler_->LeftButtonDown(keys) : handler_->LeftButtonUp(keys);
+    else if (event.button() == Qt::RightButton)
+        down ? handler_->RightButtonDown(keys) : handler_->RightButtonUp(keys);
+}
+
+void QtDrawingWindow::mousePressEvent(QMouseEvent* event) {
+    SendButton(*event, true);
 }
 
 // A double click arrives as a second press.
@@ -299,15 +305,7 @@ void QtDrawingWindow::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void QtDrawingWindow::mouseReleaseEvent(QMouseEvent* event) {
-    TakePointer(*event);
-    ApplyChosenCursor();
-    if (!handler_)
-        return;
-    const KeyState keys = KeyStateOf(event->buttons(), event->modifiers());
-    if (event->button() == Qt::LeftButton)
-        handler_->LeftButtonUp(keys);
-    else if (event->button() == Qt::RightButton)
-        handler_->RightButtonUp(keys);
+    SendButton(*event, false);
 }
 
 void QtDrawingWindow::mouseMoveEvent(QMouseEvent* event) {

@@ -87,6 +87,7 @@ protected:
 private:
     void RequestDeferredPaint();
     void TakePointer(const QMouseEvent& event);
+    void SendButton(const QMouseEvent& event, bool down);
     void ApplyChosenCursor();
     void UpdatePageSteps();
     void ResizeScreen();
