@@ -249,13 +249,20 @@ void DrawingWindow::LoadFile(const std::string& path) {
     files_->Load(path);
 }
 
-void DrawingWindow::XorHandles(const DrawingObject& object) {
+std::unique_ptr<Canvas> DrawingWindow::HandleCanvas() {
     if (window_ == nullptr)
-        return;
+        return nullptr;
     std::unique_ptr<Canvas> canvas = window_->ImmediateCanvas();
-    canvas->SetWindowOrigin(ScrollOffset());
-    ScopedMixMode xorMode(*canvas, MixMode::Xor);
-    object.DrawHandles(*canvas);
+    if (canvas) {
+        canvas->SetWindowOrigin(ScrollOffset());
+        canvas->SetMixMode(MixMode::Xor);
+    }
+    return canvas;
+}
+
+void DrawingWindow::XorHandles(const DrawingObject& object) {
+    if (const std::unique_ptr<Canvas> canvas = HandleCanvas())
+        object.DrawHandles(*canvas);
 }
 
 void DrawingWindow::AddNewObject(DrawingObject& object) {
@@ -277,10 +284,12 @@ bool DrawingWindow::InsertNewObject(std::unique_ptr<DrawingObject> object) {
 
 void DrawingWindow::DeselectAllOthers(const DrawingObject* keep) {
     EmptyUndoCopies();
+    const std::unique_ptr<Canvas> canvas = HandleCanvas();
     for (DrawingObject& object : drawing_) {
         if (&object != keep && object.IsSelected()) {
             object.SetSelected(false);
-            XorHandles(object);
+            if (canvas)
+                object.DrawHandles(*canvas);
         }
     }
     frame_.UpdateMenus();
@@ -292,10 +301,12 @@ void DrawingWindow::DeselectAll() {
 
 void DrawingWindow::SelectAll() {
     EmptyUndoCopies();
+    const std::unique_ptr<Canvas> canvas = HandleCanvas();
     for (DrawingObject& object : drawing_) {
         if (!object.IsSelected()) {
             object.SetSelected(true);
-            XorHandles(object);
+            if (canvas)
+                object.DrawHandles(*canvas);
         }
     }
     frame_.UpdateMenus();
@@ -303,9 +314,11 @@ void DrawingWindow::SelectAll() {
 
 void DrawingWindow::ToggleAll() {
     EmptyUndoCopies();
+    const std::unique_ptr<Canvas> canvas = HandleCanvas();
     for (DrawingObject& object : drawing_) {
         object.ToggleSelected();
-        XorHandles(object);
+        if (canvas)
+            object.DrawHandles(*canvas);
     }
     frame_.UpdateMenus();
 }

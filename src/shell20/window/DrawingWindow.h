@@ -102,6 +102,10 @@ public:
     void ToggleAll();
     // Draws or removes (XOR) the eight handles of one object.
     void XorHandles(const DrawingObject& object);
+    // The window's immediate canvas in document coordinates and the XOR mix
+    // mode, for drawing the handles of many objects at once (null without a
+    // window).
+    std::unique_ptr<Canvas> HandleCanvas();
 
     // The union of the bounds of the selected objects (of every object when
     // all is set).
