@@ -29,7 +29,7 @@ struct RenderRequest {
     std::string in;
     std::string out;
     IntSize size{640, 480};
-    IntPoint scrollUnits; // scroll bar positions, 50 pixels each
+    IntPoint scrollUnits; // scroll bar positions, kScrollUnit pixels each
     int background = 0;
 };
 
@@ -50,12 +50,12 @@ bool ParseRequest(const Arguments& args, RenderRequest& request) {
                 return false;
             request.size = {w, h};
         } else if (a == "--scroll" && hasValue) {
-            // Pixels, as a window scrolls them: whole units of 50.
+            // Pixels, as a window scrolls them: whole scroll units.
             int x = 0, y = 0;
-            if (!ParsePair(args[++i], ',', x, y) || x < 0 || y < 0 || x % 50 || y % 50 ||
-                x > 32750 || y > 32750)
+            if (!ParsePair(args[++i], ',', x, y) || x < 0 || y < 0 || x % kScrollUnit ||
+                y % kScrollUnit || x > 32750 || y > 32750)
                 return false;
-            request.scrollUnits = {x / 50, y / 50};
+            request.scrollUnits = {x / kScrollUnit, y / kScrollUnit};
         } else if (a == "--background" && hasValue) {
             int index = -1;
             char tail = 0;

@@ -11,6 +11,10 @@
 
 namespace zolt {
 
+// A scroll bar moves the view in steps of this many pixels: scroll positions
+// and ranges are counted in these units.
+inline constexpr std::int32_t kScrollUnit = 50;
+
 // The services a window offers the core that drives it. Coordinates are
 // client pixels unless said otherwise.
 class Window {
@@ -48,7 +52,7 @@ public:
 
     virtual void SetTitle(std::string_view title) = 0;
 
-    // Scrolling in units of scrollUnit pixels; range is the largest position.
+    // Scrolling in units of kScrollUnit pixels; range is the largest position.
     virtual void SetScrollRange(IntSize rangeInUnits) = 0;
     virtual IntSize ScrollRange() const = 0;
     virtual IntPoint ScrollPosition() const = 0; // in units

@@ -22,13 +22,11 @@ class QtCursorSet;
 //
 // Painting is deferred: Invalidate records the area and posts one queued
 // paint; UpdateNow paints at once. The pointer position is that of the
-// latest mouse event. Scroll bars move in units of 50 pixels.
+// latest mouse event. Scroll bars move in units of kScrollUnit pixels.
 class QtDrawingWindow final : public QAbstractScrollArea, public Window, public QtWindowOwner {
     Q_OBJECT
 
 public:
-    static constexpr int kScrollUnit = 50;
-
     QtDrawingWindow(const QtCursorSet& cursors, WindowHandler* handler, QWidget* parent = nullptr);
     ~QtDrawingWindow() override;
 

@@ -25,8 +25,8 @@ constexpr const char* kPostScriptMask = "*.EPS";
 // extent in units of 50 pixels, held so the scroll offset stays a 16-bit
 // pixel value.
 std::int32_t ScrollUnitsFor(double extent) {
-    constexpr std::int32_t kMostUnits = 32767 / DrawingWindow::kScrollUnit;
-    const double units = RoundHalfEven(extent / DrawingWindow::kScrollUnit);
+    constexpr std::int32_t kMostUnits = 32767 / kScrollUnit;
+    const double units = RoundHalfEven(extent / kScrollUnit);
     if (!(units > 0.0))
         return 0;
     return units > kMostUnits ? kMostUnits : std::int32_t(units);

@@ -1,11 +1,12 @@
 #include "shell20/window/DrawingPainter.h"
 
+#include "platform/Window.h"
+
 namespace zolt {
 
 namespace {
 
 constexpr Colour kGridGrey{192, 192, 192};
-constexpr std::int32_t kScrollUnit = 50;
 
 // How many grid lines the scrollable width (or height) holds: the range
 // and the page of the scroller plus two units, in pixels, over the spacing.

@@ -25,7 +25,6 @@ class DrawingFileCommands;
 // Messages that need the window and arrive before Attach are ignored.
 class DrawingWindow final : public WindowHandler {
 public:
-    static constexpr std::int32_t kScrollUnit = 50;
     static constexpr IntSize kInitialScrollRange{20, 20};
 
     // Resets the program-wide interaction state and chooses the simple
