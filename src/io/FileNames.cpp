@@ -10,4 +10,11 @@ std::string DerivePostScriptName(std::string_view drawingFileName) {
     return std::string(drawingFileName.substr(0, dot + 1)) + "EPS";
 }
 
+std::string PostScriptPathFor(std::string_view drawingPath) {
+    const std::size_t slash = drawingPath.find_last_of('/');
+    const std::size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
+    return std::string(drawingPath.substr(0, nameStart)) +
+           DerivePostScriptName(drawingPath.substr(nameStart));
+}
+
 } // namespace zolt

@@ -22,6 +22,12 @@ TEST(FileNamesTest, PostScriptNameReplacesFromTheFirstDotAfterTheFirstCharacter)
         EXPECT_EQ(DerivePostScriptName(c.drawing), c.eps) << c.drawing;
 }
 
+TEST(FileNamesTest, PostScriptPathDerivesFromTheFileNameNotItsDirectories) {
+    EXPECT_EQ(PostScriptPathFor("/tmp/a.b/pic.zld"), "/tmp/a.b/pic.EPS");
+    EXPECT_EQ(PostScriptPathFor("PIC.ZLD"), "PIC.EPS");
+    EXPECT_EQ(PostScriptPathFor("/home/me/.hidden/x.y.zld"), "/home/me/.hidden/x.EPS");
+}
+
 TEST(DateWordsTest, OrdinalSuffixes) {
     struct Case {
         int day;

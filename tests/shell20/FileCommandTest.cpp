@@ -173,12 +173,6 @@ TEST_F(Shell20Test, PostScriptSaveAsksOnceThenUsesTheName) {
     EXPECT_EQ(desktop.Messages().back().caption, "ZOLT");
 }
 
-TEST(PostScriptName, DerivesFromTheFileNameNotItsDirectories) {
-    EXPECT_EQ(PostScriptNameFor("/tmp/a.b/pic.zld"), "/tmp/a.b/pic.EPS");
-    EXPECT_EQ(PostScriptNameFor("PIC.ZLD"), "PIC.EPS");
-    EXPECT_EQ(PostScriptNameFor("/home/me/.hidden/x.y.zld"), "/home/me/.hidden/x.EPS");
-}
-
 class StartWithFilesTest : public ::testing::Test {
 protected:
     ScriptedDesktop desktop;

@@ -34,13 +34,6 @@ std::int32_t ScrollUnitsFor(double extent) {
 
 } // namespace
 
-std::string PostScriptNameFor(const std::string& drawingPath) {
-    const std::size_t slash = drawingPath.find_last_of('/');
-    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    return drawingPath.substr(0, nameStart) +
-           DerivePostScriptName(std::string_view(drawingPath).substr(nameStart));
-}
-
 bool DrawingFileCommands::Command(int id) {
     using namespace commands;
     switch (id) {
@@ -86,7 +79,7 @@ void DrawingFileCommands::Load(const std::string& path) {
     StreamErrorReporter(window_.Records().desktop, ProgramEdition::Zolt20).Report(error);
 
     window_.SetFileName(path);
-    window_.SetEpsFileName(PostScriptNameFor(path));
+    window_.SetEpsFileName(PostScriptPathFor(path));
     window_.MarkUnmodified();
     // A drawing that could not be read whole keeps asking for a name, so a
     // plain Save cannot overwrite the damaged file with the part that was
@@ -149,7 +142,7 @@ bool DrawingFileCommands::SaveAs() {
         return false;
     if (!WriteDrawing(*path))
         return false;
-    window_.SetEpsFileName(PostScriptNameFor(*path));
+    window_.SetEpsFileName(PostScriptPathFor(*path));
     return true;
 }
 

@@ -39,8 +39,4 @@ private:
     DrawingWindow& window_;
 };
 
-// The PostScript name of a drawing file: the derivation works on the file's
-// own name, so dots in the names of its directories do not count.
-std::string PostScriptNameFor(const std::string& drawingPath);
-
 } // namespace zolt
