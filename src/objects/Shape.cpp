@@ -29,16 +29,7 @@ bool Shape::DuplicateInto(ObjectCollection& collection, std::int16_t offset) {
         first = RealPoint(Point{first.x + offset, first.y + offset});
         second = RealPoint(Point{second.x + offset, second.y + offset});
     }
-    std::unique_ptr<Shape> copy = MakeSameKind();
-    copy->anchor = anchor;
-    copy->centre = centre;
-    copy->bounds = bounds;
-    copy->first = first;
-    copy->second = second;
-    copy->lineSize = lineSize;
-    copy->lineColour = lineColour;
-    copy->filled = filled;
-    copy->fillColour = fillColour;
+    std::unique_ptr<Shape> copy = Copy();
     copy->selected = true;
     return collection.Append(std::move(copy));
 }

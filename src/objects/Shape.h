@@ -47,8 +47,8 @@ protected:
 
     // The kind's figure over the rounded corners, in the selected pen and brush.
     virtual void DrawFigure(Canvas& canvas, const IntRect& corners) const = 0;
-    // An empty shape of the same kind.
-    virtual std::unique_ptr<Shape> MakeSameKind() const = 0;
+    // A copy of this shape, of the same kind.
+    virtual std::unique_ptr<Shape> Copy() const = 0;
 };
 
 class RectShape final : public Shape {
@@ -58,7 +58,7 @@ public:
 
 private:
     void DrawFigure(Canvas& canvas, const IntRect& corners) const override;
-    std::unique_ptr<Shape> MakeSameKind() const override { return std::make_unique<RectShape>(); }
+    std::unique_ptr<Shape> Copy() const override { return std::make_unique<RectShape>(*this); }
 };
 
 // The corner ellipses are round(((second x - first x) + (second y - first y))
@@ -72,9 +72,7 @@ public:
 
 private:
     void DrawFigure(Canvas& canvas, const IntRect& corners) const override;
-    std::unique_ptr<Shape> MakeSameKind() const override {
-        return std::make_unique<RoundRectShape>();
-    }
+    std::unique_ptr<Shape> Copy() const override { return std::make_unique<RoundRectShape>(*this); }
 };
 
 class EllipseShape final : public Shape {
@@ -84,9 +82,7 @@ public:
 
 private:
     void DrawFigure(Canvas& canvas, const IntRect& corners) const override;
-    std::unique_ptr<Shape> MakeSameKind() const override {
-        return std::make_unique<EllipseShape>();
-    }
+    std::unique_ptr<Shape> Copy() const override { return std::make_unique<EllipseShape>(*this); }
 };
 
 // An empty shape of the given kind (Rectangle, RoundRectangle or Ellipse);
