@@ -1,8 +1,10 @@
 #include "ReplayOptions.h"
 
+#include "brush/BrushSetupRanges.h"
+#include "model/DialogMessages.h"
+
 #include <array>
 #include <charconv>
-#include <cstdio>
 #include <optional>
 #include <string_view>
 
@@ -10,41 +12,28 @@ namespace zolt::cli {
 
 namespace {
 
-constexpr const char* kRangeMessage = "Number must be between %ld and %ld";
-constexpr const char* kMinMaxMessage = "Maximum value must be greater than minimum value";
+using Range = brushsetup::FieldRange;
+using brushsetup::kAngleRange;
+using brushsetup::kAverageRange;
+using brushsetup::kColourRange;
+using brushsetup::kDelayRange;
+using brushsetup::kSizeRange;
 
-struct Range {
-    std::int32_t lo;
-    std::int32_t hi;
-};
-
-constexpr Range kColourRange{0, 255};
-constexpr Range kSizeRange{3, 200};
-constexpr Range kAngleRange{-180, 180};
-constexpr Range kDelayRange{0, 999};
-constexpr Range kAverageRange{1, 20};
 constexpr Range kScrollRange{0, 32767};
 
 struct AttributeName {
     std::string_view name;
     BrushAttribute attribute;
-    Range range; // in the dialog's units
 };
 
 constexpr std::array<AttributeName, kBrushAttributeCount> kAttributes{{
-    {"length", BrushAttribute::Length, {0, 3000}},
-    {"speedlo", BrushAttribute::SpeedLo, {1, 20}},
-    {"speedhi", BrushAttribute::SpeedHi, {1, 99}},
-    {"index", BrushAttribute::Index, {1, 500}},
-    {"curvature", BrushAttribute::Curvature, {0, 60}},
-    {"slope", BrushAttribute::Slope, {0, 90}},
+    {"length", BrushAttribute::Length},
+    {"speedlo", BrushAttribute::SpeedLo},
+    {"speedhi", BrushAttribute::SpeedHi},
+    {"index", BrushAttribute::Index},
+    {"curvature", BrushAttribute::Curvature},
+    {"slope", BrushAttribute::Slope},
 }};
-
-std::string RangeMessage(Range r) {
-    char text[80];
-    std::snprintf(text, sizeof text, kRangeMessage, long(r.lo), long(r.hi));
-    return text;
-}
 
 // The numbers of a comma-separated value, or nothing when the count is
 // wrong. A part that is not a whole number is kept as nothing, so the range
@@ -95,7 +84,7 @@ public:
         for (std::size_t i = 0; i < targets.size(); ++i) {
             const auto n = (*numbers)[i];
             if (!n || *n < range.lo || *n > range.hi) {
-                FieldError(RangeMessage(range));
+                FieldError(NumberRangeMessage(range.lo, range.hi));
                 return false;
             }
         }
@@ -117,7 +106,7 @@ public:
     }
     void PairError() {
         result_.outcome = ReplayOptionsResult::Outcome::DataError;
-        result_.messages.insert(result_.messages.begin(), kMinMaxMessage);
+        result_.messages.insert(result_.messages.begin(), std::string(texts::kMinMaxMessage));
     }
 
 private:
@@ -222,7 +211,7 @@ ReplayOptionsResult ParseReplayOptions(const Arguments& args) {
     if (range) {
         if (!reader.Numbers("--range", *range,
                             {&v.attributeMin[attribute], &v.attributeMax[attribute]},
-                            kAttributes[attribute].range) &&
+                            brushsetup::kAttributeRanges[attribute]) &&
             result.outcome == ReplayOptionsResult::Outcome::Usage)
             return result;
     }

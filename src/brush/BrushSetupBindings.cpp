@@ -1,61 +1,60 @@
 #include "brush/BrushSetupBindings.h"
 
 #include "brush/BrushSetupControls.h"
+#include "brush/BrushSetupRanges.h"
 
 namespace zolt {
 
 namespace {
 
-struct AttributeLimits {
-    std::int32_t lo;
-    std::int32_t hi;
-};
+using brushsetup::FieldRange;
 
-// The ranges of Length, Speed lo, Speed hi, Index, Curvature and Slope.
-constexpr AttributeLimits kAttributeLimits[kBrushAttributeCount] = {{0, 3000}, {1, 20}, {1, 99},
-                                                                    {1, 500},  {0, 60}, {0, 90}};
+TransferBinding& Number(TransferBinding& binding, ControlId id, std::int32_t& value,
+                        FieldRange range) {
+    return binding.Number(id, value, range.lo, range.hi);
+}
 
 } // namespace
 
 TransferBinding UniformBrushBinding(UniformBrushEntry& e) {
     namespace id = brushsetup::uniform;
+    using namespace brushsetup;
     TransferBinding binding;
-    binding.Number(id::kSize, e.size, 3, 200)
-        .Number(id::kDelay, e.delay, 0, 999)
-        .Number(id::kRed, e.red, 0, 255)
-        .Number(id::kGreen, e.green, 0, 255)
-        .Number(id::kBlue, e.blue, 0, 255)
-        .Check(id::kCalligraphic, e.calligraphic)
-        .Number(id::kAngle, e.angle, -180, 180)
-        .Check(id::kNormal, e.normal);
+    Number(binding, id::kSize, e.size, kSizeRange);
+    Number(binding, id::kDelay, e.delay, kDelayRange);
+    Number(binding, id::kRed, e.red, kColourRange);
+    Number(binding, id::kGreen, e.green, kColourRange);
+    Number(binding, id::kBlue, e.blue, kColourRange);
+    binding.Check(id::kCalligraphic, e.calligraphic);
+    Number(binding, id::kAngle, e.angle, kAngleRange);
+    binding.Check(id::kNormal, e.normal);
     return binding;
 }
 
 TransferBinding VariableBrushBinding(VariableBrushEntry& e) {
     namespace id = brushsetup::variable;
+    using namespace brushsetup;
     TransferBinding binding;
-    binding.Number(id::kRedMin, e.redMin, 0, 255)
-        .Number(id::kRedMax, e.redMax, 0, 255)
-        .Number(id::kGreenMin, e.greenMin, 0, 255)
-        .Number(id::kGreenMax, e.greenMax, 0, 255)
-        .Number(id::kBlueMin, e.blueMin, 0, 255)
-        .Number(id::kBlueMax, e.blueMax, 0, 255)
-        .Number(id::kSizeMin, e.sizeMin, 3, 200)
-        .Number(id::kSizeMax, e.sizeMax, 3, 200);
+    Number(binding, id::kRedMin, e.redMin, kColourRange);
+    Number(binding, id::kRedMax, e.redMax, kColourRange);
+    Number(binding, id::kGreenMin, e.greenMin, kColourRange);
+    Number(binding, id::kGreenMax, e.greenMax, kColourRange);
+    Number(binding, id::kBlueMin, e.blueMin, kColourRange);
+    Number(binding, id::kBlueMax, e.blueMax, kColourRange);
+    Number(binding, id::kSizeMin, e.sizeMin, kSizeRange);
+    Number(binding, id::kSizeMax, e.sizeMax, kSizeRange);
     for (int i = 0; i < kBrushAttributeCount; ++i) {
         const auto at = std::size_t(i);
-        binding.Check(id::AttributeRadio(i), e.attributeRadio[at])
-            .Number(id::AttributeMin(i), e.attributeMin[at], kAttributeLimits[i].lo,
-                    kAttributeLimits[i].hi)
-            .Number(id::AttributeMax(i), e.attributeMax[at], kAttributeLimits[i].lo,
-                    kAttributeLimits[i].hi);
+        binding.Check(id::AttributeRadio(i), e.attributeRadio[at]);
+        Number(binding, id::AttributeMin(i), e.attributeMin[at], kAttributeRanges[at]);
+        Number(binding, id::AttributeMax(i), e.attributeMax[at], kAttributeRanges[at]);
     }
-    binding.Number(id::kDelay, e.delay, 0, 999)
-        .Check(id::kCalligraphic, e.calligraphic)
-        .Number(id::kAngle, e.angle, -180, 180)
-        .Check(id::kNormal, e.normal)
-        .Number(id::kAverageColour, e.averageColour, 1, 20)
-        .Number(id::kAverageSize, e.averageSize, 1, 20);
+    Number(binding, id::kDelay, e.delay, kDelayRange);
+    binding.Check(id::kCalligraphic, e.calligraphic);
+    Number(binding, id::kAngle, e.angle, kAngleRange);
+    binding.Check(id::kNormal, e.normal);
+    Number(binding, id::kAverageColour, e.averageColour, kAverageRange);
+    Number(binding, id::kAverageSize, e.averageSize, kAverageRange);
     return binding;
 }
 
