@@ -9,6 +9,7 @@
 #include "brush/StrokeCapture.h"
 #include "io/DrawingFile.h"
 #include "io/ObjectRegistry.h"
+#include "model/DialogMessages.h"
 
 #include <cstdio>
 #include <fstream>
@@ -19,8 +20,6 @@
 namespace zolt::cli {
 
 namespace {
-
-constexpr std::string_view kDataErrorCaption = "Data error";
 
 std::optional<std::string> ReadScript(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -121,7 +120,7 @@ int RunReplay(const Arguments& args) {
         return UsageError(kReplayUsage);
     case ReplayOptionsResult::Outcome::DataError:
         for (const std::string& m : options.messages)
-            PrintMessage(kDataErrorCaption, m);
+            PrintMessage(texts::kDataErrorCaption, m);
         return kUsageError;
     case ReplayOptionsResult::Outcome::Ready:
         break;
