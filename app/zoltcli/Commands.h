@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zolt::cli {
@@ -8,6 +9,16 @@ namespace zolt::cli {
 // Each command gets its arguments after the command word and answers the
 // exit code: 0 done, 1 usage error, 2 file or stream error.
 using Arguments = std::vector<std::string>;
+
+// The usage line of each command (after "zoltcli "), printed by the command
+// on a usage error and listed by --help.
+inline constexpr std::string_view kDumpUsage = "dump FILE.zld [--edition 15]";
+inline constexpr std::string_view kResaveUsage = "resave IN.zld OUT.zld [--edition 15]";
+inline constexpr std::string_view kEpsUsage = "eps IN.zld OUT.eps [--date YYYY-MM-DD]";
+inline constexpr std::string_view kRenderUsage =
+    "render IN.zld OUT.png [--size WxH] [--scroll X,Y] [--background INDEX]";
+// replay's full usage, with every option, is kReplayUsage (ReplayOptions.h).
+inline constexpr std::string_view kReplayShortUsage = "replay SCRIPT OUT.zld [options]";
 
 int RunDump(const Arguments& args);
 int RunResave(const Arguments& args);

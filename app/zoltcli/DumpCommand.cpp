@@ -17,8 +17,6 @@ namespace zolt::cli {
 
 namespace {
 
-constexpr std::string_view kUsage = "dump FILE.zld [--edition 15]";
-
 // The Unicode code points of the Windows character set's 0x80-0x9F; the
 // five unassigned bytes keep their own value.
 constexpr char16_t kWindows1252High[32] = {
@@ -181,7 +179,7 @@ std::string ObjectJson(const DrawingObject& o) {
 int RunDump(const Arguments& args) {
     const auto parsed = ParseFilesAndEdition(args, 1);
     if (!parsed)
-        return UsageError(kUsage);
+        return UsageError(kDumpUsage);
     const std::vector<std::string>& files = parsed->files;
     const ProgramEdition edition = parsed->edition;
 

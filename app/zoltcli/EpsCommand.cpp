@@ -14,8 +14,6 @@ namespace zolt::cli {
 
 namespace {
 
-constexpr std::string_view kUsage = "eps IN.zld OUT.eps [--date YYYY-MM-DD]";
-
 CalendarDate FromYearMonthDay(const std::chrono::year_month_day& ymd) {
     const std::chrono::weekday wd{std::chrono::sys_days(ymd)};
     return {int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day())),
@@ -52,14 +50,14 @@ int RunEps(const Arguments& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--date") {
             if (i + 1 >= args.size() || !ParseDate(args[i + 1], date))
-                return UsageError(kUsage);
+                return UsageError(kEpsUsage);
             ++i;
         } else {
             files.push_back(args[i]);
         }
     }
     if (files.size() != 2)
-        return UsageError(kUsage);
+        return UsageError(kEpsUsage);
 
     Drawing drawing;
     if (const auto error = LoadDrawingFile(files[0], ObjectRegistry::Edition20(), drawing)) {

@@ -22,9 +22,6 @@ namespace zolt::cli {
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "render IN.zld OUT.png [--size WxH] [--scroll X,Y] [--background INDEX]";
-
 struct RenderRequest {
     std::string in;
     std::string out;
@@ -111,7 +108,7 @@ private:
 int RunRender(const Arguments& args) {
     RenderRequest request;
     if (!ParseRequest(args, request))
-        return UsageError(kUsage);
+        return UsageError(kRenderUsage);
 
     // Painting text needs the font machinery of a GUI application; no
     // screen is needed.

@@ -7,16 +7,10 @@
 
 namespace zolt::cli {
 
-namespace {
-
-constexpr std::string_view kUsage = "resave IN.zld OUT.zld [--edition 15]";
-
-} // namespace
-
 int RunResave(const Arguments& args) {
     const auto parsed = ParseFilesAndEdition(args, 2);
     if (!parsed)
-        return UsageError(kUsage);
+        return UsageError(kResaveUsage);
     const std::vector<std::string>& files = parsed->files;
     const ProgramEdition edition = parsed->edition;
 

@@ -15,12 +15,11 @@ struct CommandEntry {
 };
 
 constexpr CommandEntry kCommands[] = {
-    {"dump", "dump FILE.zld [--edition 15]", zolt::cli::RunDump},
-    {"resave", "resave IN.zld OUT.zld", zolt::cli::RunResave},
-    {"eps", "eps IN.zld OUT.eps [--date YYYY-MM-DD]", zolt::cli::RunEps},
-    {"replay", "replay SCRIPT OUT.zld [options]", zolt::cli::RunReplay},
-    {"render", "render IN.zld OUT.png [--size WxH] [--scroll X,Y] [--background INDEX]",
-     zolt::cli::RunRender},
+    {"dump", zolt::cli::kDumpUsage, zolt::cli::RunDump},
+    {"resave", zolt::cli::kResaveUsage, zolt::cli::RunResave},
+    {"eps", zolt::cli::kEpsUsage, zolt::cli::RunEps},
+    {"replay", zolt::cli::kReplayShortUsage, zolt::cli::RunReplay},
+    {"render", zolt::cli::kRenderUsage, zolt::cli::RunRender},
 };
 
 void PrintUsage(std::FILE* out) {
