@@ -27,6 +27,20 @@ void ObjectCollection::FreeAll() {
     items_.clear();
 }
 
+std::unique_ptr<DrawingObject> ObjectCollection::Replace(std::int32_t i,
+                                                         std::unique_ptr<DrawingObject> object) {
+    std::swap(items_[std::size_t(i)], object);
+    return object;
+}
+
+std::unique_ptr<DrawingObject> ObjectCollection::TakeFirst() {
+    if (items_.empty())
+        return nullptr;
+    std::unique_ptr<DrawingObject> first = std::move(items_.front());
+    items_.erase(items_.begin());
+    return first;
+}
+
 DrawingObject* ObjectCollection::FirstThat(const std::function<bool(const DrawingObject&)>& test) {
     for (auto& p : items_)
         if (test(*p))

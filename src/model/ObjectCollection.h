@@ -41,6 +41,10 @@ public:
     std::unique_ptr<DrawingObject> Detach(const DrawingObject& object);
     // Removes and frees every object.
     void FreeAll();
+    // Puts object in place of the one at i and gives that one back.
+    std::unique_ptr<DrawingObject> Replace(std::int32_t i, std::unique_ptr<DrawingObject> object);
+    // Removes the first object and gives it back (null when empty).
+    std::unique_ptr<DrawingObject> TakeFirst();
 
     DrawingObject* FirstThat(const std::function<bool(const DrawingObject&)>& test);
 

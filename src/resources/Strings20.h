@@ -17,6 +17,9 @@ inline constexpr std::string_view kProgramName = "ZOLT";
 inline constexpr std::string_view kUntitled = "   <untitled>";
 inline constexpr std::string_view kSaveQuestion = "Do you want to save?";
 inline constexpr std::string_view kOverwriteQuestion = "This file already exists - overwrite it?";
+inline constexpr std::string_view kDrawingFull =
+    "The drawing is full: it holds 16380 objects, the most a drawing can hold. The last object "
+    "was not added.";
 inline constexpr std::string_view kAboutCaption = "ZOLT - about";
 } // namespace texts
 

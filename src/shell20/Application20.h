@@ -1,14 +1,14 @@
 #pragma once
 
 #include "brush/BrushSettings.h"
+#include "editor/EditorRecords.h"
+#include "editor/InteractionState.h"
+#include "editor/WorkingOptions.h"
 #include "io/ObjectRegistry.h"
 #include "model/ObjectCollection.h"
 #include "platform/Desktop.h"
 #include "platform/FrameHost.h"
 #include "platform/MenuTemplate.h"
-#include "shell20/InteractionState.h"
-#include "shell20/ShellRecords.h"
-#include "shell20/WorkingOptions.h"
 
 #include <memory>
 #include <string>
@@ -69,7 +69,7 @@ private:
     WorkingOptions options_;
     ObjectCollection pasteBuffer_{100, 25};
     ObjectRegistry registry_;
-    ShellRecords records_;
+    EditorRecords records_;
     std::unique_ptr<FrameWindow> frame_;
 };
 

@@ -16,8 +16,8 @@ public:
     virtual void SetActive(DrawingWindow& window) = 0;
     // UM_UPDATE_MENUS: recompute the selection-dependent menu items.
     virtual void UpdateMenus() = 0;
-    // Enables or grays the Undo item, which the menu update leaves alone.
-    virtual void SetUndoEnabled(bool enabled) = 0;
+    // Enables or grays one item at once (Undo).
+    virtual void SetMenuItemEnabled(int id, bool enabled) = 0;
 };
 
 } // namespace zolt

@@ -26,7 +26,7 @@ TEST_F(Shell20Test, BrushDragAddsOneSelectedStrokeAndUpdatesTheMenus) {
     // The first sample is dropped by the skip toggle, then every second one
     // is used: the press mark and the marks at x = 70 and x = 90.
     EXPECT_EQ(stroke.GetMarks()->Count(), 3);
-    EXPECT_TRUE(State().drawingModified);
+    EXPECT_TRUE(Active().IsModified());
     EXPECT_FALSE(State().buttonDown);
     EXPECT_FALSE(ActiveWindow().HasCapture());
 
@@ -63,7 +63,7 @@ TEST_F(Shell20Test, ShiftHeldDuringADragLaysNoMarks) {
 
     EXPECT_TRUE(Active().Drawing().IsEmpty());
     EXPECT_TRUE(ActiveWindow().Immediate().FiguresOf(Type::Polygon).empty());
-    EXPECT_FALSE(State().drawingModified);
+    EXPECT_FALSE(Active().IsModified());
     EXPECT_FALSE(State().shiftDown);
 }
 

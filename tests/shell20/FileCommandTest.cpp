@@ -1,6 +1,6 @@
 #include "Shell20Fixture.h"
+#include "editor/commands/FileCommands.h"
 #include "io/DrawingFile.h"
-#include "shell20/files/DrawingFileCommands.h"
 
 #include <fstream>
 #include <iterator>
@@ -61,9 +61,9 @@ TEST_F(Shell20Test, SaveAsAsksBeforeOverwritingAnExistingFile) {
     EXPECT_FALSE(LoadDrawingFile(path, ObjectRegistry::Edition20(), reloaded));
     EXPECT_EQ(reloaded.Count(), 1);
     EXPECT_EQ(ActiveWindow().Title(), path);
-    EXPECT_FALSE(State().drawingModified);
-    EXPECT_FALSE(Active().IsUntitled());
-    EXPECT_EQ(Active().EpsFileName(), TempPath("existing.EPS"));
+    EXPECT_FALSE(Active().IsModified());
+    EXPECT_FALSE(Active().Editor().File().untitled);
+    EXPECT_EQ(Active().Editor().File().epsFileName, TempPath("existing.EPS"));
 
     // The dialog asked with the drawing mask and default extension.
     ASSERT_FALSE(desktop.FileRequests().empty());
@@ -97,8 +97,8 @@ TEST_F(Shell20Test, FailedSaveShowsTheStreamErrorAndKeepsTheDrawingModified) {
     EXPECT_EQ(desktop.Messages()[0].caption, "ZOLT - stream error");
     EXPECT_EQ(desktop.Messages()[0].icon, MessageIcon::Exclamation);
     EXPECT_TRUE(Active().IsModified());
-    EXPECT_TRUE(State().drawingModified);
-    EXPECT_TRUE(Active().IsUntitled());
+    EXPECT_TRUE(Active().IsModified());
+    EXPECT_TRUE(Active().Editor().File().untitled);
     EXPECT_EQ(ActiveWindow().Title(), "   <untitled>");
 }
 
@@ -158,7 +158,7 @@ TEST_F(Shell20Test, PostScriptSaveAsksOnceThenUsesTheName) {
     ASSERT_TRUE(std::filesystem::exists(eps));
     EXPECT_EQ(desktop.FileRequests().back().mask, "*.EPS");
     EXPECT_EQ(desktop.FileRequests().back().defaultExtension, "EPS");
-    EXPECT_FALSE(Active().IsEpsUntitled());
+    EXPECT_FALSE(Active().Editor().File().epsUntitled);
     EXPECT_EQ(ReadAll(eps).rfind("%!PS-Adobe-3.0 EPSF-3.0", 0), 0u);
 
     host.SendCommand(commands::kSavePostScript);

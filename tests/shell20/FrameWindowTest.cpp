@@ -12,8 +12,13 @@ TEST_F(Shell20Test, StartsWithOneEmptyUntitledWindowAndTheFileSavesGrayed) {
                    commands::kSaveAsPostScript, commands::kPrint, commands::kUndo})
         EXPECT_FALSE(host.IsMenuItemEnabled(id)) << id;
     EXPECT_TRUE(host.IsMenuItemEnabled(commands::kOpen));
-    EXPECT_TRUE(host.IsMenuItemEnabled(commands::kSkewTool));
     EXPECT_EQ(State().currentTool, ToolKind::Brush);
+}
+
+TEST_F(Shell20Test, MenuUpdateEnablesSkewWhateverIsSelected) {
+    host.EnableMenuItem(commands::kSkewTool, false);
+    app.FrameLogic().UpdateMenus();
+    EXPECT_TRUE(host.IsMenuItemEnabled(commands::kSkewTool));
 }
 
 TEST_F(Shell20Test, MenuUpdateFollowsTheSelectionByKind) {
@@ -61,7 +66,7 @@ TEST_F(Shell20Test, SecondWindowResetsToolBrushAndModifiedFlag) {
     DrawStroke();
     host.SendCommand(commands::kNormalBrushComplex);
     host.SendCommand(commands::kPointerTool);
-    ASSERT_TRUE(State().drawingModified);
+    ASSERT_TRUE(Active().IsModified());
     desktop.QueueAnswer(MessageAnswer::No);
 
     host.SendCommand(commands::kNew);
@@ -69,8 +74,8 @@ TEST_F(Shell20Test, SecondWindowResetsToolBrushAndModifiedFlag) {
     ASSERT_EQ(host.ChildCount(), 2);
     EXPECT_EQ(State().currentTool, ToolKind::Brush);
     EXPECT_TRUE(app.Brushes().simple);
-    EXPECT_FALSE(State().drawingModified);
-    EXPECT_TRUE(State().drawingUntitled);
+    EXPECT_FALSE(Active().IsModified());
+    EXPECT_TRUE(Active().Editor().File().untitled);
     EXPECT_EQ(State().hoverHandle, -1);
     EXPECT_EQ(ActiveWindow().Title(), "   <untitled>");
     // The question was asked before the new window came.
@@ -149,7 +154,7 @@ TEST_F(Shell20Test, ModifiedWindowAsksEvenAfterAnotherWindowCleared) {
     DrawingWindow& first = Active();
     desktop.QueueAnswer(MessageAnswer::No);
     host.SendCommand(commands::kNew); // resets the shared modified flag
-    ASSERT_FALSE(State().drawingModified);
+    ASSERT_TRUE(first.IsModified());
     desktop.ClearMessages();
 
     desktop.QueueAnswer(MessageAnswer::Cancel);

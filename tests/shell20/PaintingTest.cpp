@@ -1,5 +1,5 @@
 #include "Shell20Fixture.h"
-#include "shell20/window/DrawingPainter.h"
+#include "editor/painting/DrawingPainter.h"
 
 namespace zolt::testing {
 namespace {

@@ -4,19 +4,20 @@
 #include "resources/CommandIds20.h"
 #include "resources/Strings20.h"
 #include "shell20/frame/AboutBoxSession.h"
-#include "shell20/frame/MenuUpdate.h"
+#include "shell20/frame/Commands20.h"
 #include "shell20/window/DrawingWindow.h"
 
 #include <algorithm>
 
 namespace zolt {
 
-FrameWindow::FrameWindow(FrameHost& host, ShellRecords& records) : host_(host), records_(records) {}
+FrameWindow::FrameWindow(FrameHost& host, EditorRecords& records)
+    : host_(host), records_(records), commands_(MakeCommands20()) {}
 
 FrameWindow::~FrameWindow() = default;
 
 DrawingWindow& FrameWindow::CreateDrawingWindow() {
-    windows_.push_back(std::make_unique<DrawingWindow>(records_, *this));
+    windows_.push_back(std::make_unique<DrawingWindow>(records_, *this, commands_));
     DrawingWindow& created = *windows_.back();
     Window& window = host_.OpenChild(created, LoadString20(kStringUntitled));
     created.Attach(window);
@@ -150,12 +151,13 @@ void FrameWindow::SetActive(DrawingWindow& window) {
 void FrameWindow::UpdateMenus() {
     if (active_ == nullptr)
         return;
-    for (const auto& [id, enabled] : MenuStatesFor(active_->Drawing(), records_.pasteBuffer))
+    const DrawingEditor& editor = active_->Editor();
+    for (const auto& [id, enabled] : commands_.MenuStates(editor))
         host_.EnableMenuItem(id, enabled);
 }
 
-void FrameWindow::SetUndoEnabled(bool enabled) {
-    host_.EnableMenuItem(commands::kUndo, enabled);
+void FrameWindow::SetMenuItemEnabled(int id, bool enabled) {
+    host_.EnableMenuItem(id, enabled);
 }
 
 } // namespace zolt

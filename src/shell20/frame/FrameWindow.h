@@ -1,8 +1,9 @@
 #pragma once
 
+#include "editor/EditorRecords.h"
+#include "editor/commands/CommandTable.h"
 #include "platform/FrameHost.h"
 #include "shell20/FrameMessages.h"
-#include "shell20/ShellRecords.h"
 
 #include <memory>
 #include <string>
@@ -18,7 +19,7 @@ class DrawingWindow;
 // drawing window before New, Exit, Close All or closing the frame.
 class FrameWindow final : public FrameHandler, public FrameMessages {
 public:
-    FrameWindow(FrameHost& host, ShellRecords& records);
+    FrameWindow(FrameHost& host, EditorRecords& records);
     ~FrameWindow() override;
     FrameWindow(const FrameWindow&) = delete;
     FrameWindow& operator=(const FrameWindow&) = delete;
@@ -39,7 +40,7 @@ public:
     void EndText() override;
     void SetActive(DrawingWindow& window) override;
     void UpdateMenus() override;
-    void SetUndoEnabled(bool enabled) override;
+    void SetMenuItemEnabled(int id, bool enabled) override;
 
     // The CanClose chain: every drawing window is asked in turn; the first
     // that refuses stops it.
@@ -56,7 +57,8 @@ private:
     DrawingWindow* Find(const WindowHandler& handler) const;
 
     FrameHost& host_;
-    ShellRecords& records_;
+    EditorRecords& records_;
+    const CommandTable commands_;
     std::vector<std::unique_ptr<DrawingWindow>> windows_;
     DrawingWindow* active_ = nullptr;
 };

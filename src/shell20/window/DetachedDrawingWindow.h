@@ -1,13 +1,14 @@
 #pragma once
 
 #include "brush/BrushSettings.h"
+#include "editor/EditorRecords.h"
+#include "editor/InteractionState.h"
+#include "editor/WorkingOptions.h"
+#include "editor/commands/CommandTable.h"
 #include "io/ObjectRegistry.h"
 #include "model/ObjectCollection.h"
 #include "platform/Desktop.h"
 #include "shell20/FrameMessages.h"
-#include "shell20/InteractionState.h"
-#include "shell20/ShellRecords.h"
-#include "shell20/WorkingOptions.h"
 #include "shell20/window/DrawingWindow.h"
 
 namespace zolt {
@@ -21,7 +22,7 @@ public:
         : options_(options),
           registry_(ObjectRegistry::Edition20()), records_{desktop,  state_,       brushes_,
                                                            options_, pasteBuffer_, registry_},
-          window_(records_, *this) {}
+          window_(records_, *this, commands_) {}
 
     DrawingWindow& Get() { return window_; }
 
@@ -29,14 +30,15 @@ private:
     void EndText() override {}
     void SetActive(DrawingWindow&) override {}
     void UpdateMenus() override {}
-    void SetUndoEnabled(bool) override {}
+    void SetMenuItemEnabled(int, bool) override {}
 
     InteractionState state_;
     BrushSettings brushes_;
     WorkingOptions options_;
     ObjectCollection pasteBuffer_;
     ObjectRegistry registry_;
-    ShellRecords records_;
+    EditorRecords records_;
+    CommandTable commands_; // paints only: it runs no command
     DrawingWindow window_;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "brush/BrushSettings.h"
-#include "shell20/InteractionState.h"
+#include "editor/InteractionState.h"
 
 #include <optional>
 

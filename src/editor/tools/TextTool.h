@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell20/tools/Tool.h"
+#include "editor/tools/Tool.h"
 
 namespace zolt {
 
@@ -8,7 +8,7 @@ namespace zolt {
 // lines; until then the tool only shows the I-beam).
 class TextTool final : public Tool {
 public:
-    CursorId Cursor(const BrushSettings&) const override { return CursorId::IBeam; }
+    CursorId Cursor() const override { return CursorId::IBeam; }
 };
 
 } // namespace zolt

@@ -19,10 +19,10 @@ enum class ToolKind : std::uint8_t {
 };
 inline constexpr int kToolKindCount = 8;
 
-// What the drawing windows share: one current tool, one button, one gesture,
-// one scroll offset and one modified flag for the whole program. The
-// application object owns it; every drawing window holds a reference, and
-// creating a drawing window resets it (ResetForNewWindow).
+// What the drawings share: one current tool, one button, one gesture and one
+// scroll offset for the whole program (whether a drawing changed, and its
+// file names, belong to each drawing). The application object owns it; every
+// editor holds a reference, and creating one resets it (ResetForNewWindow).
 struct InteractionState {
     ToolKind currentTool = ToolKind::Brush;
     bool buttonDown = false;
@@ -37,9 +37,6 @@ struct InteractionState {
     std::int16_t scrollY = 0;
     CursorId currentCursor = CursorId::None;
     std::uint16_t clickCycle = 0;
-    bool drawingModified = false;
-    bool drawingUntitled = true; // no drawing file name yet
-    bool epsUntitled = true;     // no PostScript file name yet
 
     // The state a new drawing window starts with (the brush choice is reset
     // by the window itself, in the brush settings).

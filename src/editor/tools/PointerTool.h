@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell20/tools/Tool.h"
+#include "editor/tools/Tool.h"
 
 namespace zolt {
 
-class DrawingWindow;
+class DrawingEditor;
 class DrawingObject;
 
 // Selects objects by clicking, cycling through overlapping ones; Ctrl-click
@@ -15,20 +15,23 @@ class DrawingObject;
 // flags the cursor shows.
 class PointerTool final : public Tool {
 public:
-    explicit PointerTool(DrawingWindow& window) : window_(window) {}
+    explicit PointerTool(DrawingEditor& editor) : editor_(editor) {}
 
     void Press(IntPoint p, KeyState keys) override;
     void Move(IntPoint p, KeyState keys) override;
     void Release(IntPoint p, KeyState keys) override;
     // The handle hover test: hoverHandle := the handle under p, or -1.
     void Hover(IntPoint p) override;
-    CursorId Cursor(const BrushSettings&) const override { return CursorId::Arrow; }
+    void Cancel() override;
+    // A sizing cursor over a handle, the hand while dragging, the rotater
+    // while rotating, else the arrow.
+    CursorId Cursor() const override;
 
 private:
     void ClickSelection(IntPoint p, KeyState keys);
     DrawingObject* NextHit(IntPoint p);
 
-    DrawingWindow& window_;
+    DrawingEditor& editor_;
 };
 
 } // namespace zolt

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "brush/BrushSettings.h"
+#include "editor/InteractionState.h"
+#include "editor/WorkingOptions.h"
 #include "io/ObjectRegistry.h"
 #include "model/ObjectCollection.h"
 #include "platform/Desktop.h"
-#include "shell20/InteractionState.h"
-#include "shell20/WorkingOptions.h"
 
 namespace zolt {
 
-// The program-wide records every window of the 2.0 edition works with. The
+// The program-wide records the editors of one program work with. The
 // application object owns them; windows get this bundle of references.
-struct ShellRecords {
+struct EditorRecords {
     Desktop& desktop;
     InteractionState& state;
     BrushSettings& brushes;

@@ -1,5 +1,7 @@
-#include "shell20/tools/ToolCommands.h"
+#include "editor/commands/ToolChoice.h"
 
+#include "editor/DrawingEditor.h"
+#include "editor/commands/EditorCommands.h"
 #include "resources/CommandIds20.h"
 
 namespace zolt {
@@ -31,6 +33,26 @@ std::optional<ToolChoice> ToolChoiceOf(int command) {
         return ToolChoice{ToolKind::Text, {}};
     default:
         return std::nullopt;
+    }
+}
+
+void RegisterToolCommands(CommandTable& table) {
+    using namespace commands;
+    for (const int id :
+         {kPointerTool, kSkewTool, kCalligraphicBrushSimple, kCalligraphicBrushComplex,
+          kNormalBrushSimple, kNormalBrushComplex, kRectangleTool, kRoundedRectangleTool,
+          kEllipseTool, kLineTool, kTextTool}) {
+        const ToolChoice choice = *ToolChoiceOf(id);
+        EditorCommand command{[choice](DrawingEditor& editor) {
+                                  editor.ChooseTool(choice.tool);
+                                  if (choice.brush)
+                                      editor.Records().brushes.Choose(*choice.brush);
+                              },
+                              {}};
+        // Skew is offered whatever is selected; the menu update says so.
+        if (id == kSkewTool)
+            command.enabled = [](const DrawingEditor&) { return true; };
+        table.Register(id, std::move(command));
     }
 }
 

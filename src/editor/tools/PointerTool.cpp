@@ -1,6 +1,6 @@
-#include "shell20/tools/PointerTool.h"
+#include "editor/tools/PointerTool.h"
 
-#include "shell20/window/DrawingWindow.h"
+#include "editor/DrawingEditor.h"
 
 namespace zolt {
 
@@ -23,24 +23,24 @@ bool InsideSelection(const ObjectCollection& drawing, IntPoint p, IntPoint scrol
 } // namespace
 
 void PointerTool::Press(IntPoint p, KeyState) {
-    InteractionState& state = window_.State();
+    InteractionState& state = editor_.State();
     // The size, drag and rotate frames start here once they exist; the
     // press only decides which of them the first move picks.
-    state.pressInsideSelection = InsideSelection(window_.Drawing(), p, window_.ScrollOffset());
+    state.pressInsideSelection = InsideSelection(editor_.Drawing(), p, editor_.ScrollOffset());
 }
 
 void PointerTool::Move(IntPoint, KeyState) {
-    InteractionState& state = window_.State();
+    InteractionState& state = editor_.State();
     if (state.hoverHandle >= 0)
         state.sizing = true;
     else if (state.pressInsideSelection)
         state.dragging = true;
-    else if (AnySelected(window_.Drawing()))
+    else if (AnySelected(editor_.Drawing()))
         state.rotating = true;
 }
 
 void PointerTool::Release(IntPoint p, KeyState keys) {
-    InteractionState& state = window_.State();
+    InteractionState& state = editor_.State();
     if (state.sizing) {
         state.sizing = false;
     } else if (state.dragging) {
@@ -53,10 +53,10 @@ void PointerTool::Release(IntPoint p, KeyState keys) {
 }
 
 DrawingObject* PointerTool::NextHit(IntPoint p) {
-    ObjectCollection& drawing = window_.Drawing();
-    InteractionState& state = window_.State();
+    ObjectCollection& drawing = editor_.Drawing();
+    InteractionState& state = editor_.State();
     const std::int32_t n = drawing.Count();
-    const IntPoint scroll = window_.ScrollOffset();
+    const IntPoint scroll = editor_.ScrollOffset();
     for (std::int32_t tested = 0; tested < n; ++tested) {
         state.clickCycle = std::uint16_t(state.clickCycle % n);
         DrawingObject& candidate = drawing.At(state.clickCycle);
@@ -70,25 +70,57 @@ DrawingObject* PointerTool::NextHit(IntPoint p) {
 void PointerTool::ClickSelection(IntPoint p, KeyState keys) {
     DrawingObject* hit = NextHit(p);
     if (hit == nullptr) {
-        window_.DeselectAll();
+        editor_.DeselectAll();
         return;
     }
-    window_.GrayUndo();
-    window_.EmptyUndoCopies();
+    editor_.Undo().Gray();
+    editor_.EmptyUndoCopies();
     if (hit->IsSelected()) {
         hit->SetSelected(false);
     } else {
         if (!keys.IsControlOnly())
-            window_.DeselectAllOthers(hit);
+            editor_.DeselectAllOthers(hit);
         hit->SetSelected(true);
     }
-    window_.XorHandles(*hit);
+    editor_.XorHandles(*hit);
+}
+
+void PointerTool::Cancel() {
+    InteractionState& state = editor_.State();
+    state.sizing = false;
+    state.dragging = false;
+    state.rotating = false;
+}
+
+CursorId PointerTool::Cursor() const {
+    const InteractionState& state = editor_.Records().state;
+    switch (state.hoverHandle) {
+    case 0:
+    case 2:
+        return CursorId::SizeNWSE;
+    case 1:
+    case 3:
+        return CursorId::SizeNESW;
+    case 4:
+    case 6:
+        return CursorId::SizeNS;
+    case 5:
+    case 7:
+        return CursorId::SizeWE;
+    default:
+        break;
+    }
+    if (state.dragging)
+        return CursorId::HAND;
+    if (state.rotating)
+        return CursorId::ROTATER;
+    return CursorId::Arrow;
 }
 
 void PointerTool::Hover(IntPoint p) {
-    InteractionState& state = window_.State();
-    const IntPoint scroll = window_.ScrollOffset();
-    for (const DrawingObject& object : window_.Drawing()) {
+    InteractionState& state = editor_.State();
+    const IntPoint scroll = editor_.ScrollOffset();
+    for (const DrawingObject& object : editor_.Drawing()) {
         if (!object.IsSelected())
             continue;
         const IntRect b = object.ClientBounds(scroll);

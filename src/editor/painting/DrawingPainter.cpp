@@ -1,4 +1,4 @@
-#include "shell20/window/DrawingPainter.h"
+#include "editor/painting/DrawingPainter.h"
 
 #include "platform/Window.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "editor/WorkingOptions.h"
 #include "model/ObjectCollection.h"
 #include "platform/Canvas.h"
 #include "platform/IntGeometry.h"
-#include "shell20/WorkingOptions.h"
 
 namespace zolt {
 

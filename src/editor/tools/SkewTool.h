@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell20/tools/Tool.h"
+#include "editor/tools/Tool.h"
 
 namespace zolt {
 
@@ -8,7 +8,7 @@ namespace zolt {
 // type; until then the tool only shows its cursor).
 class SkewTool final : public Tool {
 public:
-    CursorId Cursor(const BrushSettings&) const override { return CursorId::SKEW; }
+    CursorId Cursor() const override { return CursorId::SKEW; }
 };
 
 } // namespace zolt

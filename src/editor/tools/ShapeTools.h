@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell20/tools/Tool.h"
+#include "editor/tools/Tool.h"
 
 namespace zolt {
 
@@ -9,17 +9,17 @@ namespace zolt {
 // windows they only show their cursors.
 class RectangleTool final : public Tool {
 public:
-    CursorId Cursor(const BrushSettings&) const override { return CursorId::RECT; }
+    CursorId Cursor() const override { return CursorId::RECT; }
 };
 
 class RoundedRectangleTool final : public Tool {
 public:
-    CursorId Cursor(const BrushSettings&) const override { return CursorId::ROUND_RECT; }
+    CursorId Cursor() const override { return CursorId::ROUND_RECT; }
 };
 
 class EllipseTool final : public Tool {
 public:
-    CursorId Cursor(const BrushSettings&) const override { return CursorId::ELLIPSE; }
+    CursorId Cursor() const override { return CursorId::ELLIPSE; }
 };
 
 } // namespace zolt

@@ -1,0 +1,312 @@
+#include "editor/DrawingEditor.h"
+
+#include "editor/WaitCursor.h"
+#include "editor/commands/CommandTable.h"
+#include "editor/commands/FileCommands.h"
+#include "editor/painting/DrawingPainter.h"
+#include "editor/tools/BrushTool.h"
+#include "editor/tools/LineTool.h"
+#include "editor/tools/PointerTool.h"
+#include "editor/tools/ShapeTools.h"
+#include "editor/tools/SkewTool.h"
+#include "editor/tools/TextTool.h"
+#include "model/BoundsAccumulator.h"
+#include "resources/CommandIds.h"
+#include "resources/Strings20.h"
+
+namespace zolt {
+
+DrawingEditor::DrawingEditor(EditorRecords& records, EditorHost& host, const CommandTable& commands)
+    : records_(records), host_(host), commands_(commands),
+      undo_([&host](bool enabled) { host.SetMenuItemEnabled(commands::kUndo, enabled); }) {
+    file_.fileName = std::string(host.Edition().untitledName);
+    tools_[std::size_t(ToolKind::Pointer)] = std::make_unique<PointerTool>(*this);
+    tools_[std::size_t(ToolKind::Skew)] = std::make_unique<SkewTool>();
+    tools_[std::size_t(ToolKind::Brush)] =
+        std::make_unique<BrushTool>(*this, records_.desktop.GetClock());
+    tools_[std::size_t(ToolKind::Rectangle)] = std::make_unique<RectangleTool>();
+    tools_[std::size_t(ToolKind::RoundedRectangle)] = std::make_unique<RoundedRectangleTool>();
+    tools_[std::size_t(ToolKind::Ellipse)] = std::make_unique<EllipseTool>();
+    tools_[std::size_t(ToolKind::Line)] = std::make_unique<LineTool>();
+    tools_[std::size_t(ToolKind::Text)] = std::make_unique<TextTool>();
+    files_ = std::make_unique<FileCommands>(*this);
+
+    // A new drawing starts the program-wide gesture afresh, with the simple
+    // brush and its calligraphic or normal nib as last chosen.
+    records_.state.ResetForNewWindow();
+    records_.brushes.simple = true;
+}
+
+DrawingEditor::~DrawingEditor() = default;
+
+void DrawingEditor::SyncScrollOffset() {
+    const Window* window = HostWindow();
+    if (window == nullptr)
+        return;
+    const IntPoint position = window->ScrollPosition();
+    records_.state.scrollX = std::int16_t(position.x * kScrollUnit);
+    records_.state.scrollY = std::int16_t(position.y * kScrollUnit);
+}
+
+void DrawingEditor::Paint(Canvas& canvas, const IntRect& update) {
+    Window* window = HostWindow();
+    if (window == nullptr)
+        return;
+    WaitCursor wait(window);
+    SyncScrollOffset();
+    const IntRect client = window->ClientRect();
+    PaintDrawing(canvas, update, drawing_, records_.options,
+                 {ScrollOffset(), window->ScrollRange(), {client.Width(), client.Height()}});
+    const IntPoint origin = canvas.WindowOrigin();
+    canvas.SetWindowOrigin(ScrollOffset());
+    CurrentTool().PaintOverlay(canvas);
+    canvas.SetWindowOrigin(origin);
+}
+
+void DrawingEditor::Press(KeyState keys) {
+    InteractionState& state = records_.state;
+    Window* window = HostWindow();
+    if (window == nullptr || state.buttonDown)
+        return;
+    state.buttonDown = true;
+    SyncScrollOffset();
+    const IntPoint p = window->PointerPosition();
+    window->CaptureMouse();
+    host_.EndText();
+    CurrentTool().Press(p, keys);
+}
+
+void DrawingEditor::Move(KeyState keys) {
+    Window* window = HostWindow();
+    if (window == nullptr)
+        return;
+    SyncScrollOffset();
+    const IntPoint p = window->PointerPosition();
+    if (records_.state.buttonDown)
+        CurrentTool().Move(p, keys);
+    else
+        CurrentTool().Hover(p);
+}
+
+void DrawingEditor::Release(KeyState keys) {
+    Window* window = HostWindow();
+    if (window == nullptr)
+        return;
+    WaitCursor wait(window);
+    const IntPoint p = window->PointerPosition();
+    InteractionState& state = records_.state;
+    if (!state.buttonDown)
+        return;
+    state.buttonDown = false;
+    CurrentTool().Release(p, keys);
+    host_.UpdateMenus();
+    window->ReleaseMouse();
+}
+
+void DrawingEditor::CancelGesture() {
+    InteractionState& state = records_.state;
+    if (!state.buttonDown)
+        return;
+    state.buttonDown = false;
+    CurrentTool().Cancel();
+    if (Window* window = HostWindow())
+        window->ReleaseMouse();
+    host_.UpdateMenus();
+}
+
+void DrawingEditor::KeyDown(Key key) {
+    if (key == Key::Shift)
+        records_.state.shiftDown = true;
+    if (CurrentTool().KeyDown(key))
+        return;
+    if (key == Key::Escape)
+        CancelGesture();
+}
+
+void DrawingEditor::KeyUp(Key key) {
+    if (key == Key::Shift)
+        records_.state.shiftDown = false;
+}
+
+void DrawingEditor::Scrolled() {
+    SyncScrollOffset();
+    if (Window* window = HostWindow())
+        window->InvalidateAll(true);
+    host_.EndText();
+}
+
+void DrawingEditor::FocusLost() {
+    host_.EndText();
+    CancelGesture();
+}
+
+CursorId DrawingEditor::ChooseCursor() {
+    const CursorId cursor = CurrentTool().Cursor();
+    records_.state.currentCursor = cursor;
+    return cursor;
+}
+
+bool DrawingEditor::MayClose() {
+    if (!file_.modified)
+        return true;
+    const MessageAnswer answer = records_.desktop.ShowMessage(
+        HostWindow(), LoadString20(kStringSaveQuestion), file_.fileName,
+        MessageButtons::YesNoCancel, MessageIcon::None);
+    if (answer == MessageAnswer::Cancel)
+        return false;
+    // Yes closes only once the drawing is safely in its file: a cancelled
+    // file dialog or a failed save keeps the window open.
+    if (answer == MessageAnswer::Yes)
+        return files_->Save();
+    return true;
+}
+
+bool DrawingEditor::Command(int id) {
+    if (!commands_.Has(id))
+        return false;
+    // A command in the middle of a gesture would change what the gesture
+    // works on (a Delete during a drag loses the objects at the release).
+    if (records_.state.buttonDown)
+        return true;
+    commands_.Run(id, *this);
+    return true;
+}
+
+bool DrawingEditor::IsCommandEnabled(int id) const {
+    return commands_.IsEnabled(id, *this);
+}
+
+void DrawingEditor::LoadFile(const std::string& path) {
+    files_->Load(path);
+}
+
+void DrawingEditor::SetCurrentFile(const std::string& path) {
+    file_.fileName = path;
+    file_.untitled = false;
+    host_.ShowFileName(path);
+}
+
+void DrawingEditor::SaveSelectedForUndo() {
+    MarkModified();
+    undo_.SaveSelected(drawing_);
+}
+
+void DrawingEditor::SaveAllForUndo() {
+    MarkModified();
+    undo_.SaveAll(drawing_);
+}
+
+std::unique_ptr<Canvas> DrawingEditor::HandleCanvas() {
+    Window* window = HostWindow();
+    if (window == nullptr)
+        return nullptr;
+    std::unique_ptr<Canvas> canvas = window->ImmediateCanvas();
+    if (canvas) {
+        canvas->SetWindowOrigin(ScrollOffset());
+        canvas->SetMixMode(MixMode::Xor);
+    }
+    return canvas;
+}
+
+void DrawingEditor::XorHandles(const DrawingObject& object) {
+    if (const std::unique_ptr<Canvas> canvas = HandleCanvas())
+        object.DrawHandles(*canvas);
+}
+
+void DrawingEditor::AddNewObject(DrawingObject& object) {
+    MarkModified();
+    DeselectAllOthers(&object);
+    object.SetSelected(true);
+    XorHandles(object);
+    host_.UpdateMenus();
+}
+
+bool DrawingEditor::InsertNewObject(std::unique_ptr<DrawingObject> object) {
+    object->RecomputeBounds();
+    const RealRect drawn = object->bounds;
+    DrawingObject* added = object.get();
+    if (!drawing_.Append(std::move(object))) {
+        ReportDrawingFull();
+        // What was drawn live is not in the drawing: the screen must not
+        // show it.
+        InvalidateExtent(drawn);
+        return false;
+    }
+    AddNewObject(*added);
+    return true;
+}
+
+void DrawingEditor::ReportDrawingFull() {
+    records_.desktop.ShowMessage(HostWindow(), texts::kDrawingFull, texts::kProgramName,
+                                 MessageButtons::Ok, MessageIcon::Exclamation);
+}
+
+void DrawingEditor::DeselectAllOthers(const DrawingObject* keep) {
+    EmptyUndoCopies();
+    const std::unique_ptr<Canvas> canvas = HandleCanvas();
+    for (DrawingObject& object : drawing_) {
+        if (&object != keep && object.IsSelected()) {
+            object.SetSelected(false);
+            if (canvas)
+                object.DrawHandles(*canvas);
+        }
+    }
+    host_.UpdateMenus();
+}
+
+void DrawingEditor::SelectAll() {
+    EmptyUndoCopies();
+    const std::unique_ptr<Canvas> canvas = HandleCanvas();
+    for (DrawingObject& object : drawing_) {
+        if (!object.IsSelected()) {
+            object.SetSelected(true);
+            if (canvas)
+                object.DrawHandles(*canvas);
+        }
+    }
+    host_.UpdateMenus();
+}
+
+void DrawingEditor::ToggleAll() {
+    EmptyUndoCopies();
+    const std::unique_ptr<Canvas> canvas = HandleCanvas();
+    for (DrawingObject& object : drawing_) {
+        object.ToggleSelected();
+        if (canvas)
+            object.DrawHandles(*canvas);
+    }
+    host_.UpdateMenus();
+}
+
+RealRect DrawingEditor::SelectionBounds(bool all) const {
+    BoundsAccumulator extent;
+    for (const DrawingObject& object : drawing_) {
+        if (all || object.IsSelected()) {
+            extent.Add(object.bounds.left, object.bounds.top);
+            extent.Add(object.bounds.right, object.bounds.bottom);
+        }
+    }
+    return extent.Get();
+}
+
+void DrawingEditor::InvalidateExtent(const RealRect& extent) {
+    Window* window = HostWindow();
+    if (window == nullptr || !(extent.left <= extent.right && extent.top <= extent.bottom))
+        return;
+    const IntPoint scroll = ScrollOffset();
+    window->Invalidate(
+        extent.Rounded().Inflate(host_.Edition().repaintMargin).Offset(-scroll.x, -scroll.y), true);
+}
+
+void DrawingEditor::ChooseTool(ToolKind kind) {
+    if (kind == records_.state.currentTool)
+        return;
+    CurrentTool().Deactivate();
+    records_.state.currentTool = kind;
+    // The handle under the pointer was found by the pointer tool; another
+    // tool would keep showing its sizing cursor.
+    records_.state.hoverHandle = -1;
+    CurrentTool().Activate();
+}
+
+} // namespace zolt

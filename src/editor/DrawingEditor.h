@@ -1,0 +1,142 @@
+#pragma once
+
+#include "editor/EditorHost.h"
+#include "editor/EditorRecords.h"
+#include "editor/FileState.h"
+#include "editor/UndoRecord.h"
+#include "editor/tools/Tool.h"
+#include "model/ObjectCollection.h"
+#include "platform/Canvas.h"
+#include "platform/Keys.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace zolt {
+
+class CommandTable;
+class FileCommands;
+
+// One drawing being edited: its objects, selection and handles, its undo
+// record and file state, the tools that turn the pointer into objects, and
+// the commands of the menu. Both editions edit through it; a shell's window
+// passes its messages and menu commands on and implements the EditorHost.
+//
+//     DrawingEditor editor(records, host, commands);   // host: the shell's window
+//     editor.Press(keys); editor.Move(keys); editor.Release(keys);
+//     editor.Command(id);                              // from the menu table
+class DrawingEditor {
+public:
+    // Resets the program-wide interaction state and chooses the simple
+    // brush, as every new drawing does.
+    DrawingEditor(EditorRecords& records, EditorHost& host, const CommandTable& commands);
+    ~DrawingEditor();
+    DrawingEditor(const DrawingEditor&) = delete;
+    DrawingEditor& operator=(const DrawingEditor&) = delete;
+
+    // Messages of the window, passed on by the shell.
+    void Paint(Canvas& canvas, const IntRect& update);
+    void Press(KeyState keys);
+    void Move(KeyState keys);
+    void Release(KeyState keys);
+    void KeyDown(Key key);
+    void KeyUp(Key key);
+    void Scrolled();
+    void FocusLost();
+    // The gesture in progress stops without effect (Escape, lost focus).
+    void CancelGesture();
+    CursorId ChooseCursor();
+    // A modified drawing asks "Do you want to save?" (Yes saves).
+    bool MayClose();
+
+    // Runs a menu command; false when the table has no such command. Every
+    // command waits while the left button is held: it then does nothing.
+    bool Command(int id);
+    bool IsCommandEnabled(int id) const;
+    const CommandTable& Commands() const { return commands_; }
+
+    // Loads a drawing file, as Open does after its dialog.
+    void LoadFile(const std::string& path);
+    FileCommands& Files() { return *files_; }
+
+    // The records, the host and the drawing, for the tools and commands.
+    EditorRecords& Records() { return records_; }
+    const EditorRecords& Records() const { return records_; }
+    InteractionState& State() { return records_.state; }
+    EditorHost& Host() { return host_; }
+    Window* HostWindow() { return host_.HostWindow(); }
+    Desktop& GetDesktop() { return records_.desktop; }
+    ObjectCollection& Drawing() { return drawing_; }
+    const ObjectCollection& Drawing() const { return drawing_; }
+    ObjectCollection& PasteBuffer() { return records_.pasteBuffer; }
+    const ObjectCollection& PasteBuffer() const { return records_.pasteBuffer; }
+    UndoRecord& Undo() { return undo_; }
+    const UndoRecord& Undo() const { return undo_; }
+    FileState& File() { return file_; }
+    const FileState& File() const { return file_; }
+
+    // The scroll offset in pixels (client = drawing - offset), read from the
+    // window when a message is handled.
+    IntPoint ScrollOffset() const { return {records_.state.scrollX, records_.state.scrollY}; }
+    void SyncScrollOffset();
+
+    void MarkModified() { file_.modified = true; }
+    // The drawing now belongs to this file (after a load or a save).
+    void SetCurrentFile(const std::string& path);
+
+    // Save selected for undo / save all for undo: the copies are taken,
+    // Undo is enabled and the drawing counts as modified.
+    void SaveSelectedForUndo();
+    void SaveAllForUndo();
+    void EmptyUndoCopies() { undo_.EmptyCopies(); }
+
+    // Add a new object: the object, already in the drawing, becomes the only
+    // selected one, with its handles drawn; the drawing is modified.
+    void AddNewObject(DrawingObject& object);
+    // Appends a finished object and adds it as above. When the drawing is
+    // full the object is dropped, the user is told, and the area it was
+    // drawn over is repainted; the answer is false.
+    bool InsertNewObject(std::unique_ptr<DrawingObject> object);
+    // Tells the user the drawing holds as many objects as it can.
+    void ReportDrawingFull();
+
+    // Empties the undo copies and deselects every selected object but keep
+    // (which may be null), removing their handles.
+    void DeselectAllOthers(const DrawingObject* keep);
+    void DeselectAll() { DeselectAllOthers(nullptr); }
+    void SelectAll();
+    void ToggleAll();
+    // Draws or removes (XOR) the eight handles of one object.
+    void XorHandles(const DrawingObject& object);
+    // The window's immediate canvas in drawing coordinates and the XOR mix
+    // mode (null without a window).
+    std::unique_ptr<Canvas> HandleCanvas();
+
+    // The union of the bounds of the selected objects (of every object when
+    // all is set). With nothing selected, left > right.
+    RealRect SelectionBounds(bool all = false) const;
+    // Repaints a drawing-coordinate area grown by the edition's margin; an
+    // empty extent repaints nothing.
+    void InvalidateExtent(const RealRect& extent);
+
+    // The tool in use, every tool by kind, and choosing one (the hovered
+    // handle is forgotten, since the new tool has not tested it).
+    Tool& CurrentTool() { return *tools_[std::size_t(records_.state.currentTool)]; }
+    const Tool& CurrentTool() const { return *tools_[std::size_t(records_.state.currentTool)]; }
+    Tool& ToolOf(ToolKind kind) { return *tools_[std::size_t(kind)]; }
+    void ChooseTool(ToolKind kind);
+
+private:
+    EditorRecords& records_;
+    EditorHost& host_;
+    const CommandTable& commands_;
+    ObjectCollection drawing_{100, 25};
+    UndoRecord undo_;
+    FileState file_;
+    std::array<std::unique_ptr<Tool>, kToolKindCount> tools_;
+    std::unique_ptr<FileCommands> files_;
+};
+
+} // namespace zolt

@@ -1,0 +1,143 @@
+#include "editor/commands/EditCommands.h"
+
+#include "editor/DrawingEditor.h"
+#include "editor/WaitCursor.h"
+#include "editor/commands/EditorCommands.h"
+#include "model/BoundsAccumulator.h"
+#include "resources/CommandIds.h"
+
+#include <vector>
+
+namespace zolt {
+
+namespace {
+
+RealRect Union(const RealRect& a, const RealRect& b) {
+    BoundsAccumulator extent;
+    for (const RealRect& r : {a, b}) {
+        if (r.left <= r.right && r.top <= r.bottom) {
+            extent.Add(r.left, r.top);
+            extent.Add(r.right, r.bottom);
+        }
+    }
+    return extent.Get();
+}
+
+// Deselects everything for a paste without forgetting the undo copies just
+// taken: Undo after Paste must still find the drawing as it was.
+void DeselectKeepingUndo(DrawingEditor& editor) {
+    const std::unique_ptr<Canvas> canvas = editor.HandleCanvas();
+    for (DrawingObject& object : editor.Drawing()) {
+        if (object.IsSelected()) {
+            object.SetSelected(false);
+            if (canvas)
+                object.DrawHandles(*canvas);
+        }
+    }
+}
+
+// Moves a paste buffer object 12 pixels right and down: its anchor, centre
+// and bounds here, its own points when it is duplicated with that offset.
+void StepOn(DrawingObject& object, double offset) {
+    object.SetAnchor(object.anchor.x + offset, object.anchor.y + offset);
+    object.SetCentre(object.centre.x + offset, object.centre.y + offset);
+    object.SetBounds(object.bounds.left + offset, object.bounds.top + offset,
+                     object.bounds.right + offset, object.bounds.bottom + offset);
+}
+
+} // namespace
+
+void UndoLastChange(DrawingEditor& editor) {
+    UndoRecord& undo = editor.Undo();
+    if (!undo.HasCopies())
+        return;
+    WaitCursor wait(editor.HostWindow());
+    if (undo.GetKind() == UndoRecord::Kind::WholeDrawing) {
+        undo.RestoreInto(editor.Drawing());
+        if (Window* window = editor.HostWindow())
+            window->InvalidateAll(true);
+    } else {
+        const RealRect before = editor.SelectionBounds();
+        if (!undo.RestoreInto(editor.Drawing()))
+            return; // the selection is no longer the one saved
+        editor.InvalidateExtent(Union(before, editor.SelectionBounds()));
+    }
+    editor.Host().UpdateMenus();
+    undo.Gray();
+}
+
+void CopySelection(DrawingEditor& editor) {
+    WaitCursor wait(editor.HostWindow());
+    ObjectCollection& buffer = editor.PasteBuffer();
+    buffer.FreeAll();
+    for (DrawingObject& object : editor.Drawing())
+        if (object.IsSelected() && !object.DuplicateInto(buffer, 0))
+            break;
+    editor.Undo().Enable();
+    editor.Host().UpdateMenus();
+}
+
+void DeleteSelection(DrawingEditor& editor) {
+    WaitCursor wait(editor.HostWindow());
+    if (CountSelected(editor.Drawing()).Total() > 0) {
+        editor.SaveAllForUndo();
+        const RealRect extent = editor.SelectionBounds();
+        std::vector<const DrawingObject*> selected;
+        for (const DrawingObject& object : editor.Drawing())
+            if (object.IsSelected())
+                selected.push_back(&object);
+        for (const DrawingObject* object : selected)
+            editor.Drawing().Detach(*object);
+        editor.InvalidateExtent(extent);
+    }
+    editor.Undo().Enable();
+    editor.Host().UpdateMenus();
+}
+
+void CutSelection(DrawingEditor& editor) {
+    WaitCursor wait(editor.HostWindow());
+    CopySelection(editor);
+    DeleteSelection(editor);
+    editor.Undo().Enable();
+    editor.Host().UpdateMenus();
+}
+
+void PasteBuffer(DrawingEditor& editor) {
+    WaitCursor wait(editor.HostWindow());
+    constexpr std::int16_t kPasteOffset = 12;
+    BoundsAccumulator pasted;
+    editor.SaveAllForUndo();
+    DeselectKeepingUndo(editor);
+    Window* window = editor.HostWindow();
+    for (DrawingObject& object : editor.PasteBuffer()) {
+        StepOn(object, kPasteOffset);
+        pasted.Add(object.bounds.left, object.bounds.top);
+        pasted.Add(object.bounds.right, object.bounds.bottom);
+        if (window != nullptr)
+            object.LayOut(*window);
+        if (!object.DuplicateInto(editor.Drawing(), kPasteOffset)) {
+            editor.ReportDrawingFull();
+            break;
+        }
+        editor.Drawing().Last().SetSelected(true);
+    }
+    editor.InvalidateExtent(pasted.Get());
+    if (window != nullptr)
+        window->UpdateNow();
+    editor.Undo().Enable();
+    editor.Host().UpdateMenus();
+}
+
+void RegisterEditCommands(CommandTable& table) {
+    using namespace commands;
+    table.Register(kUndo, {UndoLastChange,
+                           [](const DrawingEditor& editor) { return editor.Undo().IsEnabled(); }});
+    table.Register(kCut, {CutSelection, AnySelected});
+    table.Register(kCopy, {CopySelection, AnySelected});
+    table.Register(kPaste, {PasteBuffer, [](const DrawingEditor& editor) {
+                                return !editor.PasteBuffer().IsEmpty();
+                            }});
+    table.Register(kDelete, {DeleteSelection, AnySelected});
+}
+
+} // namespace zolt

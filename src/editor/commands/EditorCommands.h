@@ -1,0 +1,28 @@
+#pragma once
+
+#include "editor/commands/CommandTable.h"
+#include "platform/DialogTemplate.h"
+
+namespace zolt {
+
+// The commands each feature of the editor adds to a table. An edition builds
+// its table from these and adds its own.
+
+// Undo, Cut, Copy, Paste and Delete (201-206 without 204).
+void RegisterEditCommands(CommandTable& table);
+// Select All, De-select All and Toggle All (701-703).
+void RegisterSelectionCommands(CommandTable& table);
+// Open (the edition's id) and the four saves (103-106).
+void RegisterFileCommands(CommandTable& table, int openId);
+// The Tools menu (251-290).
+void RegisterToolCommands(CommandTable& table);
+// The two brush setup dialogs (301, 302), with the edition's templates.
+void RegisterBrushSetupCommands(CommandTable& table, const DialogTemplate& uniform,
+                                const DialogTemplate& variable);
+
+// Enable rules the menu update shares.
+bool AnySelected(const DrawingEditor& editor);
+bool HoldsObjects(const DrawingEditor& editor);
+bool StrokesSelected(const DrawingEditor& editor);
+
+} // namespace zolt

@@ -1,0 +1,170 @@
+#include "editor/commands/FileCommands.h"
+
+#include "editor/DrawingEditor.h"
+#include "editor/WaitCursor.h"
+#include "editor/commands/EditorCommands.h"
+#include "io/DrawingFile.h"
+#include "io/EpsExport.h"
+#include "io/FileNames.h"
+#include "io/StreamErrorMessage.h"
+#include "resources/CommandIds.h"
+#include "resources/Strings20.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace zolt {
+
+namespace {
+
+constexpr const char* kDrawingMask = "*.ZLD";
+constexpr const char* kPostScriptMask = "*.EPS";
+
+// The scroll range that shows a drawing reaching right and bottom: the
+// extent in units of 50 pixels, held so the scroll offset stays a 16-bit
+// pixel value.
+std::int32_t ScrollUnitsFor(double extent) {
+    constexpr std::int32_t kMostUnits = 32767 / kScrollUnit;
+    const double units = RoundHalfEven(extent / kScrollUnit);
+    if (!(units > 0.0))
+        return 0;
+    return units > kMostUnits ? kMostUnits : std::int32_t(units);
+}
+
+} // namespace
+
+Window* FileCommands::Owner() {
+    return editor_.HostWindow();
+}
+
+void FileCommands::Open() {
+    if (!editor_.MayClose())
+        return;
+    const std::optional<std::string> path =
+        editor_.GetDesktop().AskOpenFileName(Owner(), {kDrawingMask, kDrawingMask, "ZLD", "Open"});
+    if (!path)
+        return;
+    editor_.Undo().Gray();
+    Load(*path);
+    editor_.Host().UpdateMenus();
+}
+
+void FileCommands::Load(const std::string& path) {
+    WaitCursor wait(Owner());
+    editor_.EmptyUndoCopies();
+    const std::optional<StreamError> error =
+        LoadDrawingFile(path, editor_.Records().registry, editor_.Drawing());
+    StreamErrorReporter(editor_.GetDesktop(), editor_.Host().Edition().edition).Report(error);
+
+    FileState& file = editor_.File();
+    editor_.SetCurrentFile(path);
+    file.epsFileName = PostScriptPathFor(path);
+    file.epsUntitled = false;
+    file.modified = false;
+    // A drawing that could not be read whole keeps asking for a name, so a
+    // plain Save cannot overwrite the damaged file with the part that was
+    // read.
+    file.untitled = error.has_value();
+    FitScrollRangeToDrawing();
+}
+
+void FileCommands::FitScrollRangeToDrawing() {
+    Window* window = Owner();
+    if (window == nullptr)
+        return;
+    const RealRect extent = editor_.SelectionBounds(/*all=*/true);
+    window->SetScrollRange({ScrollUnitsFor(extent.right), ScrollUnitsFor(extent.bottom)});
+    window->InvalidateAll(true);
+}
+
+bool FileCommands::Save() {
+    if (editor_.File().untitled)
+        return SaveAs();
+    return WriteDrawing(editor_.File().fileName);
+}
+
+bool FileCommands::WriteDrawing(const std::string& path) {
+    WaitCursor wait(Owner());
+    const std::optional<StreamError> error =
+        SaveDrawingFile(path, editor_.Records().registry, editor_.Drawing());
+    if (error) {
+        // The previous file is intact and the drawing stays modified.
+        StreamErrorReporter(editor_.GetDesktop(), editor_.Host().Edition().edition).Report(error);
+        return false;
+    }
+    editor_.SetCurrentFile(path);
+    editor_.File().modified = false;
+    return true;
+}
+
+bool FileCommands::MayOverwrite(const std::string& path) {
+    // The name the dialog gives is a full path: it is looked for there and
+    // nowhere else.
+    std::error_code ignored;
+    if (!std::filesystem::exists(path, ignored))
+        return true;
+    return editor_.GetDesktop().ShowMessage(Owner(), texts::kOverwriteQuestion, texts::kProgramName,
+                                            MessageButtons::YesNo,
+                                            MessageIcon::Stop) == MessageAnswer::Yes;
+}
+
+bool FileCommands::SaveAs() {
+    const FileState& file = editor_.File();
+    const std::optional<std::string> path = editor_.GetDesktop().AskSaveFileName(
+        Owner(), {file.untitled ? std::string() : file.fileName, kDrawingMask, "ZLD", "Save As"});
+    if (!path || !MayOverwrite(*path))
+        return false;
+    if (!WriteDrawing(*path))
+        return false;
+    editor_.File().epsFileName = PostScriptPathFor(*path);
+    return true;
+}
+
+bool FileCommands::SavePostScript() {
+    if (editor_.File().epsUntitled)
+        return SaveAsPostScript();
+    return ExportPostScript();
+}
+
+bool FileCommands::SaveAsPostScript() {
+    const FileState& file = editor_.File();
+    const std::optional<std::string> path = editor_.GetDesktop().AskSaveFileName(
+        Owner(), {file.epsUntitled ? std::string() : file.epsFileName, kPostScriptMask, "EPS",
+                  "Save As (PostScript format)"});
+    if (!path)
+        return false;
+    editor_.File().epsFileName = *path;
+    return ExportPostScript();
+}
+
+bool FileCommands::ExportPostScript() {
+    Desktop& desktop = editor_.GetDesktop();
+    WaitCursor wait(Owner());
+    const EpsResult result =
+        ExportEps(editor_.Drawing(), editor_.File().epsFileName, desktop.GetClock().Today());
+    if (!result.Ok()) {
+        desktop.ShowMessage(Owner(), result.MessageText(), kEpsMessageCaption, MessageButtons::Ok,
+                            MessageIcon::Exclamation);
+        return false;
+    }
+    editor_.File().epsUntitled = false;
+    return true;
+}
+
+} // namespace zolt
+
+namespace zolt {
+
+void RegisterFileCommands(CommandTable& table, int openId) {
+    using namespace commands;
+    table.Register(openId, {[](DrawingEditor& editor) { editor.Files().Open(); }, {}});
+    table.Register(kSave, {[](DrawingEditor& editor) { editor.Files().Save(); }, HoldsObjects});
+    table.Register(kSaveAs, {[](DrawingEditor& editor) { editor.Files().SaveAs(); }, HoldsObjects});
+    table.Register(kSavePostScript,
+                   {[](DrawingEditor& editor) { editor.Files().SavePostScript(); }, HoldsObjects});
+    table.Register(
+        kSaveAsPostScript,
+        {[](DrawingEditor& editor) { editor.Files().SaveAsPostScript(); }, HoldsObjects});
+}
+
+} // namespace zolt
