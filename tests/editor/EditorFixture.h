@@ -1,0 +1,84 @@
+#pragma once
+
+#include "brush/Stroke.h"
+#include "editor/DrawingEditor.h"
+#include "editor/commands/EditorCommands.h"
+#include "io/ObjectRegistry.h"
+#include "platform/testing/FakeWindow.h"
+#include "platform/testing/ScriptedDesktop.h"
+#include "resources/CommandIds.h"
+#include "resources/Strings20.h"
+
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <map>
+#include <memory>
+
+namespace zolt::testing {
+
+// An editor host on the fakes: one FakeWindow, the menu items it was told
+// about, and how often the menus were recomputed.
+class TestEditorHost final : public EditorHost {
+public:
+    Window* HostWindow() override { return &window; }
+    void EndText() override { ++textEnds; }
+    void UpdateMenus() override { ++menuUpdates; }
+    void SetMenuItemEnabled(int id, bool enabled) override { items[id] = enabled; }
+    void ShowFileName(std::string_view name) override { window.SetTitle(name); }
+    const EditionProfile& Edition() const override { return profile; }
+
+    FakeWindow window;
+    EditionProfile profile{ProgramEdition::Zolt20, texts::kUntitled, 11};
+    std::map<int, bool> items;
+    int textEnds = 0;
+    int menuUpdates = 0;
+};
+
+inline CommandTable EditorTestCommands() {
+    CommandTable table;
+    RegisterEditCommands(table);
+    RegisterSelectionCommands(table);
+    RegisterToolCommands(table);
+    return table;
+}
+
+// One editor with its own program-wide records, started with the pointer
+// tool.
+class EditorTest : public ::testing::Test {
+protected:
+    EditorTest() { editor.ChooseTool(ToolKind::Pointer); }
+
+    // A stroke whose bounds are exactly r, put straight into the drawing.
+    DrawingObject& AddStroke(IntRect r, bool selected) {
+        auto stroke = std::make_unique<Stroke>();
+        stroke->AddMark(BrushMark(r.left, r.top, r.left, r.bottom, kBlack));
+        stroke->AddMark(BrushMark(r.right, r.top, r.right, r.bottom, kBlack));
+        stroke->RecomputeBounds();
+        stroke->SetSelected(selected);
+        DrawingObject& added = *stroke;
+        EXPECT_TRUE(editor.Drawing().Append(std::move(stroke)));
+        return added;
+    }
+
+    void Run(int id) { editor.Command(id); }
+
+    std::vector<bool> SelectedFlags() const {
+        std::vector<bool> flags;
+        for (const DrawingObject& object : editor.Drawing())
+            flags.push_back(object.IsSelected());
+        return flags;
+    }
+
+    ScriptedDesktop desktop;
+    InteractionState state;
+    BrushSettings brushes;
+    WorkingOptions options;
+    ObjectCollection pasteBuffer{100, 25};
+    ObjectRegistry registry = ObjectRegistry::Edition20();
+    EditorRecords records{desktop, state, brushes, options, pasteBuffer, registry};
+    TestEditorHost host;
+    CommandTable commands = EditorTestCommands();
+    DrawingEditor editor{records, host, commands};
+};
+
+} // namespace zolt::testing
