@@ -42,7 +42,7 @@ struct CheckCase {
     Which which;
     const char* script;
     std::vector<std::string> messages; // in the order shown
-    ControlId focus;                   // where the user is put back (kNoControlId: closed)
+    ControlId focus; // where the focus is once OK is refused (kNoControlId: closed)
 };
 
 const char* const kSizeRange = "Number must be between 3 and 200";
@@ -61,10 +61,14 @@ TEST_P(BrushSetupChecks, RefuseOrAcceptOk) {
         EXPECT_EQ(m.icon, MessageIcon::Exclamation);
         EXPECT_EQ(m.buttons, MessageButtons::Ok);
     }
-    if (!closed && !desktop.Messages().empty() && desktop.Messages().back().text != kPair) {
-        EXPECT_EQ(desktop.Messages().back().focus, c.focus);
-        EXPECT_TRUE(desktop.Messages().back().focusTextAllSelected);
-    }
+    if (closed || desktop.Messages().empty())
+        return;
+    // A field's message selects that field's text and focuses it; the pair
+    // message alone leaves the focus where the user was typing and selects
+    // nothing.
+    const auto& last = desktop.Messages().back();
+    EXPECT_EQ(last.focus, c.focus);
+    EXPECT_EQ(last.focusTextAllSelected, last.text != kPair);
 }
 
 INSTANTIATE_TEST_SUITE_P(
