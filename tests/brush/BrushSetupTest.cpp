@@ -5,6 +5,7 @@
 #include "resources/BrushDialogs.h"
 
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace zolt {
@@ -130,6 +131,10 @@ struct FieldCase {
 
 class BrushSetupFields : public BrushSetup, public ::testing::WithParamInterface<FieldCase> {};
 
+std::string FieldName(const ::testing::TestParamInfo<FieldCase>& info) {
+    return "Control" + std::to_string(info.param.id);
+}
+
 TEST_P(BrushSetupFields, HaveTheirWidthAndRange) {
     const FieldCase& f = GetParam();
     const DialogTemplate& d =
@@ -151,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(Simple, BrushSetupFields,
                                            FieldCase{Which::Simple, 102, 3, 0, 255, "999"},
                                            FieldCase{Which::Simple, 103, 3, 3, 200, "2"},
                                            FieldCase{Which::Simple, 104, 4, -180, 180, "-181"},
-                                           FieldCase{Which::Simple, 105, 3, 0, 999, "-1"}));
+                                           FieldCase{Which::Simple, 105, 3, 0, 999, "-1"}),
+                         FieldName);
 
 INSTANTIATE_TEST_SUITE_P(Complex, BrushSetupFields,
                          ::testing::Values(FieldCase{Which::Complex, 100, 3, 0, 255, "256"},
@@ -177,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(Complex, BrushSetupFields,
                                            FieldCase{Which::Complex, 140, 4, -180, 180, "181"},
                                            FieldCase{Which::Complex, 160, 2, 1, 20, "0"},
                                            FieldCase{Which::Complex, 161, 2, 1, 20, "21"},
-                                           FieldCase{Which::Complex, 180, 3, 0, 999, "-1"}));
+                                           FieldCase{Which::Complex, 180, 3, 0, 999, "-1"}),
+                         FieldName);
 
 TEST_F(BrushSetup, TemplatesHaveTheirNamesCaptionsAndRadioGroups) {
     const DialogTemplate& simple = StrokeSetupUniform();

@@ -3,6 +3,7 @@
 #include "platform/testing/RecordingCanvas.h"
 
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace zolt {
@@ -113,7 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{7, 3, {{0, 3}, {3, 6}}}, StepCase{3, 9, {{0, 2}}},
                       StepCase{1, 1, {}}, StepCase{0, 1, {}},
                       // A step of 0 (a damaged file) paints every mark.
-                      StepCase{3, 0, {{0, 1}, {1, 2}}}));
+                      StepCase{3, 0, {{0, 1}, {1, 2}}}),
+    [](const auto& info) {
+        return std::to_string(info.param.marks) + "MarksStep" + std::to_string(info.param.step);
+    });
 
 TEST(StrokePaint, QuadrilateralsOutsideTheClipAreSkippedButStillChained) {
     Stroke s = StrokeOf(4, 100); // marks at x = 0, 100, 200, 300

@@ -139,6 +139,7 @@ TEST_F(ReplayTest, ShiftLinesDropSamples) {
 }
 
 struct BadScript {
+    const char* name;
     const char* script;
     const char* lineText;
 };
@@ -151,17 +152,20 @@ TEST_P(ReplayBadScript, StopsNamingTheLineAndWritesNothing) {
     EXPECT_FALSE(fs::exists(Output()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReplayBadScript,
-                         ::testing::Values(BadScript{"down 1 2 3\nmove 5 x 1\n", "line 2:"},
-                                           BadScript{"# fine\n\njump 1 2 3\n", "line 3:"},
-                                           BadScript{"down 1 2\n", "line 1:"},
-                                           BadScript{"down -1 2 3\n", "line 1:"},
-                                           BadScript{"down 1 2 40000\n", "line 1:"},
-                                           BadScript{"shift maybe\n", "line 1:"},
-                                           BadScript{"down 1 2 3\ndown 2 3 4\n", "line 2:"},
-                                           BadScript{"move 1 2 3\nup 2 3 4\n", "line 2:"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReplayBadScript,
+    ::testing::Values(BadScript{"CoordinateNotANumber", "down 1 2 3\nmove 5 x 1\n", "line 2:"},
+                      BadScript{"UnknownWord", "# fine\n\njump 1 2 3\n", "line 3:"},
+                      BadScript{"CoordinateMissing", "down 1 2\n", "line 1:"},
+                      BadScript{"NegativeTick", "down -1 2 3\n", "line 1:"},
+                      BadScript{"CoordinateTooLarge", "down 1 2 40000\n", "line 1:"},
+                      BadScript{"ShiftNeitherOnNorOff", "shift maybe\n", "line 1:"},
+                      BadScript{"DownTwice", "down 1 2 3\ndown 2 3 4\n", "line 2:"},
+                      BadScript{"UpWithoutDown", "move 1 2 3\nup 2 3 4\n", "line 2:"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct BadOption {
+    const char* name;
     const char* options;
     const char* message;
 };
@@ -177,21 +181,27 @@ TEST_P(ReplayBadOption, IsRefusedWithTheDialogMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReplayBadOption,
     ::testing::Values(
-        BadOption{"--size 201", "Number must be between 3 and 200"},
-        BadOption{"--size 2", "Number must be between 3 and 200"},
-        BadOption{"--size 12a", "Number must be between 3 and 200"},
-        BadOption{"--angle -181", "Number must be between -180 and 180"},
-        BadOption{"--delay 1000", "Number must be between 0 and 999"},
-        BadOption{"--rgb 0,256,0", "Number must be between 0 and 255"},
-        BadOption{"--rgb-max 0,0,-1", "Number must be between 0 and 255"},
-        BadOption{"--average 3,21", "Number must be between 1 and 20"},
-        BadOption{"--attribute speedhi --range 0,99", "Number must be between 1 and 99"},
-        BadOption{"--attribute curvature --range 0,61", "Number must be between 0 and 60"},
-        BadOption{"--attribute slope --range 90,90",
+        BadOption{"Size201", "--size 201", "Number must be between 3 and 200"},
+        BadOption{"Size2", "--size 2", "Number must be between 3 and 200"},
+        BadOption{"SizeNotANumber", "--size 12a", "Number must be between 3 and 200"},
+        BadOption{"AngleMinus181", "--angle -181", "Number must be between -180 and 180"},
+        BadOption{"Delay1000", "--delay 1000", "Number must be between 0 and 999"},
+        BadOption{"Green256", "--rgb 0,256,0", "Number must be between 0 and 255"},
+        BadOption{"BlueMaxMinus1", "--rgb-max 0,0,-1", "Number must be between 0 and 255"},
+        BadOption{"SizeAverage21", "--average 3,21", "Number must be between 1 and 20"},
+        BadOption{"SpeedHiFrom0", "--attribute speedhi --range 0,99",
+                  "Number must be between 1 and 99"},
+        BadOption{"CurvatureTo61", "--attribute curvature --range 0,61",
+                  "Number must be between 0 and 60"},
+        BadOption{"SlopeMinEqualsMax", "--attribute slope --range 90,90",
                   "Maximum value must be greater than minimum value"},
-        BadOption{"--range 6,5", "Maximum value must be greater than minimum value"},
-        BadOption{"--brush round", "usage:"}, BadOption{"--rgb 1,2", "usage:"},
-        BadOption{"--size", "usage:"}, BadOption{"--colour 1", "usage:"}));
+        BadOption{"LengthFalling", "--range 6,5",
+                  "Maximum value must be greater than minimum value"},
+        BadOption{"UnknownBrush", "--brush round", "usage:"},
+        BadOption{"RgbOfTwo", "--rgb 1,2", "usage:"},
+        BadOption{"SizeWithoutValue", "--size", "usage:"},
+        BadOption{"UnknownOption", "--colour 1", "usage:"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReplayTest, UnreadableScriptIsAFileError) {
     const std::string command = std::string(kBinary) + " replay '" +
