@@ -212,5 +212,27 @@ TEST_F(ReplayTest, UnreadableScriptIsAFileError) {
     EXPECT_FALSE(fs::exists(Output()));
 }
 
+TEST_F(ReplayTest, HelpListsEveryOption) {
+    const fs::path out = dir / "help.txt";
+    const std::string command = std::string(kBinary) + " replay --help > '" + out.string() +
+                                "' 2> '" + (dir / "err.txt").string() + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << Errors();
+    EXPECT_EQ(Errors(), "");
+    std::ifstream in(out);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string help = text.str();
+    EXPECT_EQ(help.rfind("usage: zoltcli replay SCRIPT OUT.zld ", 0), 0u) << help;
+    for (const char* option :
+         {"--brush fixed-uniform|swivel-uniform|fixed-variable|swivel-variable", "--size N",
+          "--angle DEG", "--delay MS", "--rgb R,G,B", "--rgb-min R,G,B", "--rgb-max R,G,B",
+          "--size-min N", "--size-max N",
+          "--attribute length|speedlo|speedhi|index|curvature|slope", "--range MIN,MAX",
+          "--average COLOUR,SIZE", "--scroll X,Y"})
+        EXPECT_NE(help.find(option), std::string::npos) << option << " in\n" << help;
+}
+
 } // namespace
 } // namespace zolt
