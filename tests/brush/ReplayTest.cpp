@@ -101,6 +101,83 @@ TEST_F(ReplayTest, MakesTheStrokesTheCaptureMakesAndSelectsTheNewest) {
     EXPECT_TRUE(drawing.At(0).IsSelected());
 }
 
+// A short drag whose marks are worked out by hand below: right 40 pixels,
+// then down 40, four used samples 20 pixels apart. Each used sample is
+// preceded by one the skip toggle drops (it starts at 1 in a new window).
+constexpr const char* kRightThenDown = "down 1000 100 100\n"
+                                       "move 1010 110 100\n"
+                                       "move 1020 120 100   # used\n"
+                                       "move 1030 130 100\n"
+                                       "move 1040 140 100   # used\n"
+                                       "move 1050 140 110\n"
+                                       "move 1060 140 120   # used\n"
+                                       "move 1070 140 130\n"
+                                       "move 1080 140 140   # used\n"
+                                       "up 1090 140 140\n";
+// Run with size 20 (half-size 10), colour (0, 128, 255) and scroll (5, 7):
+// a mark is the rounded nib ends (point - nib, point + nib) plus the scroll.
+const char* const kHandDrawnOptions = "--size 20 --rgb 0,128,255 --scroll 5,7";
+constexpr Colour kHandDrawnColour{0, 128, 255};
+
+struct HandDrawnCase {
+    const char* name;
+    const char* brush;
+    std::vector<BrushMark> marks;
+};
+
+class ReplayHandDrawn : public ReplayTest, public ::testing::WithParamInterface<HandDrawnCase> {};
+
+TEST_P(ReplayHandDrawn, MarksAreTheOnesWorkedOutByHand) {
+    const HandDrawnCase& c = GetParam();
+    ASSERT_EQ(Replay(kRightThenDown, std::string(c.brush) + " " + kHandDrawnOptions), 0)
+        << Errors();
+    const Drawing drawing = Load();
+    ASSERT_EQ(drawing.Count(), 1);
+    EXPECT_EQ(MarksOf(drawing.At(0)), c.marks);
+}
+
+BrushMark HandMark(double x1, double y1, double x2, double y2) {
+    return BrushMark(x1, y1, x2, y2, kHandDrawnColour);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nibs, ReplayHandDrawn,
+    ::testing::Values(
+        // Fixed nib, angle 60: nib angle (60 - 90) degrees = -pi/6, nib
+        // vector PolarOffset(10, -pi/6) = (8.660, -5). Every point, the
+        // button-down point included, is marked with the ends
+        // (x - 8.660, y + 5) and (x + 8.660, y - 5), rounded to
+        // (x - 9, y + 5) and (x + 9, y - 5):
+        //   (100, 100) -> (91, 105, 109, 95)   + (5, 7) = (96, 112, 114, 102)
+        //   (120, 100) -> (111, 105, 129, 95)  + (5, 7) = (116, 112, 134, 102)
+        //   (140, 100) -> (131, 105, 149, 95)  + (5, 7) = (136, 112, 154, 102)
+        //   (140, 120) -> (131, 125, 149, 115) + (5, 7) = (136, 132, 154, 122)
+        //   (140, 140) -> (131, 145, 149, 135) + (5, 7) = (136, 152, 154, 142)
+        HandDrawnCase{"Fixed",
+                      "--brush fixed-uniform --angle 60",
+                      {HandMark(96, 112, 114, 102), HandMark(116, 112, 134, 102),
+                       HandMark(136, 112, 154, 102), HandMark(136, 132, 154, 122),
+                       HandMark(136, 152, 154, 142)}},
+        // Swivel nib: the nib of a point is perpendicular to the path,
+        // p = Direction(dy, -dx) of the segment; each point is marked when
+        // the next one arrives, and the last point gets no mark.
+        //   (100, 100): first segment to the right, p = Direction(0, -20) =
+        //     -pi/2, nib (0, -10): ends (100, 110), (100, 90).
+        //   (120, 100): between two segments to the right, nib at
+        //     MeanAngle(-pi/2, -pi/2) = -pi/2: ends (120, 110), (120, 90).
+        //   (140, 100): the right segment then the one down, whose
+        //     p = Direction(20, 0) = 0; nib at MeanAngle(0, -pi/2) = -pi/4,
+        //     (7.071, -7.071): ends (132.93, 107.07) and (147.07, 92.93),
+        //     rounded (133, 107) and (147, 93).
+        //   (140, 120): between two segments down, nib at 0, (10, 0):
+        //     ends (130, 120), (150, 120).
+        // Each plus the scroll (5, 7).
+        HandDrawnCase{"Swivel",
+                      "--brush swivel-uniform",
+                      {HandMark(105, 117, 105, 97), HandMark(125, 117, 125, 97),
+                       HandMark(138, 114, 152, 100), HandMark(135, 127, 155, 127)}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ReplayTest, NewestStrokeSelectedOthersDeselected) {
     ASSERT_EQ(Replay(kTwoStrokes), 0) << Errors();
     const Drawing drawing = Load();
