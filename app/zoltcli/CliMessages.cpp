@@ -15,9 +15,22 @@ void PrintStreamError(ProgramEdition edition, const StreamError& error) {
     PrintMessage(StreamErrorCaption(edition), StreamErrorText(edition, error));
 }
 
+namespace {
+
+void PrintUsage(std::FILE* out, std::string_view usage) {
+    std::fprintf(out, "usage: zoltcli %.*s\n", int(usage.size()), usage.data());
+}
+
+} // namespace
+
 int UsageError(std::string_view usage) {
-    std::fprintf(stderr, "usage: zoltcli %.*s\n", int(usage.size()), usage.data());
+    PrintUsage(stderr, usage);
     return kUsageError;
+}
+
+int ShowUsage(std::string_view usage) {
+    PrintUsage(stdout, usage);
+    return kDone;
 }
 
 bool ParseEdition(const std::string& value, ProgramEdition& edition) {

@@ -25,6 +25,10 @@ void PrintStreamError(ProgramEdition edition, const StreamError& error);
 // Prints "usage: zoltcli " + usage on standard error and answers kUsageError.
 int UsageError(std::string_view usage);
 
+// Prints "usage: zoltcli " + usage on standard output, as asked for by
+// --help, and answers kDone.
+int ShowUsage(std::string_view usage);
+
 // The value of "--edition": "15" or "20"; false for anything else.
 bool ParseEdition(const std::string& value, ProgramEdition& edition);
 

@@ -122,6 +122,8 @@ int RunReplay(const Arguments& args) {
         for (const std::string& m : options.messages)
             PrintMessage(texts::kDataErrorCaption, m);
         return kUsageError;
+    case ReplayOptionsResult::Outcome::Help:
+        return ShowUsage(kReplayUsage);
     case ReplayOptionsResult::Outcome::Ready:
         break;
     }

@@ -145,6 +145,10 @@ ReplayOptionsResult ParseReplayOptions(const Arguments& args) {
             files.push_back(option);
             continue;
         }
+        if (option == "--help") {
+            result.outcome = ReplayOptionsResult::Outcome::Help;
+            return result;
+        }
         if (i + 1 >= args.size()) {
             reader.Usage(option + " needs a value");
             return result;

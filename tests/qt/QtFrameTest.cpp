@@ -233,6 +233,20 @@ TEST_F(QtFrameTest, DragThroughTheRealWidgetMakesTheSameStrokeAsTheFakes) {
     const MarkCollection& fake = *fakeDrawing.Drawing().At(0).GetMarks();
     ASSERT_GE(real.Count(), 2);
     EXPECT_EQ(real.Marks(), fake.Marks());
+    // Worked out by hand. The skip toggle of a new window drops the first
+    // move, then every second one is used: marks at the press point and at
+    // (67, 57), (82, 73) and (92, 95). The default brush is calligraphic,
+    // size 49 and angle 30: nib angle -60 degrees, nib vector
+    // PolarOffset(24.5, -pi/3) = (12.25, -21.218), so a point (x, y) is
+    // marked with the rounded ends (x - 12.25, y + 21.218) and
+    // (x + 12.25, y - 21.218), in black.
+    const std::vector<BrushMark> byHand = {
+        BrushMark(38, 71, 62, 29, kBlack),   // (37.75, 71.22), (62.25, 28.78)
+        BrushMark(55, 78, 79, 36, kBlack),   // (54.75, 78.22), (79.25, 35.78)
+        BrushMark(70, 94, 94, 52, kBlack),   // (69.75, 94.22), (94.25, 51.78)
+        BrushMark(80, 116, 104, 74, kBlack), // (79.75, 116.22), (104.25, 73.78)
+    };
+    EXPECT_EQ(real.Marks(), byHand);
 
     // What the live capture and the handles drew is in the backing image.
     const QImage& image = widget.BackingImage();
