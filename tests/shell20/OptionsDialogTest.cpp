@@ -371,29 +371,5 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{"DisplayStepAlone", {}, {.displayStep = 4}, {false, false, false, 4, false}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(OptionsGiveSelected, OnlySelectedObjectsGetTheDisplayValues) {
-    ObjectCollection drawing;
-    for (int i = 0; i < 3; ++i) {
-        auto stroke = std::make_unique<Stroke>();
-        stroke->SetSelected(i != 1);
-        ASSERT_TRUE(drawing.Append(std::move(stroke)));
-    }
-    OptionsPlan plan;
-    plan.displayStep = 3;
-    plan.frameOnly = true;
-    GiveSelected(drawing, plan);
-    EXPECT_EQ(drawing.At(0).GetDisplayStep(), 3);
-    EXPECT_TRUE(drawing.At(0).IsFrameOnly());
-    EXPECT_EQ(drawing.At(1).GetDisplayStep(), 1);
-    EXPECT_FALSE(drawing.At(1).IsFrameOnly());
-    EXPECT_EQ(drawing.At(2).GetDisplayStep(), 3);
-
-    plan.displayStep = 1;
-    plan.frameOnly = false;
-    GiveSelected(drawing, plan);
-    EXPECT_EQ(drawing.At(2).GetDisplayStep(), 1);
-    EXPECT_FALSE(drawing.At(2).IsFrameOnly());
-}
-
 } // namespace
 } // namespace zolt

@@ -1,7 +1,5 @@
 #include "shell20/options/OptionsApply.h"
 
-#include "model/ObjectCollection.h"
-
 namespace zolt {
 
 WorkingOptions WorkingOptionsFrom(const OptionsRecord& record) {
@@ -29,15 +27,6 @@ OptionsPlan ApplyOptions(const OptionsRecord& record, bool frameOnlyBefore,
     plan.repaintAllWindows = plan.backgroundChanged || gridChanged;
     plan.repaintActiveOnly = !plan.repaintAllWindows && plan.frameOnly != frameOnlyBefore;
     return plan;
-}
-
-void GiveSelected(ObjectCollection& drawing, const OptionsPlan& plan) {
-    for (DrawingObject& object : drawing) {
-        if (!object.IsSelected())
-            continue;
-        object.SetDisplayStep(plan.displayStep);
-        object.SetFrameOnly(plan.frameOnly);
-    }
 }
 
 } // namespace zolt

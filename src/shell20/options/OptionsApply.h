@@ -1,13 +1,11 @@
 #pragma once
 
-#include "shell20/WorkingOptions.h"
+#include "editor/WorkingOptions.h"
 #include "shell20/options/OptionsRecord.h"
 
 #include <cstdint>
 
 namespace zolt {
-
-class ObjectCollection;
 
 // The working settings an options record gives: the grid spacing, visible
 // grid and grid snap, the angle step in radians (degrees times DegToRad),
@@ -25,7 +23,8 @@ struct OptionsPlan {
     bool backgroundChanged = false;
     // Only frame only changed: invalidate the active drawing window alone.
     bool repaintActiveOnly = false;
-    // What each selected object of the active drawing is given (GiveSelected).
+    // What each selected object of the active drawing is given
+    // (GiveSelectedStrokeDisplay of the editor).
     std::uint8_t displayStep = 1;
     bool frameOnly = false;
 
@@ -42,9 +41,5 @@ struct OptionsPlan {
 // repaints them next).
 OptionsPlan ApplyOptions(const OptionsRecord& record, bool frameOnlyBefore,
                          WorkingOptions& working);
-
-// Gives every selected object of the drawing the plan's display step and
-// frame only; kinds other than brush strokes ignore them.
-void GiveSelected(ObjectCollection& drawing, const OptionsPlan& plan);
 
 } // namespace zolt
