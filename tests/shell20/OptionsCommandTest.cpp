@@ -23,15 +23,21 @@ TEST_F(Shell20Test, OptionsDisplayChangeMarksModifiedAndRepaintsOnlyTheChangedSt
     first.SetSelected(true);
     AddObject({300, 300, 350, 350});
     ActiveWindow().ClearInvalidations();
-    desktop.QueueDialogScript("105 := '3'; click 106; OK");
+    // The display step alone: the window as a whole is not repainted.
+    desktop.QueueDialogScript("105 := '3'; OK");
     host.SendCommand(kOptions);
     EXPECT_EQ(first.GetDisplayStep(), 3);
-    EXPECT_TRUE(first.IsFrameOnly());
     EXPECT_EQ(Active().Drawing().At(1).GetDisplayStep(), 1);
     EXPECT_TRUE(Active().IsModified());
     ASSERT_FALSE(ActiveWindow().Invalidations().empty());
     for (const FakeWindow::Invalidation& i : ActiveWindow().Invalidations())
         EXPECT_FALSE(i.area.Contains({320, 320}));
+
+    // Frame only changed: the whole window is repainted.
+    desktop.QueueDialogScript("click 106; OK");
+    host.SendCommand(kOptions);
+    EXPECT_TRUE(first.IsFrameOnly());
+    EXPECT_TRUE(ActiveWindow().PendingArea().Contains({320, 320}));
 }
 
 TEST_F(Shell20Test, OptionsBackgroundColoursEveryWindowAndTheOnesOpenedLater) {
