@@ -1,8 +1,7 @@
 #include "io/StreamErrorMessage.h"
 
+#include "model/NumberText.h"
 #include "platform/Desktop.h"
-
-#include <cstdio>
 
 namespace zolt {
 
@@ -11,12 +10,10 @@ std::string StreamErrorCaption(ProgramEdition edition) {
 }
 
 std::string StreamErrorText(ProgramEdition edition, const StreamError& error) {
-    char figures[64];
-    std::snprintf(figures, sizeof figures, "%2d, ErrorInfo = %6ld", int(error.code),
-                  long(error.information));
     const char* lead =
         edition == ProgramEdition::Zolt15 ? "Stream error, error code = " : "Error code = ";
-    return std::string(lead) + figures;
+    return lead + NumberTextRightAligned(error.code, 2) +
+           ", ErrorInfo = " + NumberTextRightAligned(error.information, 6);
 }
 
 void StreamErrorReporter::Report(const StreamError& error) {

@@ -2,6 +2,7 @@
 
 #include "IoFixtures.h"
 #include "io/EpsNumbers.h"
+#include "platform/testing/CommaLocale.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -90,6 +91,16 @@ TEST(EpsExportTest, AQuadrilateralIsEightLinesInTheLaterMarksColour) {
                                                "0.00 20.00 lineto", "fill"}));
 }
 
+// Under a locale with a decimal comma the scale line once read
+// "2,0204 2,0204 scale", which no PostScript reader accepts.
+TEST(EpsExportTest, TheTextIsTheSameUnderACommaLocale) {
+    const std::string plain = EpsText(SmallDrawing(), "out.eps", kDate);
+    testing::CommaLocale comma;
+    if (!comma.Active())
+        GTEST_SKIP() << testing::CommaLocale::kName << " is not installed";
+    EXPECT_EQ(EpsText(SmallDrawing(), "out.eps", kDate), plain);
+}
+
 TEST(EpsExportTest, AStrokeOfOneMarkDrawsNothing) {
     Drawing d;
     (void)d.Append(iotest::MakeStroke({BrushMark(10, 20, 30, 40, {0, 0, 0})}));
@@ -174,6 +185,32 @@ TEST(EpsNumbersTest, FixedTwoDecimalsMatchesPrintf) {
         char got[kMaxNumberText];
         char* end = PutFixed2(got, v);
         ASSERT_EQ(std::string(got, end), expected) << v;
+    }
+}
+
+TEST(EpsNumbersTest, DecimalPointsAreDotsUnderACommaLocale) {
+    testing::CommaLocale comma;
+    if (!comma.Active())
+        GTEST_SKIP() << testing::CommaLocale::kName << " is not installed";
+    struct Case {
+        double value;
+        int decimals;
+        const char* text;
+    };
+    const Case cases[] = {
+        {3.09375, 4, "3.0938"},
+        {2.0204, 4, "2.0204"},
+        {1.0, 4, "1.0000"},
+        {-0.5, 2, "-0.50"},
+        {1234.5, 2, "1234.50"},
+        {1e13, 2, "10000000000000.00"},
+        {-2.5e13, 2, "-25000000000000.00"},
+    };
+    for (const Case& c : cases) {
+        char text[kMaxNumberText];
+        char* end =
+            c.decimals == 2 ? PutFixed2(text, c.value) : PutFixed(text, c.value, c.decimals);
+        EXPECT_EQ(std::string(text, end), c.text) << c.value;
     }
 }
 
