@@ -192,7 +192,7 @@ int RunDump(const Arguments& args) {
     }
     std::fflush(stdout);
     if (error) {
-        PrintStreamError(edition, *error);
+        PrintStreamError(edition, *error, files[0]);
         return kFileError;
     }
     return kDone;

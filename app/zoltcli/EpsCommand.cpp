@@ -68,7 +68,7 @@ int RunEps(const Arguments& args) {
 
     Drawing drawing;
     if (const auto error = LoadDrawingFile(files[0], ObjectRegistry::Edition20(), drawing)) {
-        PrintStreamError(ProgramEdition::Zolt20, *error);
+        PrintStreamError(ProgramEdition::Zolt20, *error, files[0]);
         return kFileError;
     }
     const EpsResult result = ExportEps(drawing, files[1], date);

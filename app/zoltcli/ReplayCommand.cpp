@@ -154,7 +154,7 @@ int RunReplay(const Arguments& args) {
 
     if (const auto error =
             SaveDrawingFile(setup.output, ObjectRegistry::Edition20(), run.Result())) {
-        PrintStreamError(ProgramEdition::Zolt20, *error);
+        PrintStreamError(ProgramEdition::Zolt20, *error, setup.output);
         return kFileError;
     }
     return kDone;

@@ -103,9 +103,10 @@ TEST_P(SaveTarget, AReadOnlyFileIsRefusedAndLeftAsItWas) {
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0444u);
     EXPECT_EQ(dir.Names(), (std::vector<std::string>{"ro"}));
-    if (const std::string message = Kind().message(path); !message.empty())
+    if (const std::string message = Kind().message(path); !message.empty()) {
         EXPECT_EQ(message,
                   "Cannot write the PostScript file " + path + ": " + std::strerror(EACCES) + ".");
+    }
 }
 
 // A chain of links, relative and absolute, ends at a file in another

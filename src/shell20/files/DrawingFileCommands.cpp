@@ -76,7 +76,7 @@ void DrawingFileCommands::Load(const std::string& path) {
     window_.EmptyUndoCopies();
     const std::optional<StreamError> error =
         LoadDrawingFile(path, window_.Records().registry, window_.Drawing());
-    StreamErrorReporter(window_.Records().desktop, ProgramEdition::Zolt20).Report(error);
+    StreamErrorReporter(window_.Records().desktop, ProgramEdition::Zolt20, path).Report(error);
 
     window_.SetFileName(path);
     window_.SetEpsFileName(PostScriptPathFor(path));
@@ -112,7 +112,7 @@ bool DrawingFileCommands::WriteDrawing(const std::string& path) {
         SaveDrawingFile(path, window_.Records().registry, window_.Drawing());
     if (error) {
         // The previous file is intact and the drawing stays modified.
-        StreamErrorReporter(window_.Records().desktop, ProgramEdition::Zolt20).Report(error);
+        StreamErrorReporter(window_.Records().desktop, ProgramEdition::Zolt20, path).Report(error);
         return false;
     }
     window_.SetFileName(path);
