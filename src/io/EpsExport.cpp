@@ -4,6 +4,7 @@
 #include "io/DateWords.h"
 #include "io/EpsNumbers.h"
 #include "io/FileHandle.h"
+#include "io/SystemErrorText.h"
 #include "model/BoundsAccumulator.h"
 #include "model/Real48.h"
 
@@ -251,7 +252,7 @@ std::string EpsResult::MessageText() const {
     case EpsOutcome::CannotWrite:
         break;
     }
-    return "Cannot write the PostScript file " + path + ": " + std::strerror(systemError) + ".";
+    return "Cannot write the PostScript file " + path + ": " + SystemErrorText(systemError) + ".";
 }
 
 std::int32_t CountSelectedStrokes(const Drawing& drawing) {

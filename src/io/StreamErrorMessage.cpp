@@ -1,11 +1,10 @@
 #include "io/StreamErrorMessage.h"
 
 #include "io/ObjectRegistry.h"
+#include "io/SystemErrorText.h"
 #include "model/NumberText.h"
 #include "model/ObjectCollection.h"
 #include "platform/Desktop.h"
-
-#include <cstring>
 
 namespace zolt {
 
@@ -26,15 +25,11 @@ bool IsProgramStreamType(std::int32_t id) {
            (id >= std::int32_t(ObjectKind::Stroke) && id <= std::int32_t(ObjectKind::Line));
 }
 
-std::string SystemReason(std::int32_t error) {
-    return std::strerror(int(error));
-}
-
 std::string Reason(ProgramEdition edition, const StreamError& error) {
     switch (error.code) {
     case StreamError::kReadWriteFailed:
     case StreamError::kCannotOpen:
-        return SystemReason(error.information);
+        return SystemErrorText(int(error.information));
     case StreamError::kEndOfFile:
         return "the file is incomplete or damaged";
     case StreamError::kShortWrite:

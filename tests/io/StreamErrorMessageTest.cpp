@@ -1,5 +1,7 @@
 #include "io/StreamErrorMessage.h"
 
+#include "io/EpsExport.h"
+#include "platform/testing/CommaLocale.h"
 #include "platform/testing/ScriptedDesktop.h"
 
 #include <cerrno>
@@ -74,6 +76,18 @@ TEST(StreamErrorMessageTest, TheSecondLineNamesTheFileAndTheReason) {
                   StreamErrorText(c.edition, c.error) + "\n" + c.line)
             << c.path;
     }
+}
+
+// The system's reasons come in the program's own language, also where the
+// user's locale would translate them.
+TEST(StreamErrorMessageTest, TheReasonIsInEnglishUnderAGermanLocale) {
+    testing::CommaLocale german;
+    if (!german.Active())
+        GTEST_SKIP() << testing::CommaLocale::kName << " is not installed";
+    EXPECT_EQ(StreamErrorMessage(ProgramEdition::Zolt20, {-2, ENOENT}, "a/missing.zld"),
+              "Error code = -2, ErrorInfo =      2\nmissing.zld: No such file or directory");
+    const EpsResult eps{EpsOutcome::CannotWrite, "/tmp/x.eps", EACCES};
+    EXPECT_EQ(eps.MessageText(), "Cannot write the PostScript file /tmp/x.eps: Permission denied.");
 }
 
 TEST(StreamErrorMessageTest, AReporterShowsTheFirstErrorOnceWithNoOwner) {
