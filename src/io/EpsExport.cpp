@@ -166,7 +166,6 @@ void WriteBoundingBox(EpsBuffer& out, const Extent& e, double scale) {
 
 void WriteHeader(EpsBuffer& out, const Extent& e, double scale, std::string_view title,
                  const CalendarDate& date, const EpsOptions& options) {
-
     out.Line("%!PS-Adobe-3.0 EPSF-3.0");
     WriteBoundingBox(out, e, scale);
     out.Line(std::string("%%Creator: ZOLT ") + std::string(options.versionText));

@@ -54,8 +54,6 @@ public:
     // replaces (or the usual ones for a new file). The temporary file's name
     // is short whatever the target's, so the longest names save too.
     int Open(const std::string& target);
-    // The file that Commit replaces (the target with its links followed).
-    const std::string& Target() const { return target_; }
     int Descriptor() const { return file_.Get(); }
 
     // Syncs, closes and renames over the target; 0, or the errno of the
