@@ -64,7 +64,7 @@ public:
 
 private:
     FileHandle file_;
-    std::string target_;
+    std::string target_; // the file Commit replaces: the target with its links followed
     std::string temporary_;
 };
 
