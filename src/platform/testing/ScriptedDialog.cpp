@@ -1,7 +1,8 @@
 #include "platform/testing/ScriptedDialog.h"
 
 #include <cctype>
-#include <cstdlib>
+#include <charconv>
+#include <locale>
 #include <sstream>
 
 namespace zolt::testing {
@@ -35,12 +36,21 @@ std::vector<std::string> SplitSteps(const std::string& script) {
     return steps;
 }
 
-bool ParseId(const std::string& word, ControlId& id) {
+// The whole of word as a number of digits.
+bool ParseWhole(const std::string& word, int& value) {
     if (word.empty() || !std::isdigit(static_cast<unsigned char>(word[0])))
         return false;
-    char* end = nullptr;
-    id = ControlId(std::strtol(word.c_str(), &end, 10));
-    return *end == '\0';
+    const char* end = word.data() + word.size();
+    const auto result = std::from_chars(word.data(), end, value);
+    return result.ec == std::errc() && result.ptr == end;
+}
+
+bool ParseId(const std::string& word, ControlId& id) {
+    int value = 0;
+    if (!ParseWhole(word, value))
+        return false;
+    id = ControlId(value);
+    return true;
 }
 
 // The text between the quotes of "'...'", with '' standing for one quote.
@@ -109,6 +119,7 @@ bool ScriptedDialog::Step(const std::string& step) {
     if (step == "Cancel")
         return false;
     std::istringstream words(step);
+    words.imbue(std::locale::classic());
     std::string verb, first, second;
     words >> verb >> first >> second;
     ControlId id = kNoControlId;
@@ -123,8 +134,9 @@ bool ScriptedDialog::Step(const std::string& step) {
         }
     } else if (verb == "select" && ParseId(first, id)) {
         ScriptedControl* control = Find(id);
-        const int index = std::atoi(second.c_str());
-        if (control && control->enabled && IsListKind(control->control->kind) && index >= 0 &&
+        int index = -1;
+        if (ParseWhole(second, index) && control && control->enabled &&
+            IsListKind(control->control->kind) && index >= 0 &&
             index < int(control->items.size())) {
             focus_ = id;
             control->selected = index;
