@@ -4,6 +4,7 @@
 #include "qt/QtKeys.h"
 #include "qt/QtResources.h"
 
+#include <QCursor>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -266,9 +267,9 @@ void QtDrawingWindow::paintEvent(QPaintEvent* event) {
         painter.fillRect(CaretRect(), QColor(128, 128, 128));
 }
 
-void QtDrawingWindow::TakePointer(const QMouseEvent& event) {
-    const QPoint p = event.position().toPoint();
-    pointer_ = {p.x(), p.y()};
+IntPoint QtDrawingWindow::PointerPosition() const {
+    const QPoint p = viewport()->mapFromGlobal(QCursor::pos());
+    return {p.x(), p.y()};
 }
 
 // As on the desktop, the cursor is chosen before every mouse message is
@@ -284,7 +285,6 @@ void QtDrawingWindow::ApplyChosenCursor() {
 // Presses and releases of the left and right buttons go to the handler with
 // the keys and buttons held once the event happened.
 void QtDrawingWindow::SendButton(const QMouseEvent& event, bool down) {
-    TakePointer(event);
     ApplyChosenCursor();
     if (!handler_)
         return;
@@ -309,7 +309,6 @@ void QtDrawingWindow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void QtDrawingWindow::mouseMoveEvent(QMouseEvent* event) {
-    TakePointer(*event);
     ApplyChosenCursor();
     if (handler_)
         handler_->PointerMove(KeyStateOf(event->buttons(), event->modifiers()));

@@ -21,8 +21,10 @@ class QtCursorSet;
 // caret on top).
 //
 // Painting is deferred: Invalidate records the area and posts one queued
-// paint; UpdateNow paints at once. The pointer position is that of the
-// latest mouse event. Scroll bars move in units of kScrollUnit pixels.
+// paint; UpdateNow paints at once. The pointer position is read from the
+// system when the handler asks, as the desktop's cursor position mapped to
+// the view, not taken from the event being handled. Scroll bars move in
+// units of kScrollUnit pixels.
 class QtDrawingWindow final : public QAbstractScrollArea, public Window, public QtWindowOwner {
     Q_OBJECT
 
@@ -40,13 +42,14 @@ public:
 
     // Window.
     IntRect ClientRect() const override;
-    IntPoint PointerPosition() const override { return pointer_; }
+    IntPoint PointerPosition() const override;
     void Invalidate(const IntRect& area, bool erase) override;
     void InvalidateAll(bool erase) override;
     void UpdateNow() override { PaintPending(); }
     std::unique_ptr<Canvas> ImmediateCanvas() override;
-    void CaptureMouse() override { captured_ = true; }
-    void ReleaseMouse() override { captured_ = false; }
+    // A pressed button keeps the pointer's events in the widget: nothing to do.
+    void CaptureMouse() override {}
+    void ReleaseMouse() override {}
     void SetCursor(CursorId cursor) override;
     CursorId ShownCursor() const override { return shownCursor_; }
     void CreateCaret(std::int32_t width, std::int32_t height) override;
@@ -84,7 +87,6 @@ protected:
 
 private:
     void RequestDeferredPaint();
-    void TakePointer(const QMouseEvent& event);
     void SendButton(const QMouseEvent& event, bool down);
     void ApplyChosenCursor();
     void UpdatePageSteps();
@@ -96,8 +98,6 @@ private:
     WindowHandler* handler_;
     QtBackingScreen screen_;
     bool paintRequested_ = false;
-    IntPoint pointer_;
-    bool captured_ = false;
     CursorId shownCursor_ = CursorId::Arrow;
 
     bool caretExists_ = false;

@@ -144,13 +144,32 @@ TEST_F(QtDrawingWindowTest, ResizingInvalidatesEverything) {
 }
 
 TEST_F(QtDrawingWindowTest, DragThroughTheWidgetReachesTheHandlerWithItsPositions) {
-    QWidget* view = widget->viewport();
-    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(10, 12));
-    QTest::mouseMove(view, QPoint(20, 15));
-    QTest::mouseMove(view, QPoint(31, 22));
-    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(31, 22));
+    QWidget& view = *widget->viewport();
+    testing::PressAt(view, {10, 12});
+    testing::DragTo(view, {20, 15});
+    testing::DragTo(view, {31, 22});
+    testing::ReleaseAt(view, {31, 22});
     const std::vector<std::string> expected = {"down 10,12 L", "move 20,15 L", "move 31,22 L",
                                                "up 31,22"};
+    EXPECT_EQ(handler.events, expected);
+}
+
+// The handler reads where the pointer is when it handles the message, not
+// where the event says it was: a move the system made since counts.
+TEST_F(QtDrawingWindowTest, PointerIsReadFromTheSystemWhenTheMessageIsHandled) {
+    QWidget* view = widget->viewport();
+    Settle();
+    handler.events.clear();
+    QCursor::setPos(view->mapToGlobal(QPoint(40, 30)));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 12),
+                      QPointF(view->mapToGlobal(QPoint(10, 12))), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(view, &press);
+    QCursor::setPos(view->mapToGlobal(QPoint(57, 61)));
+    QMouseEvent move(QEvent::MouseMove, QPointF(20, 15), QPointF(view->mapToGlobal(QPoint(20, 15))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+    const std::vector<std::string> expected = {"down 40,30 L", "move 57,61 L"};
     EXPECT_EQ(handler.events, expected);
 }
 

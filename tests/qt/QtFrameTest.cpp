@@ -203,13 +203,13 @@ TEST_F(QtFrameTest, DragThroughTheRealWidgetMakesTheSameStrokeAsTheFakes) {
     QtDrawingWindow& widget = child->DrawingWindow();
     auto* drawing = dynamic_cast<DrawingWindow*>(widget.Handler());
     ASSERT_NE(drawing, nullptr);
-    QWidget* view = widget.viewport();
-    QTest::mousePress(view, Qt::LeftButton, {}, path.front());
+    QWidget& view = *widget.viewport();
+    testing::PressAt(view, path.front());
     for (std::size_t i = 1; i < path.size(); ++i) {
         qtDesktop.clock.Advance(10);
-        QTest::mouseMove(view, path[i]);
+        testing::DragTo(view, path[i]);
     }
-    QTest::mouseRelease(view, Qt::LeftButton, {}, path.back());
+    testing::ReleaseAt(view, path.back());
 
     zolt::testing::ScriptedDesktop fakeDesktop;
     zolt::testing::FakeFrameHost host{Menu20()};
