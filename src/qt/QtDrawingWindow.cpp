@@ -58,6 +58,7 @@ QtDrawingWindow::QtDrawingWindow(const QtCursorSet& cursors, WindowHandler* hand
         // The view moves when the thumb is let go, not while it is dragged.
         bar->setTracking(false);
         bar->setRange(0, 0);
+        bar->installEventFilter(this);
     }
     connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this,
             [this](int action) { NoteScrollAction(ScrollBar::Horizontal, action); });
@@ -69,6 +70,15 @@ QtDrawingWindow::QtDrawingWindow(const QtCursorSet& cursors, WindowHandler* hand
 
 QtDrawingWindow::~QtDrawingWindow() {
     handler_ = nullptr;
+}
+
+// The scroll bars lie outside the client area: a press on them is one
+// outside the window's own area, like a press on its frame.
+bool QtDrawingWindow::eventFilter(QObject* watched, QEvent* event) {
+    const bool onScrollBar = watched == horizontalScrollBar() || watched == verticalScrollBar();
+    if (onScrollBar && handler_ && IsLeftButtonPress(*event))
+        handler_->NonClientButtonDown();
+    return QAbstractScrollArea::eventFilter(watched, event);
 }
 
 void QtDrawingWindow::NoteScrollAction(ScrollBar bar, int action) {

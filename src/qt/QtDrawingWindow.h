@@ -70,6 +70,7 @@ public:
     QWidget* OwnerWidget() const override { return const_cast<QtDrawingWindow*>(this); }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

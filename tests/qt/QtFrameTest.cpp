@@ -18,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <vector>
@@ -55,6 +56,13 @@ protected:
                                 (action->isEnabled() ? "" : " (grayed)"));
         }
         return items;
+    }
+
+    // The one drawing window of the frame.
+    QtChildWindow& OnlyChild() {
+        Settle();
+        EXPECT_EQ(frame.ClientArea().subWindowList().size(), 1);
+        return *static_cast<QtChildWindow*>(frame.ClientArea().subWindowList().front());
     }
 
     QApplication& application = testing::TestApplication();
@@ -184,6 +192,42 @@ TEST_F(QtFrameTest, ClosingAChildAsksItsHandlerFirst) {
     sub->close();
     EXPECT_EQ(frame.ChildCount(), 0);
     EXPECT_EQ(handler.destroyed, (std::vector<WindowHandler*>{&child}));
+}
+
+// Presses outside a drawing window's client area: its frame, title bar and
+// scroll bars.
+TEST_F(QtFrameTest, PressesOutsideTheClientAreaReachTheChildsHandler) {
+    RecordingFrameHandler handler;
+    frame.SetHandler(handler);
+    struct Counting : WindowHandler {
+        void NonClientButtonDown() override { ++outside; }
+        void LeftButtonDown(KeyState) override { ++inside; }
+        int outside = 0;
+        int inside = 0;
+    } child;
+    frame.OpenChild(child, "x");
+    frame.show();
+    QtChildWindow& sub = OnlyChild();
+    QtDrawingWindow& window = sub.DrawingWindow();
+    const QRect client = window.geometry(); // inside the frame and below the title bar
+    ASSERT_GT(client.top(), 0);
+
+    QTest::mouseClick(&sub, Qt::LeftButton, {}, QPoint(sub.width() / 2, client.top() / 2));
+    EXPECT_EQ(child.outside, 1);
+    if (client.left() > 0) {
+        QTest::mouseClick(&sub, Qt::LeftButton, {}, QPoint(client.left() / 2, sub.height() / 2));
+        EXPECT_EQ(child.outside, 2);
+        child.outside = 1;
+    }
+    QWidget* bar = window.verticalScrollBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->rect().center());
+    EXPECT_EQ(child.outside, 2);
+    EXPECT_EQ(child.inside, 0);
+
+    QTest::mouseClick(window.viewport(), Qt::LeftButton, {}, QPoint(30, 30));
+    EXPECT_EQ(child.inside, 1);
+    EXPECT_EQ(child.outside, 2);
+    frame.Quit();
 }
 
 // The same drag, once through the real widget of a drawing window in the
