@@ -3,6 +3,7 @@
 #include "Version.h"
 #include "qt/QtDesktop.h"
 #include "qt/QtFrame.h"
+#include "qt/QtText.h"
 #include "shell20/Application20.h"
 
 #include <QApplication>
@@ -27,10 +28,12 @@ int main(int argc, char** argv) {
     // The frame decides when the program ends (every drawing agreed to close).
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // The arguments as the system encodes names, decoded by Qt; the program
+    // takes its file names as UTF-8.
     std::vector<std::string> files;
     const QStringList arguments = QApplication::arguments();
     for (qsizetype i = 1; i < arguments.size(); ++i)
-        files.push_back(arguments[i].toStdString());
+        files.push_back(zolt::qt::ToUtf8(arguments[i]));
 
     zolt::qt::QtDesktop desktop;
     zolt::qt::QtFrame frame(zolt::Application20::Menu(), zolt::Application20::HotKeys());

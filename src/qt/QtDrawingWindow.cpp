@@ -3,6 +3,7 @@
 #include "qt/QtCanvas.h"
 #include "qt/QtKeys.h"
 #include "qt/QtResources.h"
+#include "qt/QtText.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -174,7 +175,7 @@ QRect QtDrawingWindow::CaretRect() const {
 }
 
 void QtDrawingWindow::SetTitle(std::string_view title) {
-    setWindowTitle(QString::fromLatin1(title.data(), qsizetype(title.size())));
+    setWindowTitle(FromUtf8(title));
 }
 
 void QtDrawingWindow::SetScrollRange(IntSize rangeInUnits) {

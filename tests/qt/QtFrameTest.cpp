@@ -230,6 +230,33 @@ TEST_F(QtFrameTest, PressesOutsideTheClientAreaReachTheChildsHandler) {
     frame.Quit();
 }
 
+// File names are UTF-8 from the file dialog and the command line on: the
+// titles show them as they are written.
+TEST_F(QtFrameTest, TitlesShowNonAsciiFileNames) {
+    const std::string path = "/home/anna/Gr\u00fc\u00dfe.zld";
+    const QString shown = QStringLiteral("/home/anna/Grüße.zld");
+    zolt::testing::ScriptedDesktop desktop;
+    Application20 program(frame, desktop);
+    frame.SetHandler(program.Frame());
+    program.Start({path}); // no such file: its window keeps the name
+    frame.show();
+    QtChildWindow& sub = OnlyChild();
+    EXPECT_EQ(sub.DrawingWindow().windowTitle(), shown);
+    EXPECT_EQ(sub.windowTitle(), shown);
+
+    QMenu& windows = *frame.Menus().Popup(QtFrame::kWindowsPopup);
+    emit windows.aboutToShow();
+    EXPECT_EQ(windows.actions().back()->text(), "&1 " + shown);
+
+    frame.FrameWindow().SetTitle("ZOLT - Gr\u00fc\u00dfe");
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("ZOLT - Grüße"));
+    // Maximised, the drawing window's title joins the frame's.
+    sub.showMaximized();
+    Settle();
+    EXPECT_TRUE(frame.windowTitle().contains(shown)) << frame.windowTitle().toStdString();
+    frame.Quit();
+}
+
 // The same drag, once through the real widget of a drawing window in the
 // Qt frame and once on the fakes, makes the same stroke.
 TEST_F(QtFrameTest, DragThroughTheRealWidgetMakesTheSameStrokeAsTheFakes) {

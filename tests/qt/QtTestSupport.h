@@ -4,6 +4,12 @@
 #include <QCursor>
 #include <QTest>
 #include <QWidget>
+#include <ostream>
+
+// Test failures show a QString as its text.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace zolt::qt::testing {
 
