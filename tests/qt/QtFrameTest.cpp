@@ -315,5 +315,64 @@ TEST_F(QtFrameTest, DragThroughTheRealWidgetMakesTheSameStrokeAsTheFakes) {
     frame.Quit();
 }
 
+struct CascadeCase {
+    std::string name;
+    int windows = 0;
+
+    friend void PrintTo(const CascadeCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class QtFrameCascadeTest : public QtFrameTest, public ::testing::WithParamInterface<CascadeCase> {};
+
+// Cascade keeps every drawing window big enough to draw in (three quarters
+// of the client area each way), each one title bar further right and down
+// than the one behind it and inside the area; the active one stays on top.
+TEST_P(QtFrameCascadeTest, KeepsTheWindowsLargeAndTheirTitleBarsInView) {
+    RecordingFrameHandler handler;
+    frame.SetHandler(handler);
+    std::vector<WindowHandler> children(std::size_t(GetParam().windows));
+    for (WindowHandler& child : children)
+        frame.OpenChild(child, "x");
+    frame.resize(1000, 760);
+    frame.show();
+    Settle();
+    QMdiArea& area = frame.ClientArea();
+    QMdiSubWindow* active = area.subWindowList().front();
+    area.setActiveSubWindow(active);
+    frame.CascadeChildren();
+    Settle();
+
+    const QRect client = area.viewport()->rect();
+    const QList<QMdiSubWindow*> stacked = area.subWindowList(QMdiArea::StackingOrder);
+    ASSERT_EQ(stacked.size(), GetParam().windows);
+    const int titleBar = static_cast<QtChildWindow*>(stacked.front())->DrawingWindow().y();
+    ASSERT_GT(titleBar, 10);
+    for (qsizetype i = 0; i < stacked.size(); ++i) {
+        const QRect r = stacked[i]->geometry();
+        EXPECT_EQ(r.width(), client.width() * 3 / 4) << i;
+        EXPECT_EQ(r.height(), client.height() * 3 / 4) << i;
+        EXPECT_TRUE(client.contains(r)) << i;
+        if (i == 0) {
+            EXPECT_EQ(r.topLeft(), QPoint(0, 0));
+        } else {
+            const QPoint before = stacked[i - 1]->pos();
+            const QPoint next = before + QPoint(titleBar, titleBar);
+            // Where the next would leave the area, the cascade starts again.
+            EXPECT_EQ(r.topLeft(), client.contains(QRect(next, r.size())) ? next : QPoint(0, 0))
+                << i;
+        }
+    }
+    EXPECT_EQ(stacked.back(), active);
+    EXPECT_EQ(area.activeSubWindow(), active);
+    frame.Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, QtFrameCascadeTest,
+                         ::testing::Values(CascadeCase{"One", 1}, CascadeCase{"Three", 3},
+                                           CascadeCase{"TwelveStartingAgainAtTheCorner", 12}),
+                         [](const ::testing::TestParamInfo<CascadeCase>& info) {
+                             return info.param.name;
+                         });
+
 } // namespace
 } // namespace zolt::qt

@@ -21,6 +21,8 @@ struct ManualLookup {
     bool installed = false;    // <prefix>/share/zolt/manual.html
     bool inSourceTree = false; // <source>/docs/manual.html
     Found found = Found::Nowhere;
+
+    friend void PrintTo(const ManualLookup& c, std::ostream* out) { *out << c.name; }
 };
 
 class ManualLookupTest : public ::testing::TestWithParam<ManualLookup> {

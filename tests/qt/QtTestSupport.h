@@ -11,6 +11,10 @@ inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
 
+inline void PrintTo(const QPoint& p, std::ostream* out) {
+    *out << '(' << p.x() << ", " << p.y() << ')';
+}
+
 namespace zolt::qt::testing {
 
 // The application object of the Qt tests, made by their main() before any
