@@ -325,15 +325,24 @@ void QtDrawingWindow::mouseMoveEvent(QMouseEvent* event) {
         handler_->PointerMove(KeyStateOf(event->buttons(), event->modifiers()));
 }
 
+// The wheel turns the scroll bars a line for each notch, like their arrows.
+// A fine wheel or a touch pad reports parts of a notch: they add up until a
+// whole notch is turned. Turning back drops what was turned the other way.
 void QtDrawingWindow::wheelEvent(QWheelEvent* event) {
-    // The wheel turns the scroll bars a line at a time, like their arrows.
-    const QPoint steps = event->angleDelta() / 120;
-    const bool horizontal = steps.y() == 0 || (event->modifiers() & Qt::ShiftModifier);
-    QScrollBar* bar = horizontal ? horizontalScrollBar() : verticalScrollBar();
-    const int n = horizontal ? (steps.x() != 0 ? steps.x() : steps.y()) : steps.y();
-    for (int i = 0; i < std::abs(n); ++i)
-        bar->triggerAction(n > 0 ? QAbstractSlider::SliderSingleStepSub
-                                 : QAbstractSlider::SliderSingleStepAdd);
+    constexpr int kNotch = 120;
+    const QPoint angle = event->angleDelta();
+    const bool sideways = angle.y() == 0 || (event->modifiers() & Qt::ShiftModifier);
+    const int delta = sideways && angle.x() != 0 ? angle.x() : angle.y();
+    int& turned = sideways ? wheelTurnedSideways_ : wheelTurned_;
+    if ((turned > 0 && delta < 0) || (turned < 0 && delta > 0))
+        turned = 0;
+    turned += delta;
+    const int lines = turned / kNotch;
+    turned -= lines * kNotch;
+    QScrollBar* bar = sideways ? horizontalScrollBar() : verticalScrollBar();
+    for (int i = 0; i < std::abs(lines); ++i)
+        bar->triggerAction(lines > 0 ? QAbstractSlider::SliderSingleStepSub
+                                     : QAbstractSlider::SliderSingleStepAdd);
     event->accept();
 }
 

@@ -111,7 +111,11 @@ private:
     ScrollAction horizontalAction_ = ScrollAction::ThumbPosition;
     ScrollAction verticalAction_ = ScrollAction::ThumbPosition;
     bool settingScroll_ = false;
-    QPoint lastScroll_;
+
+    // What the wheel has turned towards the next line, in eighths of a
+    // degree (a notch is 120), up and down and sideways.
+    int wheelTurned_ = 0;
+    int wheelTurnedSideways_ = 0;
 
     std::map<int, int> timers_; // program timer id -> Qt timer id
 };

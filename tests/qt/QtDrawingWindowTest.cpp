@@ -7,6 +7,7 @@
 
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -203,6 +204,52 @@ TEST_F(QtDrawingWindowTest, ScrollBarsMoveInUnitsAndTellTheHandlerAfterMoving) {
     ASSERT_EQ(handler.updates.size(), 1u);
     EXPECT_EQ(handler.updates[0], widget->ClientRect());
 }
+
+// A fine wheel or a touch pad turns by parts of a notch (120): the parts add
+// up, one line of scrolling for every whole notch; turning back drops what
+// was turned the other way.
+struct WheelCase {
+    std::string name;
+    std::vector<QPoint> turns; // angle deltas, one wheel event each
+    Qt::KeyboardModifiers keys;
+    IntPoint position; // from (5, 5)
+
+    friend void PrintTo(const WheelCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class QtDrawingWindowWheelTest : public QtDrawingWindowTest,
+                                 public ::testing::WithParamInterface<WheelCase> {};
+
+TEST_P(QtDrawingWindowWheelTest, ScrollsALineForEveryWholeNotch) {
+    widget->SetScrollRange({20, 20});
+    widget->SetScrollPosition({5, 5});
+    QWidget* view = widget->viewport();
+    const QPoint at(50, 50);
+    for (const QPoint& turn : GetParam().turns) {
+        QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), turn, Qt::NoButton, GetParam().keys,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view, &wheel);
+    }
+    EXPECT_EQ(widget->ScrollPosition(), GetParam().position);
+}
+
+const QPoint kDown40{0, -40};
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, QtDrawingWindowWheelTest,
+    ::testing::Values(
+        WheelCase{"TwoThirdsOfANotchIsNoLine", {kDown40, kDown40}, {}, {5, 5}},
+        WheelCase{"ThreeThirdsMakeALine", {kDown40, kDown40, kDown40}, {}, {5, 6}},
+        WheelCase{"QuartersAndThirds",
+                  {{0, -30}, {0, -30}, {0, -30}, {0, -30}, kDown40, kDown40, kDown40},
+                  {},
+                  {5, 7}},
+        WheelCase{"TwoNotchesAtOnce", {{0, -240}}, {}, {5, 7}},
+        WheelCase{"UpIsBack", {{0, 60}, {0, 60}}, {}, {5, 4}},
+        WheelCase{"TurningBackDropsThePart", {{0, 60}, {0, -60}, {0, -60}}, {}, {5, 6}},
+        WheelCase{"SidewaysWheel", {{-40, 0}, {-40, 0}, {-40, 0}}, {}, {6, 5}},
+        WheelCase{"ShiftTurnsItSideways", {kDown40, kDown40, kDown40}, Qt::ShiftModifier, {6, 5}}),
+    [](const ::testing::TestParamInfo<WheelCase>& info) { return info.param.name; });
 
 TEST(QtOffscreenWindowTest, RendersTheWholeClientThroughTheHandler) {
     testing::TestApplication();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/IntGeometry.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QTest>
@@ -14,6 +16,14 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 inline void PrintTo(const QPoint& p, std::ostream* out) {
     *out << '(' << p.x() << ", " << p.y() << ')';
 }
+
+namespace zolt {
+
+inline void PrintTo(const IntPoint& p, std::ostream* out) {
+    *out << '(' << p.x << ", " << p.y << ')';
+}
+
+} // namespace zolt
 
 namespace zolt::qt::testing {
 
