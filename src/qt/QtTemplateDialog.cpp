@@ -1,6 +1,7 @@
 #include "qt/QtTemplateDialog.h"
 
 #include "qt/QtDialogUnits.h"
+#include "qt/QtGroupFrame.h"
 #include "qt/QtMessageBox.h"
 #include "qt/QtOwnerDrawn.h"
 #include "qt/QtText.h"
@@ -86,7 +87,7 @@ QWidget* QtTemplateDialog::MakeControl(const ControlTemplate& control) {
         return label;
     }
     case ControlKind::GroupBox:
-        return new QGroupBox(text.trimmed(), this);
+        return new QtGroupFrame(text.trimmed(), this);
     case ControlKind::NumberEdit:
     case ControlKind::TextEdit: {
         auto* edit = new QLineEdit(this);
