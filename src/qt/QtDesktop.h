@@ -10,8 +10,8 @@ namespace zolt::qt {
 
 // The desktop around the program's windows, with Qt: message boxes, the
 // file dialogs (Qt's own, so that they behave alike everywhere), the clock,
-// the manual (the desktop's viewer, else a window of the program's own), the screen and the
-// installed fonts.
+// the manual (in the desktop's viewer, else in a window of the program's
+// own), the screen and the installed fonts.
 class QtDesktop final : public Desktop {
 public:
     QtDesktop();
