@@ -191,7 +191,8 @@ Problem ParseKey(std::string_view rest, EditAction& action) {
     if (!Words(after).empty())
         return std::string("key expects one key NAME");
     constexpr std::string_view kAlt = "alt+";
-    const bool alt = name.size() > kAlt.size() && EqualsIgnoringCase(name.substr(0, 4), kAlt);
+    const bool alt =
+        name.size() > kAlt.size() && EqualsIgnoringCase(name.substr(0, kAlt.size()), kAlt);
     std::optional<ScriptKey> key = KeyNamed(alt ? name.substr(kAlt.size()) : name);
     if (!key)
         return "unknown key '" + std::string(name) + "' (" + KeyNames() + ")";
