@@ -11,13 +11,26 @@ void PrintMessage(std::string_view caption, std::string_view text) {
                  text.data());
 }
 
-void PrintStreamError(ProgramEdition edition, const StreamError& error) {
-    PrintMessage(StreamErrorCaption(edition), StreamErrorText(edition, error));
+void PrintStreamError(ProgramEdition edition, const StreamError& error, std::string_view path) {
+    PrintMessage(StreamErrorCaption(edition), StreamErrorMessage(edition, error, path));
 }
 
+namespace {
+
+void PrintUsage(std::FILE* out, std::string_view usage) {
+    std::fprintf(out, "usage: zoltcli %.*s\n", int(usage.size()), usage.data());
+}
+
+} // namespace
+
 int UsageError(std::string_view usage) {
-    std::fprintf(stderr, "usage: zoltcli %.*s\n", int(usage.size()), usage.data());
+    PrintUsage(stderr, usage);
     return kUsageError;
+}
+
+int ShowUsage(std::string_view usage) {
+    PrintUsage(stdout, usage);
+    return kDone;
 }
 
 bool ParseEdition(const std::string& value, ProgramEdition& edition) {

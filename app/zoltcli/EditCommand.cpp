@@ -87,8 +87,8 @@ int ScriptError(const std::string& script, int line, std::string_view problem) {
     return kUsageError;
 }
 
-void PrintHelp() {
-    std::printf("usage: zoltcli %.*s\n", int(kEditUsage.size()), kEditUsage.data());
+int ShowHelp() {
+    ShowUsage(kEditUsage);
     std::printf("Loads IN, plays SCRIPT in a drawing window of the 2.0 program without a screen\n"
                 "(client area WxH, 640x480 unless given) and saves the drawing to OUT.\n"
                 "SCRIPT has one action a line; \"#\" starts a comment; blank lines are ignored.\n"
@@ -96,15 +96,14 @@ void PrintHelp() {
                 "Exit status: 0 done, 1 usage or script error, 2 a file not read or written.\n"
                 "Actions:\n%s",
                 EditScriptHelp().c_str());
+    return kDone;
 }
 
 } // namespace
 
 int RunEdit(const Arguments& args) {
-    if (args.size() == 1 && args[0] == "--help") {
-        PrintHelp();
-        return kDone;
-    }
+    if (args.size() == 1 && args[0] == "--help")
+        return ShowHelp();
     const std::optional<EditRequest> request = ParseRequest(args);
     if (!request)
         return UsageError(kEditUsage);
@@ -126,7 +125,7 @@ int RunEdit(const Arguments& args) {
     {
         Drawing probe;
         if (const auto error = LoadDrawingFile(request->in, ObjectRegistry::Edition20(), probe)) {
-            PrintStreamError(ProgramEdition::Zolt20, *error);
+            PrintStreamError(ProgramEdition::Zolt20, *error, request->in);
             return kFileError;
         }
     }
@@ -148,7 +147,7 @@ int RunEdit(const Arguments& args) {
         return kUsageError;
     }
     if (const auto error = SaveDrawingFile(request->out, ObjectRegistry::Edition20(), *drawing)) {
-        PrintStreamError(ProgramEdition::Zolt20, *error);
+        PrintStreamError(ProgramEdition::Zolt20, *error, request->out);
         return kFileError;
     }
     return kDone;

@@ -2,6 +2,7 @@
 
 #include "brush/BrushSetupRanges.h"
 #include "model/DialogMessages.h"
+#include "model/NumberText.h"
 
 #include <array>
 #include <charconv>
@@ -75,7 +76,7 @@ public:
                  std::vector<std::int32_t*> targets, Range range) {
         const auto numbers = NumberList(value, targets.size());
         if (!numbers) {
-            Usage(std::string(option) + " expects " + std::to_string(targets.size()) +
+            Usage(std::string(option) + " expects " + NumberText(std::int64_t(targets.size())) +
                   " comma-separated number(s)");
             return false;
         }
@@ -144,6 +145,10 @@ ReplayOptionsResult ParseReplayOptions(const Arguments& args) {
         if (option.size() < 2 || option.compare(0, 2, "--") != 0) {
             files.push_back(option);
             continue;
+        }
+        if (option == "--help") {
+            result.outcome = ReplayOptionsResult::Outcome::Help;
+            return result;
         }
         if (i + 1 >= args.size()) {
             reader.Usage(option + " needs a value");

@@ -20,7 +20,8 @@ struct ReplaySetup {
 };
 
 struct ReplayOptionsResult {
-    enum class Outcome { Ready, Usage, DataError };
+    // Help: "--help" was given; nothing else is read.
+    enum class Outcome { Ready, Usage, DataError, Help };
 
     Outcome outcome = Outcome::Ready;
     // For DataError: the dialog messages, in the order the dialog shows

@@ -12,8 +12,10 @@ namespace zolt {
 // The quadrilateral between the previous mark's ends and this mark's, in
 // device pixels: previous second end, current second end, current first
 // end, previous first end. printScale multiplies every coordinate before
-// it is rounded. Inline, so that a stroke's paint loop keeps the corners in
-// registers.
+// it is rounded. The one quadrilateral of the ribbon: a repaint
+// (Stroke::Paint), the live painting while a stroke is made (StrokeCapture)
+// and printing all fill it. Inline, so that a stroke's paint loop keeps the
+// corners in registers.
 inline std::array<IntPoint, 4> MarkQuad(const NibEnds& previous, const BrushMark& mark,
                                         std::int32_t printScale = 1) {
     const double s = printScale;
@@ -23,15 +25,9 @@ inline std::array<IntPoint, 4> MarkQuad(const NibEnds& previous, const BrushMark
              {Round(previous.x1 * s), Round(previous.y1 * s)}}};
 }
 
-// Each fills (or outlines) the quadrilateral reaching back from the mark to
-// previous, then makes the mark's ends the previous ends.
-//
-// PaintQuad fills it with the canvas's brush and pen.
-void PaintQuad(Canvas& canvas, const BrushMark& mark, NibEnds& previous);
-// FrameQuad draws the open polyline through its four corners in the pen:
-// the side joining the two previous ends is left out.
-void FrameQuad(Canvas& canvas, const BrushMark& mark, NibEnds& previous);
-// PrintQuad fills it like PaintQuad, at the print scale.
+// Fills the quadrilateral reaching back from the mark to previous with the
+// canvas's brush and pen at the print scale, then makes the mark's ends the
+// previous ends.
 void PrintQuad(Canvas& canvas, const BrushMark& mark, NibEnds& previous, std::int32_t printScale);
 
 } // namespace zolt

@@ -50,25 +50,16 @@ void NibTracker::ResetMeasures() {
 void FixedNib::Init(double angle) {
     nibAngle = Real48(angle);
     ResetMeasures();
-    quad[0] = {0, 0};
-    quad[1] = {0, 0};
 }
 
-bool FixedNib::Add(double h, double x, double y, std::uint32_t now) {
+void FixedNib::Add(double h, double x, double y, std::uint32_t now) {
     const Point nib = PolarOffset(h, nibAngle, 0.0, 0.0);
     nibX = Real48(nib.x);
     nibY = Real48(nib.y);
-    quad[2] = {Round(x - nibX), Round(y - nibY)};
-    quad[3] = {Round(x + nibX), Round(y + nibY)};
-    const bool formed = pointCount > 0;
-    if (formed) {
-        // The previous point with the current nib.
-        quad[0] = {Round(lastX + nibX), Round(lastY + nibY)};
-        quad[1] = {Round(lastX - nibX), Round(lastY - nibY)};
+    nibEnds = {{{Round(x - nibX), Round(y - nibY)}, {Round(x + nibX), Round(y + nibY)}}};
+    if (pointCount > 0)
         MeasureSegment(x, y);
-    }
     TakePoint(x, y, now);
-    return formed;
 }
 
 void SwivelNib::Init() {
@@ -76,8 +67,8 @@ void SwivelNib::Init() {
 }
 
 bool SwivelNib::Add(double h, double x, double y, std::uint32_t now) {
-    bool formed = false;
-    if (pointCount > 0) {
+    const bool marked = pointCount > 0;
+    if (marked) {
         // The new segment's direction turned by a right angle.
         const double p = Real48(Direction(y - lastY, lastX - x));
         nibAngle = p;
@@ -86,19 +77,16 @@ bool SwivelNib::Add(double h, double x, double y, std::uint32_t now) {
             const Point nib = PolarOffset(h, p, 0.0, 0.0);
             previousNibX = Real48(nib.x);
             previousNibY = Real48(nib.y);
-            quad[2] = {Round(lastX - previousNibX), Round(lastY - previousNibY)};
-            quad[3] = {Round(lastX + previousNibX), Round(lastY + previousNibY)};
+            nibEnds = {{{Round(lastX - previousNibX), Round(lastY - previousNibY)},
+                        {Round(lastX + previousNibX), Round(lastY + previousNibY)}}};
         } else {
             // The mitred nib at the latest point, with that point's own size.
             meanAngle = Real48(MeanAngle(p, previousPerpendicular));
             const Point nib = PolarOffset(previousHalfSize, meanAngle, 0.0, 0.0);
             nibX = Real48(nib.x);
             nibY = Real48(nib.y);
-            quad[0] = {Round(previousPointX + previousNibX), Round(previousPointY + previousNibY)};
-            quad[1] = {Round(previousPointX - previousNibX), Round(previousPointY - previousNibY)};
-            quad[2] = {Round(lastX - nibX), Round(lastY - nibY)};
-            quad[3] = {Round(lastX + nibX), Round(lastY + nibY)};
-            formed = true;
+            nibEnds = {{{Round(lastX - nibX), Round(lastY - nibY)},
+                        {Round(lastX + nibX), Round(lastY + nibY)}}};
             previousNibX = nibX;
             previousNibY = nibY;
         }
@@ -106,10 +94,8 @@ bool SwivelNib::Add(double h, double x, double y, std::uint32_t now) {
         previousHalfSize = Real48(h);
         MeasureSegment(x, y);
     }
-    previousPointX = lastX;
-    previousPointY = lastY;
     TakePoint(x, y, now);
-    return formed;
+    return marked;
 }
 
 } // namespace zolt

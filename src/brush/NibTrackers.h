@@ -10,12 +10,15 @@ namespace zolt {
 
 // What both nibs measure along the path while a stroke is made. Points are
 // client (window) coordinates; angles are radians. The trackers only
-// compute: the capture paints the quadrilateral a tracker reports.
+// compute where the nib lies at each point: the capture makes the marks
+// from it and paints the quadrilateral between the last two marks.
 class NibTracker {
 public:
-    // The nib ends at the latest marked point: quad[2] and quad[3].
+    // The nib ends at the latest marked point, in pixels: the point minus
+    // and plus the nib vector.
     NibEnds GetNibEnds() const {
-        return {double(quad[2].x), double(quad[2].y), double(quad[3].x), double(quad[3].y)};
+        return {double(nibEnds[0].x), double(nibEnds[0].y), double(nibEnds[1].x),
+                double(nibEnds[1].y)};
     }
     double PathLength() const { return pathLength; }
     // 2000 / (milliseconds since the latest point + 55).
@@ -25,10 +28,6 @@ public:
     double Turn() const { return turn; }
     // 0 for horizontal travel, pi/2 for vertical travel.
     double Slope() const;
-
-    // The quadrilateral last formed: previous nib ends, then the current
-    // ones (quad[2] = point - nib, quad[3] = point + nib).
-    const std::array<IntPoint, 4>& Quad() const { return quad; }
 
     double direction = 0.0;
     double previousDirection = 0.0;
@@ -40,7 +39,7 @@ public:
     double lastY = 0.0;
     double nibX = 0.0;
     double nibY = 0.0;
-    std::array<IntPoint, 4> quad{};
+    std::array<IntPoint, 2> nibEnds{};
     std::int32_t pointCount = 0;
     std::uint32_t lastTick = 0;
 
@@ -62,20 +61,20 @@ protected:
 class FixedNib : public NibTracker {
 public:
     void Init(double angle);
-    // Takes the point (x, y) with half-size h. True when a quadrilateral was
-    // formed (every point after the first): paint Quad().
-    bool Add(double h, double x, double y, std::uint32_t now);
+    // Takes the point (x, y) with half-size h; GetNibEnds() is then the nib
+    // at (x, y).
+    void Add(double h, double x, double y, std::uint32_t now);
     Point GetNib() const { return {nibX, nibY}; }
 };
 
 // The normal nib: perpendicular to the path, mitred at each joint. It marks
-// and paints one point behind the latest.
+// one point behind the latest.
 class SwivelNib : public NibTracker {
 public:
     void Init();
-    // Takes the point (x, y) with half-size h. True when a quadrilateral was
-    // formed (from the third point on): paint Quad(). From the second point
-    // on, GetNibEnds() is the nib at the point before (x, y).
+    // Takes the point (x, y) with half-size h. True from the second point
+    // on: GetNibEnds() is then the nib at the point before (x, y), which is
+    // marked now.
     bool Add(double h, double x, double y, std::uint32_t now);
     Point GetNib() const { return {previousNibX, previousNibY}; }
 
@@ -84,8 +83,6 @@ public:
     double previousHalfSize = 0.0;
     double previousNibX = 0.0;
     double previousNibY = 0.0;
-    double previousPointX = 0.0;
-    double previousPointY = 0.0;
 };
 
 } // namespace zolt

@@ -33,6 +33,17 @@ public:
 
     bool DuplicateInto(ObjectCollection& collection, std::int16_t offset) override;
 
+    // Moves: every mark's two nib ends are transformed; colours never change.
+    // Shift and Scale map bounds as the base does; Rotate, Skew and Flip
+    // widen bounds again from the new ends (Skew only left and right). The
+    // anchor goes with the marks.
+    void Shift(double dx, double dy) override;
+    void Scale(double sx, double sy, double px, double py) override;
+    void Rotate(double angle, double px, double py) override;
+    void Skew(const SkewParameters& skew) override;
+    // mode 1 mirrors left to right about x = px, any other top to bottom.
+    void Flip(std::int16_t mode, double px, double py) override;
+
     // Adds a mark at the end; false when the stroke holds the most it can.
     bool AddMark(const BrushMark& mark) { return marks.Append(mark); }
     std::int32_t MarkCount() const { return marks.Count(); }

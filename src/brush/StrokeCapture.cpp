@@ -1,6 +1,6 @@
 #include "brush/StrokeCapture.h"
 
-#include "model/Round.h"
+#include "brush/MarkQuads.h"
 #include "platform/Canvas.h"
 
 namespace zolt {
@@ -97,21 +97,31 @@ VariableAppearance StrokeCapture::NextVariableAppearance() {
 
 void StrokeCapture::AddPoint(Window& window, IntPoint point, IntPoint scroll,
                              const VariableAppearance& look) {
-    const std::unique_ptr<Canvas> canvas = window.ImmediateCanvas();
     const std::uint32_t now = clock_.TickCount();
-    const bool fixed = UsesFixedNib();
-    NibTracker& tracker =
-        fixed ? static_cast<NibTracker&>(fixedNib_) : static_cast<NibTracker&>(swivelNib_);
-    const bool formed = fixed ? fixedNib_.Add(look.halfSize, point.x, point.y, now)
-                              : swivelNib_.Add(look.halfSize, point.x, point.y, now);
-    if (formed && canvas) {
-        ScopedBrush brush(*canvas, Brush::Solid(look.colour));
-        ScopedPen pen(*canvas, Pen::Null());
-        canvas->Polygon(tracker.Quad());
+    if (UsesFixedNib()) {
+        fixedNib_.Add(look.halfSize, point.x, point.y, now);
+        AddMark(fixedNib_, scroll, look.colour);
+    } else if (swivelNib_.Add(look.halfSize, point.x, point.y, now)) {
+        // The swivel nib marks the point before the latest.
+        AddMark(swivelNib_, scroll, look.colour);
+    } else {
+        return;
     }
-    // The swivel nib marks the point before the latest, from the second on.
-    if (fixed || tracker.PointCount() > 1)
-        AddMark(tracker, scroll, look.colour);
+    PaintNewestQuad(window, scroll);
+}
+
+void StrokeCapture::PaintNewestQuad(Window& window, IntPoint scroll) const {
+    const MarkCollection& marks = stroke_->marks;
+    if (marks.Count() < 2)
+        return;
+    const std::unique_ptr<Canvas> canvas = window.ImmediateCanvas();
+    if (!canvas)
+        return;
+    const BrushMark& mark = marks.Last();
+    canvas->SetWindowOrigin(scroll);
+    ScopedBrush brush(*canvas, Brush::Solid(mark.GetColour()));
+    ScopedPen pen(*canvas, Pen::Null());
+    canvas->Polygon(MarkQuad(marks[marks.Count() - 2].GetEnds(), mark));
 }
 
 void StrokeCapture::AddMark(const NibTracker& tracker, IntPoint scroll, Colour colour) {

@@ -49,10 +49,11 @@ public:
 
     // One pointer move. The sample is used only when the delay gate opens,
     // Shift is up and the skip toggle lets it through (every second one);
-    // a used sample paints its quadrilateral at once through a fresh
-    // window.ImmediateCanvas() (a solid brush of the mark's colour, a null
-    // pen) and adds a mark. A stroke that holds 16,380 marks takes no more
-    // and paints nothing. Does nothing without a stroke in progress.
+    // a used sample adds a mark and at once paints the quadrilateral
+    // between it and the mark before through a fresh window.ImmediateCanvas()
+    // (a solid brush of the mark's colour, a null pen), exactly as a repaint
+    // of the stroke paints it. A stroke that holds 16,380 marks takes no
+    // more and paints nothing. Does nothing without a stroke in progress.
     void Sample(Window& window, IntPoint point, IntPoint scroll, bool shiftDown);
 
     // Ends the stroke. Answers it with its bounds computed and its anchor at
@@ -74,6 +75,10 @@ private:
     VariableAppearance NextVariableAppearance();
     void AddPoint(Window& window, IntPoint point, IntPoint scroll, const VariableAppearance& look);
     void AddMark(const NibTracker& tracker, IntPoint scroll, Colour colour);
+    // Paints the quadrilateral reaching back from the newest mark to the one
+    // before from their stored ends, as Stroke::Paint does: in document
+    // coordinates, the canvas origin set to the scroll offset.
+    void PaintNewestQuad(Window& window, IntPoint scroll) const;
 
     const Clock& clock_;
     std::unique_ptr<Stroke> stroke_;

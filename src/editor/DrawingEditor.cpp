@@ -21,7 +21,7 @@ DrawingEditor::DrawingEditor(EditorRecords& records, EditorHost& host, const Com
       undo_([&host](bool enabled) { host.SetMenuItemEnabled(commands::kUndo, enabled); }) {
     file_.fileName = std::string(host.Edition().untitledName);
     tools_[std::size_t(ToolKind::Pointer)] = std::make_unique<PointerTool>(*this);
-    tools_[std::size_t(ToolKind::Skew)] = std::make_unique<SkewTool>();
+    tools_[std::size_t(ToolKind::Skew)] = std::make_unique<SkewTool>(*this);
     tools_[std::size_t(ToolKind::Brush)] =
         std::make_unique<BrushTool>(*this, records_.desktop.GetClock());
     tools_[std::size_t(ToolKind::Rectangle)] = std::make_unique<RectangleTool>();
@@ -137,7 +137,14 @@ void DrawingEditor::Scrolled() {
 
 void DrawingEditor::FocusLost() {
     host_.EndText();
-    CancelGesture();
+    // The key-up of a Shift released elsewhere never comes here.
+    records_.state.shiftDown = false;
+    CaptureLost();
+}
+
+void DrawingEditor::CaptureLost() {
+    if (records_.state.buttonDown)
+        Release(KeyState{});
 }
 
 CursorId DrawingEditor::ChooseCursor() {
@@ -243,6 +250,7 @@ void DrawingEditor::ReportDrawingFull() {
 
 void DrawingEditor::DeselectAllOthers(const DrawingObject* keep) {
     EmptyUndoCopies();
+    SelectionChanged();
     const std::unique_ptr<Canvas> canvas = HandleCanvas();
     for (DrawingObject& object : drawing_) {
         if (&object != keep && object.IsSelected()) {
@@ -256,6 +264,7 @@ void DrawingEditor::DeselectAllOthers(const DrawingObject* keep) {
 
 void DrawingEditor::SelectAll() {
     EmptyUndoCopies();
+    SelectionChanged();
     const std::unique_ptr<Canvas> canvas = HandleCanvas();
     for (DrawingObject& object : drawing_) {
         if (!object.IsSelected()) {
@@ -269,6 +278,7 @@ void DrawingEditor::SelectAll() {
 
 void DrawingEditor::ToggleAll() {
     EmptyUndoCopies();
+    SelectionChanged();
     const std::unique_ptr<Canvas> canvas = HandleCanvas();
     for (DrawingObject& object : drawing_) {
         object.ToggleSelected();

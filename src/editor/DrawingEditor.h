@@ -4,6 +4,7 @@
 #include "editor/EditorRecords.h"
 #include "editor/FileState.h"
 #include "editor/UndoRecord.h"
+#include "editor/frames/FrameGeometry.h"
 #include "editor/tools/Tool.h"
 #include "model/ObjectCollection.h"
 #include "platform/Canvas.h"
@@ -45,8 +46,11 @@ public:
     void KeyUp(Key key);
     void Scrolled();
     void FocusLost();
-    // The gesture in progress stops without effect (Escape, lost focus).
+    // The gesture in progress stops without effect (Escape).
     void CancelGesture();
+    // The window lost the mouse while the button was held: the gesture ends
+    // as a release would end it.
+    void CaptureLost();
     CursorId ChooseCursor();
     // A modified drawing asks "Do you want to save?" (Yes saves).
     bool MayClose();
@@ -81,6 +85,10 @@ public:
     // window when a message is handled.
     IntPoint ScrollOffset() const { return {records_.state.scrollX, records_.state.scrollY}; }
     void SyncScrollOffset();
+    // What the frames and rubber bands read while they follow the pointer.
+    FrameContext FramesContext() const {
+        return {ScrollOffset(), records_.options, records_.state.shiftDown};
+    }
 
     void MarkModified() { file_.modified = true; }
     // The drawing now belongs to this file (after a load or a save).
@@ -106,6 +114,9 @@ public:
     // (which may be null), removing their handles.
     void DeselectAllOthers(const DrawingObject* keep);
     void DeselectAll() { DeselectAllOthers(nullptr); }
+    // The selection changed: the handle the pointer was over belongs to it
+    // no longer.
+    void SelectionChanged() { records_.state.hoverHandle = -1; }
     void SelectAll();
     void ToggleAll();
     // Draws or removes (XOR) the eight handles of one object.

@@ -66,7 +66,7 @@ Point CurveFitPoint(Point p0, Point p1, Point p2) {
 double Interpolate(double lo, double hi, double v, double vMin, double vMax) {
     if (v > vMax)
         return hi;
-    if (v < vMin)
+    if (v < vMin || !(vMax > vMin))
         return lo;
     return lo + (hi - lo) * (v - vMin) / (vMax - vMin);
 }

@@ -30,7 +30,8 @@ Point RotateAbout(Point centre, Point p, double delta);
 Point CurveFitPoint(Point p0, Point p1, Point p2);
 
 // v mapped from [vMin, vMax] onto [lo, hi], held at lo below vMin and at hi
-// above vMax. lo may exceed hi (a falling mapping). Callers ensure vMin < vMax.
+// above vMax. lo may exceed hi (a falling mapping). An empty interval
+// (vMin = vMax, or reversed) gives lo for every v not above vMax.
 double Interpolate(double lo, double hi, double v, double vMin, double vMax);
 
 } // namespace zolt

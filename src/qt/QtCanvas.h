@@ -67,8 +67,6 @@ public:
     // a window's background.
     void Erase(const QRect& area, Colour colour);
 
-    QPainter& Painter() { return painter_; }
-
 private:
     // The pen and brush the painter holds are only brought up to date when
     // a figure needs them, so that a brush selected and put back around

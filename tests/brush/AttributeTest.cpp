@@ -4,6 +4,7 @@
 #include "platform/testing/ManualClock.h"
 
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace zolt {
@@ -26,6 +27,7 @@ VariableBrush BrushWith(BrushAttribute attribute, std::int32_t aMin, std::int32_
 }
 
 struct ColourCase {
+    const char* name;
     std::int32_t redMin, redMax;
     double v;
     std::uint8_t red;
@@ -39,15 +41,18 @@ TEST_P(VariableColourRounding, InterpolatesClampsAndRoundsHalvesToEven) {
     EXPECT_EQ(VariableColour(b, BrushAttribute::Length, c.v).red, c.red);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, VariableColourRounding,
-                         ::testing::Values(ColourCase{0, 255, 150, 128}, // 127.5
-                                           ColourCase{0, 255, 400, 255}, ColourCase{0, 255, 0, 0},
-                                           ColourCase{0, 255, -5, 0},
-                                           ColourCase{0, 1, 150, 0},    // 0.5
-                                           ColourCase{0, 3, 150, 2},    // 1.5
-                                           ColourCase{255, 0, 60, 204}, // falling
-                                           ColourCase{255, 0, 400, 0},
-                                           ColourCase{77, 77, 123, 77}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VariableColourRounding,
+    ::testing::Values(ColourCase{"HalfwayRoundsToEven128", 0, 255, 150, 128}, // 127.5
+                      ColourCase{"AboveTheRangeIsTheMaximum", 0, 255, 400, 255},
+                      ColourCase{"AtTheMinimum", 0, 255, 0, 0},
+                      ColourCase{"BelowTheRangeIsTheMinimum", 0, 255, -5, 0},
+                      ColourCase{"HalfRoundsToEvenZero", 0, 1, 150, 0}, // 0.5
+                      ColourCase{"OneAndAHalfRoundsToEvenTwo", 0, 3, 150, 2},
+                      ColourCase{"FallingColour", 255, 0, 60, 204},
+                      ColourCase{"FallingColourAboveTheRange", 255, 0, 400, 0},
+                      ColourCase{"EqualBoundsGiveThatColour", 77, 77, 123, 77}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VariableSize, InterpolatesTheHalfSizesUnrounded) {
     VariableBrushSettings s;

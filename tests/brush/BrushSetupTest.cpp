@@ -5,6 +5,7 @@
 #include "resources/BrushDialogs.h"
 
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace zolt {
@@ -42,7 +43,7 @@ struct CheckCase {
     Which which;
     const char* script;
     std::vector<std::string> messages; // in the order shown
-    ControlId focus;                   // where the user is put back (kNoControlId: closed)
+    ControlId focus; // where the focus is once OK is refused (kNoControlId: closed)
 };
 
 const char* const kSizeRange = "Number must be between 3 and 200";
@@ -61,10 +62,14 @@ TEST_P(BrushSetupChecks, RefuseOrAcceptOk) {
         EXPECT_EQ(m.icon, MessageIcon::Exclamation);
         EXPECT_EQ(m.buttons, MessageButtons::Ok);
     }
-    if (!closed && !desktop.Messages().empty() && desktop.Messages().back().text != kPair) {
-        EXPECT_EQ(desktop.Messages().back().focus, c.focus);
-        EXPECT_TRUE(desktop.Messages().back().focusTextAllSelected);
-    }
+    if (closed || desktop.Messages().empty())
+        return;
+    // A field's message selects that field's text and focuses it; the pair
+    // message alone leaves the focus where the user was typing and selects
+    // nothing.
+    const auto& last = desktop.Messages().back();
+    EXPECT_EQ(last.focus, c.focus);
+    EXPECT_EQ(last.focusTextAllSelected, last.text != kPair);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,6 +131,10 @@ struct FieldCase {
 
 class BrushSetupFields : public BrushSetup, public ::testing::WithParamInterface<FieldCase> {};
 
+std::string FieldName(const ::testing::TestParamInfo<FieldCase>& info) {
+    return "Control" + std::to_string(info.param.id);
+}
+
 TEST_P(BrushSetupFields, HaveTheirWidthAndRange) {
     const FieldCase& f = GetParam();
     const DialogTemplate& d =
@@ -147,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(Simple, BrushSetupFields,
                                            FieldCase{Which::Simple, 102, 3, 0, 255, "999"},
                                            FieldCase{Which::Simple, 103, 3, 3, 200, "2"},
                                            FieldCase{Which::Simple, 104, 4, -180, 180, "-181"},
-                                           FieldCase{Which::Simple, 105, 3, 0, 999, "-1"}));
+                                           FieldCase{Which::Simple, 105, 3, 0, 999, "-1"}),
+                         FieldName);
 
 INSTANTIATE_TEST_SUITE_P(Complex, BrushSetupFields,
                          ::testing::Values(FieldCase{Which::Complex, 100, 3, 0, 255, "256"},
@@ -173,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(Complex, BrushSetupFields,
                                            FieldCase{Which::Complex, 140, 4, -180, 180, "181"},
                                            FieldCase{Which::Complex, 160, 2, 1, 20, "0"},
                                            FieldCase{Which::Complex, 161, 2, 1, 20, "21"},
-                                           FieldCase{Which::Complex, 180, 3, 0, 999, "-1"}));
+                                           FieldCase{Which::Complex, 180, 3, 0, 999, "-1"}),
+                         FieldName);
 
 TEST_F(BrushSetup, TemplatesHaveTheirNamesCaptionsAndRadioGroups) {
     const DialogTemplate& simple = StrokeSetupUniform();

@@ -56,10 +56,12 @@ TEST_F(CaptureTest, FixedNibMarksTheDownPointAndEveryUsedSample) {
     EXPECT_EQ(marks[0].GetEnds(), (NibEnds{50, 60, 50, 40}));
     EXPECT_EQ(marks[1].GetEnds(), (NibEnds{60, 60, 60, 40}));
 
-    // The quadrilateral joins the nib at (50, 50) to the nib at (60, 50).
+    // The quadrilateral joins the nib at (50, 50) to the nib at (60, 50):
+    // previous second end, current second end, current first end, previous
+    // first end.
     const auto polygons = Polygons();
     ASSERT_EQ(polygons.size(), 1u);
-    EXPECT_EQ(polygons[0].points, (std::vector<IntPoint>{{50, 40}, {50, 60}, {60, 60}, {60, 40}}));
+    EXPECT_EQ(polygons[0].points, (std::vector<IntPoint>{{50, 40}, {60, 40}, {60, 60}, {50, 60}}));
     EXPECT_EQ(polygons[0].pen, Pen::Null());
     EXPECT_EQ(polygons[0].brush, Brush::Solid(kBlack));
     EXPECT_EQ(window.ImmediateCanvasesOpen(), 0);
@@ -81,7 +83,7 @@ TEST_F(CaptureTest, SwivelNibPaintsOneSegmentBehind) {
     EXPECT_EQ(marks[1].GetEnds(), (NibEnds{60, 60, 60, 40}));
     const auto polygons = Polygons();
     ASSERT_EQ(polygons.size(), 1u);
-    EXPECT_EQ(polygons[0].points, (std::vector<IntPoint>{{50, 40}, {50, 60}, {60, 60}, {60, 40}}));
+    EXPECT_EQ(polygons[0].points, (std::vector<IntPoint>{{50, 40}, {60, 40}, {60, 60}, {50, 60}}));
 }
 
 TEST_F(CaptureTest, SwivelStrokeOfOneUsedSampleIsDiscarded) {
@@ -123,7 +125,7 @@ TEST_F(CaptureTest, SamplesAfterShiftJoinTheLastUsedOneStraight) {
     Move({40, 40});
     ASSERT_EQ(Marks(), 3);
     EXPECT_EQ(Polygons().back().points,
-              (std::vector<IntPoint>{{10, -10}, {10, 10}, {40, 50}, {40, 30}}));
+              (std::vector<IntPoint>{{10, -10}, {40, 30}, {40, 50}, {10, 10}}));
 }
 
 TEST_F(CaptureTest, SkipToggleStartsAtOneAndCarriesOverBetweenStrokes) {
@@ -173,8 +175,11 @@ TEST_F(CaptureTest, MarksAndAnchorAreInDocumentCoordinates) {
     EXPECT_EQ(stroke->anchor, RealPoint(Point{150, 250}));
     EXPECT_EQ(stroke->bounds, (RealRect{150, 240, 160, 260}));
     EXPECT_TRUE(stroke->IsSelected());
-    // Live painting stays in client coordinates.
-    EXPECT_EQ(Polygons()[0].points[0], (IntPoint{50, 40}));
+    // Live painting is in document coordinates too, on a canvas whose
+    // origin is the scroll offset, so it lands on the client pixels.
+    const DrawnFigure quad = Polygons()[0];
+    EXPECT_EQ(quad.origin, scroll);
+    EXPECT_EQ(quad.points[0], (IntPoint{150, 240}));
 }
 
 TEST_F(CaptureTest, UniformColourPaintsAndColoursTheMarks) {

@@ -3,6 +3,7 @@
 #include "platform/testing/RecordingCanvas.h"
 
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace zolt {
@@ -41,23 +42,15 @@ TEST(MarkQuad, CornersRunPreviousSecondCurrentSecondCurrentFirstPreviousFirst) {
               (std::array<IntPoint, 4>{{{10, 14}, {92, 122}, {32, 62}, {4, 8}}}));
 }
 
-TEST(MarkQuad, EachOperationMakesTheMarkThePreviousEnds) {
+TEST(MarkQuad, PrintQuadFillsAtTheScaleAndMakesTheMarkThePreviousEnds) {
     RecordingCanvas canvas;
-    NibEnds previous{0, 0, 0, 0};
-    const BrushMark mark = MarkAt(10);
-    PaintQuad(canvas, mark, previous);
-    EXPECT_EQ(previous, mark.GetEnds());
-    FrameQuad(canvas, MarkAt(20), previous);
-    EXPECT_EQ(previous, MarkAt(20).GetEnds());
+    NibEnds previous = MarkAt(20).GetEnds();
     PrintQuad(canvas, MarkAt(30), previous, 2);
     EXPECT_EQ(previous, MarkAt(30).GetEnds());
     const auto& f = canvas.Figures();
-    ASSERT_EQ(f.size(), 3u);
+    ASSERT_EQ(f.size(), 1u);
     EXPECT_EQ(f[0].type, DrawnFigure::Type::Polygon);
-    EXPECT_EQ(f[1].type, DrawnFigure::Type::Polyline);
-    EXPECT_EQ(f[1].points, QuadBetween(10, 20));
-    EXPECT_EQ(f[2].type, DrawnFigure::Type::Polygon);
-    EXPECT_EQ(f[2].points, (Points{{40, 80}, {60, 80}, {60, 120}, {40, 120}}));
+    EXPECT_EQ(f[0].points, (Points{{40, 80}, {60, 80}, {60, 120}, {40, 120}}));
 }
 
 TEST(StrokePaint, TwoMarksPaintOneQuadrilateralInTheSecondColour) {
@@ -121,7 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{7, 3, {{0, 3}, {3, 6}}}, StepCase{3, 9, {{0, 2}}},
                       StepCase{1, 1, {}}, StepCase{0, 1, {}},
                       // A step of 0 (a damaged file) paints every mark.
-                      StepCase{3, 0, {{0, 1}, {1, 2}}}));
+                      StepCase{3, 0, {{0, 1}, {1, 2}}}),
+    [](const auto& info) {
+        return std::to_string(info.param.marks) + "MarksStep" + std::to_string(info.param.step);
+    });
 
 TEST(StrokePaint, QuadrilateralsOutsideTheClipAreSkippedButStillChained) {
     Stroke s = StrokeOf(4, 100); // marks at x = 0, 100, 200, 300

@@ -101,6 +101,83 @@ TEST_F(ReplayTest, MakesTheStrokesTheCaptureMakesAndSelectsTheNewest) {
     EXPECT_TRUE(drawing.At(0).IsSelected());
 }
 
+// A short drag whose marks are worked out by hand below: right 40 pixels,
+// then down 40, four used samples 20 pixels apart. Each used sample is
+// preceded by one the skip toggle drops (it starts at 1 in a new window).
+constexpr const char* kRightThenDown = "down 1000 100 100\n"
+                                       "move 1010 110 100\n"
+                                       "move 1020 120 100   # used\n"
+                                       "move 1030 130 100\n"
+                                       "move 1040 140 100   # used\n"
+                                       "move 1050 140 110\n"
+                                       "move 1060 140 120   # used\n"
+                                       "move 1070 140 130\n"
+                                       "move 1080 140 140   # used\n"
+                                       "up 1090 140 140\n";
+// Run with size 20 (half-size 10), colour (0, 128, 255) and scroll (5, 7):
+// a mark is the rounded nib ends (point - nib, point + nib) plus the scroll.
+const char* const kHandDrawnOptions = "--size 20 --rgb 0,128,255 --scroll 5,7";
+constexpr Colour kHandDrawnColour{0, 128, 255};
+
+struct HandDrawnCase {
+    const char* name;
+    const char* brush;
+    std::vector<BrushMark> marks;
+};
+
+class ReplayHandDrawn : public ReplayTest, public ::testing::WithParamInterface<HandDrawnCase> {};
+
+TEST_P(ReplayHandDrawn, MarksAreTheOnesWorkedOutByHand) {
+    const HandDrawnCase& c = GetParam();
+    ASSERT_EQ(Replay(kRightThenDown, std::string(c.brush) + " " + kHandDrawnOptions), 0)
+        << Errors();
+    const Drawing drawing = Load();
+    ASSERT_EQ(drawing.Count(), 1);
+    EXPECT_EQ(MarksOf(drawing.At(0)), c.marks);
+}
+
+BrushMark HandMark(double x1, double y1, double x2, double y2) {
+    return BrushMark(x1, y1, x2, y2, kHandDrawnColour);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nibs, ReplayHandDrawn,
+    ::testing::Values(
+        // Fixed nib, angle 60: nib angle (60 - 90) degrees = -pi/6, nib
+        // vector PolarOffset(10, -pi/6) = (8.660, -5). Every point, the
+        // button-down point included, is marked with the ends
+        // (x - 8.660, y + 5) and (x + 8.660, y - 5), rounded to
+        // (x - 9, y + 5) and (x + 9, y - 5):
+        //   (100, 100) -> (91, 105, 109, 95)   + (5, 7) = (96, 112, 114, 102)
+        //   (120, 100) -> (111, 105, 129, 95)  + (5, 7) = (116, 112, 134, 102)
+        //   (140, 100) -> (131, 105, 149, 95)  + (5, 7) = (136, 112, 154, 102)
+        //   (140, 120) -> (131, 125, 149, 115) + (5, 7) = (136, 132, 154, 122)
+        //   (140, 140) -> (131, 145, 149, 135) + (5, 7) = (136, 152, 154, 142)
+        HandDrawnCase{"Fixed",
+                      "--brush fixed-uniform --angle 60",
+                      {HandMark(96, 112, 114, 102), HandMark(116, 112, 134, 102),
+                       HandMark(136, 112, 154, 102), HandMark(136, 132, 154, 122),
+                       HandMark(136, 152, 154, 142)}},
+        // Swivel nib: the nib of a point is perpendicular to the path,
+        // p = Direction(dy, -dx) of the segment; each point is marked when
+        // the next one arrives, and the last point gets no mark.
+        //   (100, 100): first segment to the right, p = Direction(0, -20) =
+        //     -pi/2, nib (0, -10): ends (100, 110), (100, 90).
+        //   (120, 100): between two segments to the right, nib at
+        //     MeanAngle(-pi/2, -pi/2) = -pi/2: ends (120, 110), (120, 90).
+        //   (140, 100): the right segment then the one down, whose
+        //     p = Direction(20, 0) = 0; nib at MeanAngle(0, -pi/2) = -pi/4,
+        //     (7.071, -7.071): ends (132.93, 107.07) and (147.07, 92.93),
+        //     rounded (133, 107) and (147, 93).
+        //   (140, 120): between two segments down, nib at 0, (10, 0):
+        //     ends (130, 120), (150, 120).
+        // Each plus the scroll (5, 7).
+        HandDrawnCase{"Swivel",
+                      "--brush swivel-uniform",
+                      {HandMark(105, 117, 105, 97), HandMark(125, 117, 125, 97),
+                       HandMark(138, 114, 152, 100), HandMark(135, 127, 155, 127)}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ReplayTest, NewestStrokeSelectedOthersDeselected) {
     ASSERT_EQ(Replay(kTwoStrokes), 0) << Errors();
     const Drawing drawing = Load();
@@ -139,6 +216,7 @@ TEST_F(ReplayTest, ShiftLinesDropSamples) {
 }
 
 struct BadScript {
+    const char* name;
     const char* script;
     const char* lineText;
 };
@@ -151,17 +229,20 @@ TEST_P(ReplayBadScript, StopsNamingTheLineAndWritesNothing) {
     EXPECT_FALSE(fs::exists(Output()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReplayBadScript,
-                         ::testing::Values(BadScript{"down 1 2 3\nmove 5 x 1\n", "line 2:"},
-                                           BadScript{"# fine\n\njump 1 2 3\n", "line 3:"},
-                                           BadScript{"down 1 2\n", "line 1:"},
-                                           BadScript{"down -1 2 3\n", "line 1:"},
-                                           BadScript{"down 1 2 40000\n", "line 1:"},
-                                           BadScript{"shift maybe\n", "line 1:"},
-                                           BadScript{"down 1 2 3\ndown 2 3 4\n", "line 2:"},
-                                           BadScript{"move 1 2 3\nup 2 3 4\n", "line 2:"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReplayBadScript,
+    ::testing::Values(BadScript{"CoordinateNotANumber", "down 1 2 3\nmove 5 x 1\n", "line 2:"},
+                      BadScript{"UnknownWord", "# fine\n\njump 1 2 3\n", "line 3:"},
+                      BadScript{"CoordinateMissing", "down 1 2\n", "line 1:"},
+                      BadScript{"NegativeTick", "down -1 2 3\n", "line 1:"},
+                      BadScript{"CoordinateTooLarge", "down 1 2 40000\n", "line 1:"},
+                      BadScript{"ShiftNeitherOnNorOff", "shift maybe\n", "line 1:"},
+                      BadScript{"DownTwice", "down 1 2 3\ndown 2 3 4\n", "line 2:"},
+                      BadScript{"UpWithoutDown", "move 1 2 3\nup 2 3 4\n", "line 2:"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct BadOption {
+    const char* name;
     const char* options;
     const char* message;
 };
@@ -177,21 +258,27 @@ TEST_P(ReplayBadOption, IsRefusedWithTheDialogMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReplayBadOption,
     ::testing::Values(
-        BadOption{"--size 201", "Number must be between 3 and 200"},
-        BadOption{"--size 2", "Number must be between 3 and 200"},
-        BadOption{"--size 12a", "Number must be between 3 and 200"},
-        BadOption{"--angle -181", "Number must be between -180 and 180"},
-        BadOption{"--delay 1000", "Number must be between 0 and 999"},
-        BadOption{"--rgb 0,256,0", "Number must be between 0 and 255"},
-        BadOption{"--rgb-max 0,0,-1", "Number must be between 0 and 255"},
-        BadOption{"--average 3,21", "Number must be between 1 and 20"},
-        BadOption{"--attribute speedhi --range 0,99", "Number must be between 1 and 99"},
-        BadOption{"--attribute curvature --range 0,61", "Number must be between 0 and 60"},
-        BadOption{"--attribute slope --range 90,90",
+        BadOption{"Size201", "--size 201", "Number must be between 3 and 200"},
+        BadOption{"Size2", "--size 2", "Number must be between 3 and 200"},
+        BadOption{"SizeNotANumber", "--size 12a", "Number must be between 3 and 200"},
+        BadOption{"AngleMinus181", "--angle -181", "Number must be between -180 and 180"},
+        BadOption{"Delay1000", "--delay 1000", "Number must be between 0 and 999"},
+        BadOption{"Green256", "--rgb 0,256,0", "Number must be between 0 and 255"},
+        BadOption{"BlueMaxMinus1", "--rgb-max 0,0,-1", "Number must be between 0 and 255"},
+        BadOption{"SizeAverage21", "--average 3,21", "Number must be between 1 and 20"},
+        BadOption{"SpeedHiFrom0", "--attribute speedhi --range 0,99",
+                  "Number must be between 1 and 99"},
+        BadOption{"CurvatureTo61", "--attribute curvature --range 0,61",
+                  "Number must be between 0 and 60"},
+        BadOption{"SlopeMinEqualsMax", "--attribute slope --range 90,90",
                   "Maximum value must be greater than minimum value"},
-        BadOption{"--range 6,5", "Maximum value must be greater than minimum value"},
-        BadOption{"--brush round", "usage:"}, BadOption{"--rgb 1,2", "usage:"},
-        BadOption{"--size", "usage:"}, BadOption{"--colour 1", "usage:"}));
+        BadOption{"LengthFalling", "--range 6,5",
+                  "Maximum value must be greater than minimum value"},
+        BadOption{"UnknownBrush", "--brush round", "usage:"},
+        BadOption{"RgbOfTwo", "--rgb 1,2", "usage:"},
+        BadOption{"SizeWithoutValue", "--size", "usage:"},
+        BadOption{"UnknownOption", "--colour 1", "usage:"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReplayTest, UnreadableScriptIsAFileError) {
     const std::string command = std::string(kBinary) + " replay '" +
@@ -200,6 +287,28 @@ TEST_F(ReplayTest, UnreadableScriptIsAFileError) {
     const int status = std::system(command.c_str());
     EXPECT_EQ(WEXITSTATUS(status), 2);
     EXPECT_FALSE(fs::exists(Output()));
+}
+
+TEST_F(ReplayTest, HelpListsEveryOption) {
+    const fs::path out = dir / "help.txt";
+    const std::string command = std::string(kBinary) + " replay --help > '" + out.string() +
+                                "' 2> '" + (dir / "err.txt").string() + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << Errors();
+    EXPECT_EQ(Errors(), "");
+    std::ifstream in(out);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string help = text.str();
+    EXPECT_EQ(help.rfind("usage: zoltcli replay SCRIPT OUT.zld ", 0), 0u) << help;
+    for (const char* option :
+         {"--brush fixed-uniform|swivel-uniform|fixed-variable|swivel-variable", "--size N",
+          "--angle DEG", "--delay MS", "--rgb R,G,B", "--rgb-min R,G,B", "--rgb-max R,G,B",
+          "--size-min N", "--size-max N",
+          "--attribute length|speedlo|speedhi|index|curvature|slope", "--range MIN,MAX",
+          "--average COLOUR,SIZE", "--scroll X,Y"})
+        EXPECT_NE(help.find(option), std::string::npos) << option << " in\n" << help;
 }
 
 } // namespace

@@ -131,11 +131,24 @@ TEST_F(ZoltcliEditTest, BrushDialogRefusesWithItsMessageAndItsSettingsDrawTheNex
     }
 }
 
-// Enable once Options (750) runs its dialog in the 2.0 frame.
-TEST_F(ZoltcliEditTest, DISABLED_OptionsRefusesWithItsMessage) {
-    const CliRun run = Edit(kTwoMarks, "command 750 103 := '91'; OK\n");
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.err, "Data error: Number must be between 1 and 90\n");
+// Options refuses an angle step out of range; then its display step and
+// "frame only" check box go to the selected stroke.
+TEST_F(ZoltcliEditTest, OptionsRefusesWithItsMessageThenSetsTheSelectedStrokesDisplay) {
+    const struct {
+        const char* frameOnly;
+        bool expected;
+    } cases[] = {{"106 := 1", true}, {"106 := 1; 106 := 0", false}};
+    for (const auto& c : cases) {
+        const CliRun run =
+            Edit(kTwoMarks, std::string("command 750 103 := '91'; OK\n") +
+                                "command 750 105 := '3'; " + c.frameOnly + "; 107 := 4; OK\n");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err, "Data error: Number must be between 1 and 90\n");
+        const Drawing drawing = Load(Out());
+        ASSERT_EQ(drawing.Count(), 1);
+        EXPECT_EQ(drawing.At(0).GetDisplayStep(), 3);
+        EXPECT_EQ(drawing.At(0).IsFrameOnly(), c.expected) << c.frameOnly;
+    }
 }
 
 TEST_F(ZoltcliEditTest, UndoAfterDeleteBringsBackTheObjectsWithTheirSelection) {

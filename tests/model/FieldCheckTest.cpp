@@ -1,6 +1,7 @@
 #include "model/CheckedDialog.h"
 #include "model/DialogMessages.h"
 #include "model/NumberText.h"
+#include "platform/testing/CommaLocale.h"
 #include "platform/testing/ScriptedDesktop.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DialogMessages, RangeMessageFillsBothLimitsAsDecimals) {
     EXPECT_EQ(NumberRangeMessage(3, 200), "Number must be between 3 and 200");
     EXPECT_EQ(NumberRangeMessage(-180, 180), "Number must be between -180 and 180");
+}
+
+// A user whose locale writes numbers with a decimal comma and groups digits
+// with dots still sees and types plain digits.
+TEST(DialogMessages, NumbersAreTheSameUnderACommaLocale) {
+    testing::CommaLocale comma;
+    if (!comma.Active())
+        GTEST_SKIP() << testing::CommaLocale::kName << " is not installed";
+    EXPECT_EQ(NumberRangeMessage(-32768, 32767), "Number must be between -32768 and 32767");
+    EXPECT_EQ(NumberRangeMessage(1000000, 2000000), "Number must be between 1000000 and 2000000");
+    EXPECT_EQ(NumberText(-2147483647 - 1), "-2147483648");
+    EXPECT_EQ(NumberText(1234567), "1234567");
+    EXPECT_EQ(ParseNumberText("1234567"), 1234567);
+    EXPECT_EQ(ParseNumberText("1.234"), std::nullopt);
+    EXPECT_EQ(ParseNumberText("1,5"), std::nullopt);
 }
 
 // A small dialog: two number fields that form a Min/Max pair, a text field

@@ -2,6 +2,8 @@
 #include "editor/commands/FileCommands.h"
 #include "io/DrawingFile.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -207,6 +209,8 @@ TEST_F(StartWithFilesTest, EachNamedFileOpensInItsOwnWindow) {
     EXPECT_TRUE(windows[1]->Drawing().IsEmpty());
     ASSERT_EQ(desktop.Messages().size(), 1u);
     EXPECT_EQ(desktop.Messages()[0].caption, "ZOLT - stream error");
+    EXPECT_EQ(desktop.Messages()[0].text, "Error code = -2, ErrorInfo =      2\nmissing.zld: " +
+                                              std::string(std::strerror(ENOENT)));
     // The failing window is the active one and takes a stroke.
     FakeWindow& window = *host.WindowOf(*children[1]);
     window.SetPointer({50, 50});

@@ -26,6 +26,7 @@ RealRect Union(const RealRect& a, const RealRect& b) {
 // Deselects everything for a paste without forgetting the undo copies just
 // taken: Undo after Paste must still find the drawing as it was.
 void DeselectKeepingUndo(DrawingEditor& editor) {
+    editor.SelectionChanged();
     const std::unique_ptr<Canvas> canvas = editor.HandleCanvas();
     for (DrawingObject& object : editor.Drawing()) {
         if (object.IsSelected()) {
@@ -62,6 +63,7 @@ void UndoLastChange(DrawingEditor& editor) {
             return; // the selection is no longer the one saved
         editor.InvalidateExtent(Union(before, editor.SelectionBounds()));
     }
+    editor.SelectionChanged();
     editor.Host().UpdateMenus();
     undo.Gray();
 }
@@ -88,6 +90,7 @@ void DeleteSelection(DrawingEditor& editor) {
                 selected.push_back(&object);
         for (const DrawingObject* object : selected)
             editor.Drawing().Detach(*object);
+        editor.SelectionChanged();
         editor.InvalidateExtent(extent);
     }
     editor.Undo().Enable();

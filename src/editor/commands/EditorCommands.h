@@ -20,6 +20,9 @@ void RegisterToolCommands(CommandTable& table);
 void RegisterBrushSetupCommands(CommandTable& table, const DialogTemplate& uniform,
                                 const DialogTemplate& variable);
 
+// Move... of the strokes menu (305), with the edition's STROKE_MOVE.
+void RegisterStrokeMoveCommand(CommandTable& table, const DialogTemplate& dialog);
+
 // Enable rules the menu update shares.
 bool AnySelected(const DrawingEditor& editor);
 bool HoldsObjects(const DrawingEditor& editor);

@@ -54,7 +54,7 @@ void FileCommands::Load(const std::string& path) {
     editor_.EmptyUndoCopies();
     const std::optional<StreamError> error =
         LoadDrawingFile(path, editor_.Records().registry, editor_.Drawing());
-    StreamErrorReporter(editor_.GetDesktop(), editor_.Host().Edition().edition).Report(error);
+    StreamErrorReporter(editor_.GetDesktop(), editor_.Host().Edition().edition, path).Report(error);
 
     FileState& file = editor_.File();
     editor_.SetCurrentFile(path);
@@ -89,7 +89,7 @@ bool FileCommands::WriteDrawing(const std::string& path) {
         SaveDrawingFile(path, editor_.Records().registry, editor_.Drawing());
     if (error) {
         // The previous file is intact and the drawing stays modified.
-        StreamErrorReporter(editor_.GetDesktop(), editor_.Host().Edition().edition).Report(error);
+        StreamErrorReporter(editor_.GetDesktop(), editor_.Host().Edition().edition, path).Report(error);
         return false;
     }
     editor_.SetCurrentFile(path);

@@ -1,6 +1,7 @@
 #include "editor/tools/PointerTool.h"
 
 #include "editor/DrawingEditor.h"
+#include "platform/Window.h"
 
 namespace zolt {
 
@@ -24,32 +25,98 @@ bool InsideSelection(const ObjectCollection& drawing, IntPoint p, IntPoint scrol
 
 void PointerTool::Press(IntPoint p, KeyState) {
     InteractionState& state = editor_.State();
-    // The size, drag and rotate frames start here once they exist; the
-    // press only decides which of them the first move picks.
-    state.pressInsideSelection = InsideSelection(editor_.Drawing(), p, editor_.ScrollOffset());
+    const IntPoint scroll = editor_.ScrollOffset();
+    const RealRect selection = editor_.SelectionBounds();
+    anySelected_ = AnySelected(editor_.Drawing());
+    // A frame needs a selection to act on: a handle left hovered from
+    // before the selection changed arms nothing.
+    sizeArmed_ = anySelected_ && state.hoverHandle >= 0;
+    if (sizeArmed_) {
+        size_.SetHandle(state.hoverHandle);
+        size_.Start(selection, p, scroll);
+    }
+    state.pressInsideSelection = InsideSelection(editor_.Drawing(), p, scroll);
+    if (state.pressInsideSelection)
+        drag_.Start(selection, p, scroll);
+    else if (anySelected_)
+        rotate_.Start(selection, p, scroll);
 }
 
-void PointerTool::Move(IntPoint, KeyState) {
+TransformFrame* PointerTool::FrameInUse() {
+    const InteractionState& state = editor_.State();
+    if (state.sizing)
+        return &size_;
+    if (state.dragging)
+        return &drag_;
+    if (state.rotating)
+        return &rotate_;
+    return nullptr;
+}
+
+void PointerTool::Move(IntPoint p, KeyState) {
     InteractionState& state = editor_.State();
-    if (state.hoverHandle >= 0)
-        state.sizing = true;
-    else if (state.pressInsideSelection)
-        state.dragging = true;
-    else if (AnySelected(editor_.Drawing()))
-        state.rotating = true;
+    if (FrameInUse() == nullptr) {
+        if (sizeArmed_)
+            state.sizing = true;
+        else if (state.pressInsideSelection)
+            state.dragging = true;
+        else if (anySelected_)
+            state.rotating = true;
+    }
+    TransformFrame* frame = FrameInUse();
+    if (frame == nullptr)
+        return;
+    Window* window = editor_.HostWindow();
+    if (window == nullptr)
+        return;
+    if (const std::unique_ptr<Canvas> canvas = window->ImmediateCanvas())
+        frame->Track(*canvas, p, editor_.FramesContext());
 }
 
 void PointerTool::Release(IntPoint p, KeyState keys) {
     InteractionState& state = editor_.State();
-    if (state.sizing) {
-        state.sizing = false;
-    } else if (state.dragging) {
-        state.dragging = false;
-    } else if (state.rotating) {
-        state.rotating = false;
-    } else {
+    TransformFrame* frame = FrameInUse();
+    const bool wasSizing = state.sizing;
+    state.sizing = state.dragging = state.rotating = false;
+    if (frame == nullptr) {
         ClickSelection(p, keys);
+        return;
     }
+    ApplyFrame(editor_, *frame);
+    if (wasSizing)
+        state.hoverHandle = -1;
+}
+
+void PointerTool::Cancel() {
+    InteractionState& state = editor_.State();
+    if (TransformFrame* frame = FrameInUse())
+        EraseFrame(editor_, *frame);
+    state.sizing = state.dragging = state.rotating = false;
+}
+
+CursorId PointerTool::Cursor() const {
+    const InteractionState& state = editor_.Records().state;
+    switch (state.hoverHandle) {
+    case 0:
+    case 2:
+        return CursorId::SizeNWSE;
+    case 1:
+    case 3:
+        return CursorId::SizeNESW;
+    case 4:
+    case 6:
+        return CursorId::SizeNS;
+    case 5:
+    case 7:
+        return CursorId::SizeWE;
+    default:
+        break;
+    }
+    if (state.dragging)
+        return CursorId::HAND;
+    if (state.rotating)
+        return CursorId::ROTATER;
+    return CursorId::Arrow;
 }
 
 DrawingObject* PointerTool::NextHit(IntPoint p) {
@@ -83,38 +150,7 @@ void PointerTool::ClickSelection(IntPoint p, KeyState keys) {
         hit->SetSelected(true);
     }
     editor_.XorHandles(*hit);
-}
-
-void PointerTool::Cancel() {
-    InteractionState& state = editor_.State();
-    state.sizing = false;
-    state.dragging = false;
-    state.rotating = false;
-}
-
-CursorId PointerTool::Cursor() const {
-    const InteractionState& state = editor_.Records().state;
-    switch (state.hoverHandle) {
-    case 0:
-    case 2:
-        return CursorId::SizeNWSE;
-    case 1:
-    case 3:
-        return CursorId::SizeNESW;
-    case 4:
-    case 6:
-        return CursorId::SizeNS;
-    case 5:
-    case 7:
-        return CursorId::SizeWE;
-    default:
-        break;
-    }
-    if (state.dragging)
-        return CursorId::HAND;
-    if (state.rotating)
-        return CursorId::ROTATER;
-    return CursorId::Arrow;
+    editor_.SelectionChanged();
 }
 
 void PointerTool::Hover(IntPoint p) {

@@ -2,7 +2,7 @@
 
 #include <cctype>
 #include <charconv>
-#include <cstdlib>
+#include <locale>
 #include <sstream>
 
 namespace zolt::testing {
@@ -36,21 +36,21 @@ std::vector<std::string> SplitSteps(const std::string& script) {
     return steps;
 }
 
-bool ParseId(const std::string& word, ControlId& id) {
+// The whole of word as a number of digits.
+bool ParseWhole(const std::string& word, int& value) {
     if (word.empty() || !std::isdigit(static_cast<unsigned char>(word[0])))
         return false;
-    char* end = nullptr;
-    id = ControlId(std::strtol(word.c_str(), &end, 10));
-    return *end == '\0';
+    const char* end = word.data() + word.size();
+    const auto result = std::from_chars(word.data(), end, value);
+    return result.ec == std::errc() && result.ptr == end;
 }
 
-// A whole number of digits only (an item index, or 1 and 0 for a box).
-bool ParseIndex(const std::string& word, int& index) {
-    if (word.empty() || word.find_first_not_of("0123456789") != std::string::npos)
+bool ParseId(const std::string& word, ControlId& id) {
+    int value = 0;
+    if (!ParseWhole(word, value))
         return false;
-    const char* end = word.data() + word.size();
-    const auto [ptr, ec] = std::from_chars(word.data(), end, index);
-    return ec == std::errc() && ptr == end;
+    id = ControlId(value);
+    return true;
 }
 
 // The text between the quotes of "'...'", with '' standing for one quote.
@@ -119,6 +119,7 @@ bool ScriptedDialog::Step(const std::string& step) {
     if (step == "Cancel")
         return false;
     std::istringstream words(step);
+    words.imbue(std::locale::classic());
     std::string verb, first, second;
     words >> verb >> first >> second;
     ControlId id = kNoControlId;
@@ -134,7 +135,7 @@ bool ScriptedDialog::Step(const std::string& step) {
     } else if (verb == "select" && ParseId(first, id)) {
         ScriptedControl* control = Find(id);
         int index = -1;
-        if (control && control->enabled && ParseIndex(second, index) && Choose(*control, index))
+        if (control && control->enabled && ParseWhole(second, index) && Choose(*control, index))
             return true;
     } else if (const auto assign = step.find(":="); assign != std::string::npos) {
         ScriptedControl* control = ParseId(Trim(step.substr(0, assign)), id) ? Find(id) : nullptr;
@@ -158,7 +159,7 @@ bool ScriptedDialog::Assign(ScriptedControl& control, const std::string& value) 
         return true;
     }
     int number = -1;
-    if (!ParseIndex(value, number))
+    if (!ParseWhole(value, number))
         return false;
     if (IsListKind(kind))
         return Choose(control, number);

@@ -4,6 +4,7 @@
 #include "editor/commands/EditorCommands.h"
 #include "resources/BrushDialogs.h"
 #include "resources/CommandIds20.h"
+#include "resources/StrokeMoveDialog.h"
 
 namespace zolt {
 
@@ -25,7 +26,7 @@ void RegisterPendingItems(CommandTable& table) {
     const auto texts = [](const DrawingEditor& e) {
         return KindSelected(e, &SelectionCounts::textLines);
     };
-    for (const int id : {kAlterUniformly, kAlterVariable, kMoveStrokes, kOutline})
+    for (const int id : {kAlterUniformly, kAlterVariable, kOutline})
         table.Register(id, {{}, StrokesSelected});
     for (const int id : {kShapeAlter, kShapeMove})
         table.Register(id, {{}, shapes});
@@ -46,6 +47,7 @@ CommandTable MakeCommands20() {
     RegisterFileCommands(table, commands::kOpen);
     RegisterToolCommands(table);
     RegisterBrushSetupCommands(table, StrokeSetupUniform(), StrokeSetupVariable());
+    RegisterStrokeMoveCommand(table, StrokeMoveDialog());
     RegisterPendingItems(table);
     return table;
 }

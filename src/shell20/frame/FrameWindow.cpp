@@ -12,7 +12,7 @@
 namespace zolt {
 
 FrameWindow::FrameWindow(FrameHost& host, EditorRecords& records)
-    : host_(host), records_(records), commands_(MakeCommands20()) {}
+    : host_(host), records_(records), commands_(MakeCommands20()), options_(records) {}
 
 FrameWindow::~FrameWindow() = default;
 
@@ -65,6 +65,13 @@ bool FrameWindow::HandleFrameCommand(int id) {
     case kAbout:
         ShowAbout();
         return true;
+    case kOptions: {
+        std::vector<DrawingWindow*> windows;
+        for (const auto& window : windows_)
+            windows.push_back(window.get());
+        options_.Run(&host_.FrameWindow(), windows, active_);
+        return true;
+    }
     case kCascade:
         host_.CascadeChildren();
         return true;

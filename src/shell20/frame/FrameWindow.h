@@ -4,6 +4,7 @@
 #include "editor/commands/CommandTable.h"
 #include "platform/FrameHost.h"
 #include "shell20/FrameMessages.h"
+#include "shell20/options/OptionsCommand.h"
 
 #include <memory>
 #include <string>
@@ -47,6 +48,7 @@ public:
     bool CanCloseAll();
 
     DrawingWindow* ActiveDrawingWindow() const { return active_; }
+    const OptionsRecord& Options() const { return options_.Record(); }
     const std::vector<std::unique_ptr<DrawingWindow>>& DrawingWindows() const { return windows_; }
 
 private:
@@ -59,6 +61,7 @@ private:
     FrameHost& host_;
     EditorRecords& records_;
     const CommandTable commands_;
+    OptionsCommand options_;
     std::vector<std::unique_ptr<DrawingWindow>> windows_;
     DrawingWindow* active_ = nullptr;
 };

@@ -1,0 +1,59 @@
+#include "editor/commands/SelectedObjectsEdit.h"
+
+#include "editor/DrawingEditor.h"
+#include "editor/WaitCursor.h"
+#include "model/BoundsAccumulator.h"
+
+namespace zolt {
+
+namespace {
+
+void AddBounds(BoundsAccumulator& extent, const DrawingObject& object) {
+    extent.Add(object.bounds.left, object.bounds.top);
+    extent.Add(object.bounds.right, object.bounds.bottom);
+}
+
+} // namespace
+
+bool IsOfKind(const DrawingObject& object, EditedKind kind) {
+    switch (kind) {
+    case EditedKind::Strokes:
+        return object.Kind() == ObjectKind::Stroke;
+    case EditedKind::Shapes:
+        return IsShape(object);
+    case EditedKind::Lines:
+        return object.Kind() == ObjectKind::Line;
+    case EditedKind::TextLines:
+        return object.Kind() == ObjectKind::TextLine;
+    case EditedKind::Any:
+        return true;
+    }
+    return false;
+}
+
+bool EditSelectedObjects(DrawingEditor& editor, EditedKind kind,
+                         const std::function<void(DrawingObject&)>& operation) {
+    const auto edited = [kind](const DrawingObject& object) {
+        return object.IsSelected() && IsOfKind(object, kind);
+    };
+    bool any = false;
+    for (const DrawingObject& object : editor.Drawing())
+        any = any || edited(object);
+    if (!any)
+        return false;
+
+    WaitCursor wait(editor.HostWindow());
+    editor.SaveSelectedForUndo();
+    BoundsAccumulator extent;
+    for (DrawingObject& object : editor.Drawing()) {
+        if (!edited(object))
+            continue;
+        AddBounds(extent, object);
+        operation(object);
+        AddBounds(extent, object);
+    }
+    editor.InvalidateExtent(extent.Get());
+    return true;
+}
+
+} // namespace zolt

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+namespace zolt {
+
+class DrawingEditor;
+class DrawingObject;
+
+// Which selected objects an editing command works on: the kind its menu
+// names.
+enum class EditedKind { Strokes, Shapes, Lines, TextLines, Any };
+
+bool IsOfKind(const DrawingObject& object, EditedKind kind);
+
+// The frame every editing command on the selection follows once its dialog
+// said OK: the hourglass, undo copies of the selected objects, the drawing
+// marked modified, the operation applied to every selected object of the
+// kind in drawing order, and a repaint of the bounds of those objects before
+// and after, grown by the edition's margin. Nothing happens (no copies, no
+// change) when no object of the kind is selected; the answer says whether
+// anything was applied.
+bool EditSelectedObjects(DrawingEditor& editor, EditedKind kind,
+                         const std::function<void(DrawingObject&)>& operation);
+
+} // namespace zolt
