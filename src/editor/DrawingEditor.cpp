@@ -203,7 +203,7 @@ void DrawingEditor::SaveAllForUndo() {
     undo_.SaveAll(drawing_);
 }
 
-std::unique_ptr<Canvas> DrawingEditor::HandleCanvas() {
+std::unique_ptr<Canvas> DrawingEditor::SelectionCanvas() {
     Window* window = HostWindow();
     if (window == nullptr)
         return nullptr;
@@ -215,16 +215,16 @@ std::unique_ptr<Canvas> DrawingEditor::HandleCanvas() {
     return canvas;
 }
 
-void DrawingEditor::XorHandles(const DrawingObject& object) {
-    if (const std::unique_ptr<Canvas> canvas = HandleCanvas())
-        object.DrawHandles(*canvas);
+void DrawingEditor::ShowSelectionChange(const DrawingObject& object) {
+    if (const std::unique_ptr<Canvas> canvas = SelectionCanvas())
+        host_.ShowSelectionChange(*canvas, object);
 }
 
 void DrawingEditor::AddNewObject(DrawingObject& object) {
     MarkModified();
     DeselectAllOthers(&object);
     object.SetSelected(true);
-    XorHandles(object);
+    ShowSelectionChange(object);
     host_.UpdateMenus();
 }
 
@@ -251,12 +251,12 @@ void DrawingEditor::ReportDrawingFull() {
 void DrawingEditor::DeselectAllOthers(const DrawingObject* keep) {
     EmptyUndoCopies();
     SelectionChanged();
-    const std::unique_ptr<Canvas> canvas = HandleCanvas();
+    const std::unique_ptr<Canvas> canvas = SelectionCanvas();
     for (DrawingObject& object : drawing_) {
         if (&object != keep && object.IsSelected()) {
             object.SetSelected(false);
             if (canvas)
-                object.DrawHandles(*canvas);
+                host_.ShowSelectionChange(*canvas, object);
         }
     }
     host_.UpdateMenus();
@@ -265,12 +265,12 @@ void DrawingEditor::DeselectAllOthers(const DrawingObject* keep) {
 void DrawingEditor::SelectAll() {
     EmptyUndoCopies();
     SelectionChanged();
-    const std::unique_ptr<Canvas> canvas = HandleCanvas();
+    const std::unique_ptr<Canvas> canvas = SelectionCanvas();
     for (DrawingObject& object : drawing_) {
         if (!object.IsSelected()) {
             object.SetSelected(true);
             if (canvas)
-                object.DrawHandles(*canvas);
+                host_.ShowSelectionChange(*canvas, object);
         }
     }
     host_.UpdateMenus();
@@ -279,11 +279,11 @@ void DrawingEditor::SelectAll() {
 void DrawingEditor::ToggleAll() {
     EmptyUndoCopies();
     SelectionChanged();
-    const std::unique_ptr<Canvas> canvas = HandleCanvas();
+    const std::unique_ptr<Canvas> canvas = SelectionCanvas();
     for (DrawingObject& object : drawing_) {
         object.ToggleSelected();
         if (canvas)
-            object.DrawHandles(*canvas);
+            host_.ShowSelectionChange(*canvas, object);
     }
     host_.UpdateMenus();
 }

@@ -26,6 +26,9 @@ public:
     void SetMenuItemEnabled(int id, bool enabled) override { items[id] = enabled; }
     void ShowFileName(std::string_view name) override { window.SetTitle(name); }
     const EditionProfile& Edition() const override { return profile; }
+    void ShowSelectionChange(Canvas& canvas, const DrawingObject& object) override {
+        object.DrawHandles(canvas);
+    }
 
     FakeWindow window;
     EditionProfile profile{ProgramEdition::Zolt20, texts::kUntitled, 11};

@@ -27,12 +27,12 @@ RealRect Union(const RealRect& a, const RealRect& b) {
 // taken: Undo after Paste must still find the drawing as it was.
 void DeselectKeepingUndo(DrawingEditor& editor) {
     editor.SelectionChanged();
-    const std::unique_ptr<Canvas> canvas = editor.HandleCanvas();
+    const std::unique_ptr<Canvas> canvas = editor.SelectionCanvas();
     for (DrawingObject& object : editor.Drawing()) {
         if (object.IsSelected()) {
             object.SetSelected(false);
             if (canvas)
-                object.DrawHandles(*canvas);
+                editor.Host().ShowSelectionChange(*canvas, object);
         }
     }
 }
