@@ -183,6 +183,17 @@ bool DrawingEditor::IsCommandEnabled(int id) const {
     return commands_.IsEnabled(id, *this);
 }
 
+void DrawingEditor::StartNewDrawing() {
+    drawing_.FreeAll();
+    undo_.EmptyCopies();
+    undo_.Gray();
+    file_ = FileState{};
+    file_.fileName = std::string(host_.Edition().untitledName);
+    SelectionChanged();
+    host_.ShowFileName(file_.fileName);
+    host_.UpdateMenus();
+}
+
 void DrawingEditor::LoadFile(const std::string& path) {
     files_->Load(path);
 }
@@ -292,8 +303,7 @@ RealRect DrawingEditor::SelectionBounds(bool all) const {
     BoundsAccumulator extent;
     for (const DrawingObject& object : drawing_) {
         if (all || object.IsSelected()) {
-            extent.Add(object.bounds.left, object.bounds.top);
-            extent.Add(object.bounds.right, object.bounds.bottom);
+            extent.Add(object.bounds);
         }
     }
     return extent.Get();

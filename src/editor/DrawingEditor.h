@@ -61,6 +61,11 @@ public:
     bool IsCommandEnabled(int id) const;
     const CommandTable& Commands() const { return commands_; }
 
+    // New in the one-drawing edition: the drawing and the undo copies are
+    // emptied, Undo is grayed, the file state starts afresh (untitled,
+    // unmodified); the paste buffer stays.
+    void StartNewDrawing();
+
     // Loads a drawing file, as Open does after its dialog.
     void LoadFile(const std::string& path);
     FileCommands& Files() { return *files_; }

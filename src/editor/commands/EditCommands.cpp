@@ -14,12 +14,8 @@ namespace {
 
 RealRect Union(const RealRect& a, const RealRect& b) {
     BoundsAccumulator extent;
-    for (const RealRect& r : {a, b}) {
-        if (r.left <= r.right && r.top <= r.bottom) {
-            extent.Add(r.left, r.top);
-            extent.Add(r.right, r.bottom);
-        }
-    }
+    extent.Add(a);
+    extent.Add(b);
     return extent.Get();
 }
 
@@ -114,8 +110,7 @@ void PasteBuffer(DrawingEditor& editor) {
     Window* window = editor.HostWindow();
     for (DrawingObject& object : editor.PasteBuffer()) {
         StepOn(object, kPasteOffset);
-        pasted.Add(object.bounds.left, object.bounds.top);
-        pasted.Add(object.bounds.right, object.bounds.bottom);
+        pasted.Add(object.bounds);
         if (window != nullptr)
             object.LayOut(*window);
         if (!object.DuplicateInto(editor.Drawing(), kPasteOffset)) {
