@@ -33,6 +33,33 @@ public:
 
     bool DuplicateInto(ObjectCollection& collection, std::int16_t offset) override;
 
+    // Alteration (StrokeAlteration.cpp): each mark's nib and colour change in
+    // place; bounds is made to cover every mark again, anchor and centre stay.
+    // A stroke without marks is left as it is.
+    void AlterUniformly(double size, double angle, std::int16_t dr, std::int16_t dg,
+                        std::int16_t db) override;
+    void AlterColourByLength(const ColourBoundIncrements& c, double lo, double hi) override;
+    void AlterColourBySpeed(const ColourBoundIncrements& c, double lo, double hi) override;
+    void AlterColourByIndex(const ColourBoundIncrements& c, double lo, double hi) override;
+    void AlterColourByCurvature(const ColourBoundIncrements& c, double lo, double hi) override;
+    void AlterColourBySlope(const ColourBoundIncrements& c, double lo, double hi) override;
+    void AlterSizeByLength(double incLo, double incHi, double lo, double hi) override;
+    void AlterSizeBySpeed(double incLo, double incHi, double lo, double hi) override;
+    void AlterSizeByIndex(double incLo, double incHi, double lo, double hi) override;
+    void AlterSizeByCurvature(double incLo, double incHi, double lo, double hi) override;
+    void AlterSizeBySlope(double incLo, double incHi, double lo, double hi) override;
+    void AlterAngleByLength(double incLo, double incHi, double lo, double hi) override;
+    void AlterAngleBySpeed(double incLo, double incHi, double lo, double hi) override;
+    void AlterAngleByIndex(double incLo, double incHi, double lo, double hi) override;
+    void AlterAngleByCurvature(double incLo, double incHi, double lo, double hi) override;
+    void AlterAngleBySlope(double incLo, double incHi, double lo, double hi) override;
+
+    // Outline (StrokeOutline.cpp): the list of marks is rewritten; strokes
+    // with fewer than 4 marks are left as they are.
+    void Smooth(std::int16_t times) override;
+    void AddRemoveMarks(std::int16_t k) override;
+    void CurveFit(std::int16_t times) override;
+
     // Adds a mark at the end; false when the stroke holds the most it can.
     bool AddMark(const BrushMark& mark) { return marks.Append(mark); }
     std::int32_t MarkCount() const { return marks.Count(); }

@@ -4,6 +4,7 @@
 #include "editor/commands/EditorCommands.h"
 #include "resources/BrushDialogs.h"
 #include "resources/CommandIds20.h"
+#include "resources/StrokeEditDialogs.h"
 
 namespace zolt {
 
@@ -25,8 +26,7 @@ void RegisterPendingItems(CommandTable& table) {
     const auto texts = [](const DrawingEditor& e) {
         return KindSelected(e, &SelectionCounts::textLines);
     };
-    for (const int id : {kAlterUniformly, kAlterVariable, kMoveStrokes, kOutline})
-        table.Register(id, {{}, StrokesSelected});
+    table.Register(kMoveStrokes, {{}, StrokesSelected});
     for (const int id : {kShapeAlter, kShapeMove})
         table.Register(id, {{}, shapes});
     for (const int id : {kLineAlter, kLineMove})
@@ -46,6 +46,8 @@ CommandTable MakeCommands20() {
     RegisterFileCommands(table, commands::kOpen);
     RegisterToolCommands(table);
     RegisterBrushSetupCommands(table, StrokeSetupUniform(), StrokeSetupVariable());
+    RegisterStrokeAlterCommands(table, StrokeAlterUniformly(), StrokeAlterVariable(),
+                                StrokeOutline());
     RegisterPendingItems(table);
     return table;
 }
