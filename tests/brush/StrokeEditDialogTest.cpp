@@ -281,8 +281,8 @@ TEST_P(AlterVariableChecks, RefuseBoundsThatDoNotRise) {
         EXPECT_EQ(m.caption, "Data error");
         EXPECT_EQ(m.icon, MessageIcon::Exclamation);
     }
-    if (!closed)
-        EXPECT_FALSE(records.variable.applied.ChangesColour());
+    // A refused OK applies nothing.
+    EXPECT_EQ(records.variable.applied.ChangesColour(), closed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
