@@ -33,9 +33,11 @@ public:
 
     bool DuplicateInto(ObjectCollection& collection, std::int16_t offset) override;
 
-    // Alteration (StrokeAlteration.cpp): each mark's nib and colour change in
-    // place; bounds is made to cover every mark again, anchor and centre stay.
-    // A stroke without marks is left as it is.
+    // Alteration (StrokeAlteration.cpp): each mark's nib or colour changes in
+    // place. The uniform, size and angle alterations make bounds cover every
+    // mark again; colour leaves it alone; anchor and centre stay. lo and hi
+    // are the attribute's bounds: percent of the stroke's own scale, radians
+    // for Slope. A stroke without marks is left as it is.
     void AlterUniformly(double size, double angle, std::int16_t dr, std::int16_t dg,
                         std::int16_t db) override;
     void AlterColourByLength(const ColourBoundIncrements& c, double lo, double hi) override;
