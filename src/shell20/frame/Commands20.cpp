@@ -5,6 +5,7 @@
 #include "resources/BrushDialogs.h"
 #include "resources/CommandIds20.h"
 #include "resources/StrokeMoveDialog.h"
+#include "resources/StrokeEditDialogs.h"
 
 namespace zolt {
 
@@ -26,8 +27,6 @@ void RegisterPendingItems(CommandTable& table) {
     const auto texts = [](const DrawingEditor& e) {
         return KindSelected(e, &SelectionCounts::textLines);
     };
-    for (const int id : {kAlterUniformly, kAlterVariable, kOutline})
-        table.Register(id, {{}, StrokesSelected});
     for (const int id : {kShapeAlter, kShapeMove})
         table.Register(id, {{}, shapes});
     for (const int id : {kLineAlter, kLineMove})
@@ -42,13 +41,16 @@ void RegisterPendingItems(CommandTable& table) {
 
 CommandTable MakeCommands20() {
     CommandTable table;
+    // First, so that a real command registered below takes the item over.
+    RegisterPendingItems(table);
     RegisterEditCommands(table);
     RegisterSelectionCommands(table);
     RegisterFileCommands(table, commands::kOpen);
     RegisterToolCommands(table);
     RegisterBrushSetupCommands(table, StrokeSetupUniform(), StrokeSetupVariable());
     RegisterStrokeMoveCommand(table, StrokeMoveDialog());
-    RegisterPendingItems(table);
+    RegisterStrokeAlterCommands(table, StrokeAlterUniformly(), StrokeAlterVariable(),
+                                StrokeOutline());
     return table;
 }
 
