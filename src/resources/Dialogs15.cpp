@@ -1,6 +1,7 @@
 #include "resources/Dialogs15.h"
 
 #include "resources/BrushDialogs.h"
+#include "resources/StrokeEditDialogs.h"
 #include "resources/TemplateControls.h"
 
 #include <map>
@@ -67,6 +68,28 @@ const DialogTemplate& StrokeDrawVariable() {
                   {"&Normal", "S&wivel to follow curve"},
                   {"Attr Min", "Initial"},
                   {"Attr Max", "Final"},
+                  {" According to an attribute:", " In response to one of these:"}});
+    return dialog;
+}
+
+const DialogTemplate& StrokeAlterUniformly15() {
+    static const DialogTemplate dialog = Reworded(
+        StrokeAlterUniformly(), "STROKE_ALTER_UNIFORMLY", "ZOLT - alter brush strokes uniformly", {});
+    return dialog;
+}
+
+const DialogTemplate& StrokeAlterVariable15() {
+    static const DialogTemplate dialog =
+        Reworded(StrokeAlterVariable(), "STROKE_ALTER_VARIABLE", "ZOLT - alter brush strokes variable",
+                 {{"Attrib Min", "Initial Inc."},
+                  {"Attrib Max", "Final Inc."},
+                  {"Min", "Min."},
+                  {"Max", "Max."},
+                  {"Red Inc.", "Red"},
+                  {"Green Inc.", "Green"},
+                  {"Blue Inc.", "Blue"},
+                  {"Size Inc.", "Size"},
+                  {"Orient. Inc.", "Orientation"},
                   {" According to an attribute:", " In response to one of these:"}});
     return dialog;
 }

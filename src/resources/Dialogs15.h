@@ -9,6 +9,11 @@ namespace zolt {
 const DialogTemplate& StrokeDrawUniformly();
 const DialogTemplate& StrokeDrawVariable();
 
+// STROKE_ALTER_UNIFORMLY and STROKE_ALTER_VARIABLE with the 1.5 edition's
+// texts; the outline dialog is the 2.0 edition's.
+const DialogTemplate& StrokeAlterUniformly15();
+const DialogTemplate& StrokeAlterVariable15();
+
 namespace options15 {
 inline constexpr ControlId kGridSpacing = 100;
 inline constexpr ControlId kGridVisible = 101;
