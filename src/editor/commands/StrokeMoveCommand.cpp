@@ -17,11 +17,11 @@ namespace zolt {
 
 namespace {
 
-TransferBinding StrokeMoveBinding(StrokeMoveRecord& r) {
+TransferBinding StrokeMoveBinding(StrokeMoveRecord& r, StrokeShiftLimits limits) {
     namespace id = strokemove;
     TransferBinding binding;
-    binding.Number(id::kShiftX, r.shiftX, -999, 999);
-    binding.Number(id::kShiftY, r.shiftY, -999, 999);
+    binding.Number(id::kShiftX, r.shiftX, -limits.x, limits.x);
+    binding.Number(id::kShiftY, r.shiftY, -limits.y, limits.y);
     binding.Number(id::kScaleX, r.scaleX, 1, 999);
     binding.Number(id::kScaleY, r.scaleY, 1, 999);
     binding.Number(id::kRotation, r.rotationDegrees, -180, 180);
@@ -66,8 +66,8 @@ RealRect SelectedStrokeBounds(const DrawingEditor& editor) {
 } // namespace
 
 bool RunStrokeMoveDialog(Desktop& desktop, const Window* owner, const DialogTemplate& dialog,
-                         StrokeMoveRecord& record) {
-    CheckedDialog session(StrokeMoveBinding(record));
+                         StrokeMoveRecord& record, StrokeShiftLimits limits) {
+    CheckedDialog session(StrokeMoveBinding(record, limits));
     return desktop.RunDialog(owner, dialog, session) == DialogResult::Ok;
 }
 
