@@ -23,7 +23,7 @@ CommandTable MakeCommands15() {
     RegisterSelectionCommands(table);
     RegisterFileCommands(table, kOpen);
     RegisterBrushSetupCommands(table, StrokeDrawUniformly(), StrokeDrawVariable());
-    RegisterStrokeMoveCommand(table, StrokeMoveDialog());
+    RegisterStrokeMoveCommand(table, StrokeMoveDialog(), /*shiftWithinScreen=*/true);
     RegisterStrokeAlterCommands(table, StrokeAlterUniformly15(), StrokeAlterVariable15(),
                                 StrokeOutline());
     return table;

@@ -31,8 +31,11 @@ void RegisterStrokeAlterCommands(CommandTable& table, const DialogTemplate& unif
                                  const DialogTemplate& variable, const DialogTemplate& outline,
                                  std::shared_ptr<StrokeEditRecords> records = nullptr);
 
-// Move... of the strokes menu (305), with the edition's STROKE_MOVE.
-void RegisterStrokeMoveCommand(CommandTable& table, const DialogTemplate& dialog);
+// Move... of the strokes menu (305), with the edition's STROKE_MOVE: shifts
+// of at most 999 either way, or (the 1.5 edition) of the screen's width and
+// height.
+void RegisterStrokeMoveCommand(CommandTable& table, const DialogTemplate& dialog,
+                               bool shiftWithinScreen = false);
 
 // Enable rules the menu update shares.
 bool AnySelected(const DrawingEditor& editor);

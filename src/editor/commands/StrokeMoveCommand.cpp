@@ -88,16 +88,22 @@ void MoveSelectedStrokes(DrawingEditor& editor, StrokeMoveRecord& record) {
     record = StrokeMoveRecord{};
 }
 
-void RegisterStrokeMoveCommand(CommandTable& table, const DialogTemplate& dialog) {
+void RegisterStrokeMoveCommand(CommandTable& table, const DialogTemplate& dialog,
+                               bool shiftWithinScreen) {
     // The record lives as long as the table: one for the whole run.
     auto record = std::make_shared<StrokeMoveRecord>();
-    table.Register(
-        commands::kMoveStrokes,
-        {[&dialog, record](DrawingEditor& editor) {
-             if (RunStrokeMoveDialog(editor.GetDesktop(), editor.HostWindow(), dialog, *record))
-                 MoveSelectedStrokes(editor, *record);
-         },
-         StrokesSelected});
+    table.Register(commands::kMoveStrokes,
+                   {[&dialog, record, shiftWithinScreen](DrawingEditor& editor) {
+                        StrokeShiftLimits limits;
+                        if (shiftWithinScreen) {
+                            const ScreenMetrics screen = editor.GetDesktop().Screen();
+                            limits = {screen.width, screen.height};
+                        }
+                        if (RunStrokeMoveDialog(editor.GetDesktop(), editor.HostWindow(), dialog,
+                                                *record, limits))
+                            MoveSelectedStrokes(editor, *record);
+                    },
+                    StrokesSelected});
 }
 
 } // namespace zolt
