@@ -1,6 +1,7 @@
 #include "resources/Menu15.h"
 
 #include "resources/CommandIds15.h"
+#include "resources/SharedMenus.h"
 
 namespace zolt {
 
@@ -16,30 +17,8 @@ MenuTemplate Menu15() {
     MenuTemplate menu;
     menu.name = "MAIN_MENU";
     menu.popups = {
-        Item::Popup("&File",
-                    {
-                        Item::Item(kNew, "&New"),
-                        Item::Item(kOpen, "&Open..."),
-                        Item::Item(kSave, "&Save", kGrayed),
-                        Item::Item(kSaveAs, "Save &as...", kGrayed),
-                        Item::Item(kSavePostScript, "Save (Pos&tScript format)", kGrayed),
-                        Item::Item(kSaveAsPostScript, "Save as (PostS&cript format)...", kGrayed),
-                        Item::Separator(),
-                        Item::Item(kPrint, "&Print", kGrayed),
-                        Item::Item(kPrinterSetup, "P&rinter Setup"),
-                        Item::Separator(),
-                        Item::Item(kExit, "&Exit"),
-                    }),
-        Item::Popup("&Edit",
-                    {
-                        Item::Item(kUndo, "&Undo\tAlt+BackSpace", kGrayed),
-                        Item::Separator(),
-                        Item::Item(kCut, "&Cut\tAlt+X", kGrayed),
-                        Item::Item(kCopy, "C&opy\tAlt+C", kGrayed),
-                        Item::Item(kCopyToClipboard, "Copy to &Windows clipboard"),
-                        Item::Item(kPaste, "&Paste\tIns", kGrayed),
-                        Item::Item(kDelete, "&Delete\tDel", kGrayed),
-                    }),
+        FilePopup(kNew, kOpen),
+        EditPopup("Copy to &Windows clipboard", !kGrayed),
         Item::Popup("&Strokes",
                     {
                         Item::Item(kSetupBrushSimple, "D&raw Uniformly..."),
