@@ -3,17 +3,13 @@
 #include "Version.h"
 #include "qt/QtDesktop.h"
 #include "qt/QtMainWindowHost.h"
-#include "qt/QtText.h"
-#include "resources/Strings15.h"
+#include "qt/QtProgramStart.h"
 #include "shell15/Application15.h"
 
 #include <QApplication>
-#include <QStringList>
-#include <QStyleFactory>
-#include <cstdio>
 #include <optional>
 #include <string>
-#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -27,38 +23,19 @@ constexpr const char* kUsage =
     "      --version  show the version and exit\n"
     "Qt's own options, such as -platform NAME and -style NAME, are taken as well.\n";
 
-std::optional<int> AnswerWithoutTheDesktop(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "--help" || argument == "-h") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        if (argument == "--version") {
-            std::printf("zolt15 %s\n", zolt::kVersion15);
-            return 0;
-        }
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    if (const std::optional<int> answered = AnswerWithoutTheDesktop(argc, argv))
+    if (const auto answered = zolt::qt::AnswerWithoutTheDesktop(
+            argc, argv, kUsage, std::string("zolt15 ") + zolt::kVersion15))
         return *answered;
 
     QApplication application(argc, argv);
-    QApplication::setApplicationName("ZOLT");
-    QApplication::setApplicationVersion(zolt::kVersion15);
-    if (QStyle* style = QStyleFactory::create("Fusion"))
-        QApplication::setStyle(style);
-    QApplication::setQuitOnLastWindowClosed(false);
+    zolt::qt::SetUpApplication(zolt::kVersion15);
 
-    std::optional<std::string> file;
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1)
-        file = zolt::qt::ToUtf8(arguments[1]);
+    const std::vector<std::string> files = zolt::qt::FileArguments();
+    const std::optional<std::string> file =
+        files.empty() ? std::nullopt : std::optional<std::string>(files.front());
 
     zolt::qt::QtDesktop desktop;
     zolt::qt::QtMainWindowHost window(zolt::Application15::Menu(),
