@@ -19,6 +19,8 @@ void RegisterToolCommands(CommandTable& table);
 // The two brush setup dialogs (301, 302), with the edition's templates.
 void RegisterBrushSetupCommands(CommandTable& table, const DialogTemplate& uniform,
                                 const DialogTemplate& variable);
+// Setup, Alter and Move of the Shapes and Lines menus (321-323, 341-343).
+void RegisterShapeLineCommands(CommandTable& table);
 
 // Enable rules the menu update shares.
 bool AnySelected(const DrawingEditor& editor);

@@ -16,21 +16,11 @@ bool KindSelected(const DrawingEditor& editor, std::int32_t SelectionCounts::*ki
 // Menu items that follow the selection before their commands exist.
 void RegisterPendingItems(CommandTable& table) {
     using namespace commands;
-    const auto shapes = [](const DrawingEditor& e) {
-        return KindSelected(e, &SelectionCounts::shapes);
-    };
-    const auto lines = [](const DrawingEditor& e) {
-        return KindSelected(e, &SelectionCounts::lines);
-    };
     const auto texts = [](const DrawingEditor& e) {
         return KindSelected(e, &SelectionCounts::textLines);
     };
     for (const int id : {kAlterUniformly, kAlterVariable, kMoveStrokes, kOutline})
         table.Register(id, {{}, StrokesSelected});
-    for (const int id : {kShapeAlter, kShapeMove})
-        table.Register(id, {{}, shapes});
-    for (const int id : {kLineAlter, kLineMove})
-        table.Register(id, {{}, lines});
     for (const int id : {kTextAlter, kTextMove, kTextEdit})
         table.Register(id, {{}, texts});
     for (const int id : {kPrint, kCopyToClipboard})
@@ -46,6 +36,7 @@ CommandTable MakeCommands20() {
     RegisterFileCommands(table, commands::kOpen);
     RegisterToolCommands(table);
     RegisterBrushSetupCommands(table, StrokeSetupUniform(), StrokeSetupVariable());
+    RegisterShapeLineCommands(table);
     RegisterPendingItems(table);
     return table;
 }
