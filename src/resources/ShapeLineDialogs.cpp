@@ -27,14 +27,14 @@ constexpr FieldSizes kAlterFields{3, 4, 24};
 
 // The width of a group holding a "Red", "Green", "Blue" row.
 constexpr std::int16_t GroupWidth(const FieldSizes& f) {
-    return std::int16_t(6 + 18 + f.editWidth + 4 + 22 + f.editWidth + 4 + 18 + f.editWidth + 6);
+    return std::int16_t(6 + 18 + f.editWidth + 4 + 24 + f.editWidth + 4 + 18 + f.editWidth + 6);
 }
 
 // "Red", "Green" and "Blue" each followed by its field, on one row.
 void ColourRow(std::vector<ControlTemplate>& c, std::int16_t y, const FieldSizes& f,
                ControlId red) {
     const char* names[] = {"Red", "Green", "Blue"};
-    const std::int16_t labelWidths[] = {18, 22, 18};
+    const std::int16_t labelWidths[] = {18, 24, 18};
     auto x = std::int16_t(10);
     for (int i = 0; i < 3; ++i) {
         c.push_back(Label(names[i], {x, std::int16_t(y + 1), labelWidths[i], kRowHeight}));

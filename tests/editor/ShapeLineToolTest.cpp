@@ -218,6 +218,53 @@ TEST_F(ShapeLineToolTest, EscapeRemovesTheRubberBandAndAddsNothing) {
     }
 }
 
+// The frames call the objects' own Shift, Rotate and Skew.
+TEST_F(ShapeLineToolTest, ThePointerToolDragsAndRotatesShapesAndLines) {
+    editor.ChooseTool(ToolKind::Rectangle);
+    Drag({10, 20}, {{110, 70}}); // bounds 8, 18, 112, 72
+    editor.ChooseTool(ToolKind::Pointer);
+    // Dragged from inside by (20, 15).
+    Drag({30, 30}, {{40, 40}, {50, 45}});
+    EXPECT_EQ(Point(ShapeAt(0).first), (Point{30, 35}));
+    EXPECT_EQ(Point(ShapeAt(0).second), (Point{130, 85}));
+
+    // Half a turn round the centre (80, 60), pressed outside: the shape
+    // stays where it is.
+    Drag({180, 60}, {{80, 160}, {-20, 60}});
+    EXPECT_NEAR(ShapeAt(0).first.x, 30, 1e-9);
+    EXPECT_NEAR(ShapeAt(0).first.y, 35, 1e-9);
+    EXPECT_NEAR(ShapeAt(0).second.x, 130, 1e-9);
+    EXPECT_NEAR(ShapeAt(0).second.y, 85, 1e-9);
+    EXPECT_TRUE(editor.Undo().IsEnabled());
+
+    editor.ChooseTool(ToolKind::Line);
+    Drag({200, 100}, {{300, 150}}); // centre (250, 125)
+    editor.ChooseTool(ToolKind::Pointer);
+    Drag({350, 125}, {{250, 225}, {150, 125}});
+    EXPECT_NEAR(LineAt(1).start.x, 300, 1e-9);
+    EXPECT_NEAR(LineAt(1).start.y, 150, 1e-9);
+    EXPECT_NEAR(LineAt(1).end.x, 200, 1e-9);
+    EXPECT_NEAR(LineAt(1).end.y, 100, 1e-9);
+}
+
+TEST_F(ShapeLineToolTest, SkewingAFlatSelectionMovesNothing) {
+    dialogs.lines.settings.lineSize = 0;
+    dialogs.shapes.settings.lineSize = 0;
+    editor.ChooseTool(ToolKind::Line);
+    Drag({20, 50}, {{120, 50}});
+    editor.ChooseTool(ToolKind::Rectangle);
+    Drag({150, 50}, {{250, 50}});
+    editor.SelectAll();
+    ASSERT_EQ(editor.SelectionBounds(), (RealRect{20, 50, 250, 50}));
+    editor.ChooseTool(ToolKind::Skew);
+    Drag({100, 50}, {{101, 50}, {130, 50}});
+    EXPECT_EQ(Point(LineAt(0).start), (Point{20, 50}));
+    EXPECT_EQ(Point(LineAt(0).end), (Point{120, 50}));
+    EXPECT_EQ(Point(ShapeAt(1).first), (Point{150, 50}));
+    EXPECT_EQ(Point(ShapeAt(1).second), (Point{250, 50}));
+    EXPECT_EQ(LineAt(0).bounds, (RealRect{20, 50, 120, 50}));
+}
+
 TEST_F(ShapeLineToolTest, EachToolShowsItsCursor) {
     const std::pair<ToolKind, CursorId> tools[] = {
         {ToolKind::Rectangle, CursorId::RECT},
