@@ -24,10 +24,10 @@ DrawingEditor::DrawingEditor(EditorRecords& records, EditorHost& host, const Com
     tools_[std::size_t(ToolKind::Skew)] = std::make_unique<SkewTool>(*this);
     tools_[std::size_t(ToolKind::Brush)] =
         std::make_unique<BrushTool>(*this, records_.desktop.GetClock());
-    tools_[std::size_t(ToolKind::Rectangle)] = std::make_unique<RectangleTool>();
-    tools_[std::size_t(ToolKind::RoundedRectangle)] = std::make_unique<RoundedRectangleTool>();
-    tools_[std::size_t(ToolKind::Ellipse)] = std::make_unique<EllipseTool>();
-    tools_[std::size_t(ToolKind::Line)] = std::make_unique<LineTool>();
+    tools_[std::size_t(ToolKind::Rectangle)] = std::make_unique<RectangleTool>(*this);
+    tools_[std::size_t(ToolKind::RoundedRectangle)] = std::make_unique<RoundedRectangleTool>(*this);
+    tools_[std::size_t(ToolKind::Ellipse)] = std::make_unique<EllipseTool>(*this);
+    tools_[std::size_t(ToolKind::Line)] = std::make_unique<LineTool>(*this);
     tools_[std::size_t(ToolKind::Text)] = std::make_unique<TextTool>();
     files_ = std::make_unique<FileCommands>(*this);
 

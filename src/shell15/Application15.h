@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brush/BrushSettings.h"
+#include "editor/DialogRecords.h"
 #include "editor/EditorRecords.h"
 #include "editor/InteractionState.h"
 #include "editor/WorkingOptions.h"
@@ -59,6 +60,7 @@ private:
     Options15Record optionsRecord_;
     ObjectCollection pasteBuffer_{100, 25};
     ObjectRegistry registry_;
+    DialogRecords dialogs_;
     EditorRecords records_;
     const CommandTable commands_;
     std::unique_ptr<MainWindow15> window_;

@@ -37,6 +37,9 @@ void RegisterStrokeAlterCommands(CommandTable& table, const DialogTemplate& unif
 void RegisterStrokeMoveCommand(CommandTable& table, const DialogTemplate& dialog,
                                bool shiftWithinScreen = false);
 
+// Setup, Alter and Move of the Shapes and Lines menus (321-323, 341-343).
+void RegisterShapeLineCommands(CommandTable& table);
+
 // Enable rules the menu update shares.
 bool AnySelected(const DrawingEditor& editor);
 bool HoldsObjects(const DrawingEditor& editor);

@@ -18,19 +18,9 @@ bool KindSelected(const DrawingEditor& editor, std::int32_t SelectionCounts::*ki
 // Menu items that follow the selection before their commands exist.
 void RegisterPendingItems(CommandTable& table) {
     using namespace commands;
-    const auto shapes = [](const DrawingEditor& e) {
-        return KindSelected(e, &SelectionCounts::shapes);
-    };
-    const auto lines = [](const DrawingEditor& e) {
-        return KindSelected(e, &SelectionCounts::lines);
-    };
     const auto texts = [](const DrawingEditor& e) {
         return KindSelected(e, &SelectionCounts::textLines);
     };
-    for (const int id : {kShapeAlter, kShapeMove})
-        table.Register(id, {{}, shapes});
-    for (const int id : {kLineAlter, kLineMove})
-        table.Register(id, {{}, lines});
     for (const int id : {kTextAlter, kTextMove, kTextEdit})
         table.Register(id, {{}, texts});
     for (const int id : {kPrint, kCopyToClipboard})
@@ -51,6 +41,7 @@ CommandTable MakeCommands20() {
     RegisterStrokeMoveCommand(table, StrokeMoveDialog());
     RegisterStrokeAlterCommands(table, StrokeAlterUniformly(), StrokeAlterVariable(),
                                 StrokeOutline());
+    RegisterShapeLineCommands(table);
     return table;
 }
 
