@@ -74,8 +74,8 @@ void Line::Rotate(double angle, double px, double py) {
 }
 
 void Line::Skew(const SkewParameters& skew) {
-    start = RealPoint(Point{start.x + shapeline::SkewDisplacement(skew, start.y), start.y});
-    end = RealPoint(Point{end.x + shapeline::SkewDisplacement(skew, end.y), end.y});
+    start = RealPoint(Point{start.x + SkewDisplacement(skew, start.y), start.y});
+    end = RealPoint(Point{end.x + SkewDisplacement(skew, end.y), end.y});
     BoundEnds();
 }
 

@@ -81,7 +81,7 @@ void Shape::Rotate(double angle, double px, double py) {
 
 void Shape::Skew(const SkewParameters& skew) {
     const Point size = Point(second) - Point(first);
-    first = RealPoint(Point{first.x + shapeline::SkewDisplacement(skew, first.y), first.y});
+    first = RealPoint(Point{first.x + SkewDisplacement(skew, first.y), first.y});
     second = RealPoint(Point(first) + size);
     BoundCorners();
 }

@@ -23,9 +23,4 @@ Colour AlteredColour(Colour colour, std::int16_t red, std::int16_t green, std::i
 // or higher than them (the object then refuses the scaling).
 std::optional<double> ScaledLineSize(double size, const RealRect& bounds, double sx, double sy);
 
-// The horizontal displacement of the skew at height y: x0 - x1 on the top
-// edge and above, 0 on the middle line, x1 - x0 on the bottom edge and
-// below, linear between. A flat frame (top = bottom) displaces nothing.
-double SkewDisplacement(const SkewParameters& skew, double y);
-
 } // namespace zolt::shapeline

@@ -57,10 +57,12 @@ TEST_F(StrokeDialogs, BuildEveryControlOfTheThreeTemplates) {
         std::vector<std::string> labels;
         for (const QLabel* label : d.findChildren<QLabel*>())
             labels.push_back(label->text().toStdString());
-        for (const ControlTemplate& c : t->controls)
-            if (c.kind == ControlKind::StaticText)
+        for (const ControlTemplate& c : t->controls) {
+            if (c.kind == ControlKind::StaticText) {
                 EXPECT_NE(std::find(labels.begin(), labels.end(), c.text), labels.end())
                     << t->name << ": " << c.text;
+            }
+        }
         EXPECT_TRUE(Button(d, kOkButtonId)->isDefault());
     }
 }
