@@ -99,7 +99,6 @@ TEST_F(Shell20Test, FailedSaveShowsTheStreamErrorAndKeepsTheDrawingModified) {
     EXPECT_EQ(desktop.Messages()[0].caption, "ZOLT - stream error");
     EXPECT_EQ(desktop.Messages()[0].icon, MessageIcon::Exclamation);
     EXPECT_TRUE(Active().IsModified());
-    EXPECT_TRUE(Active().IsModified());
     EXPECT_TRUE(Active().Editor().File().untitled);
     EXPECT_EQ(ActiveWindow().Title(), "   <untitled>");
 }
@@ -173,6 +172,24 @@ TEST_F(Shell20Test, PostScriptSaveAsksOnceThenUsesTheName) {
     ASSERT_FALSE(desktop.Messages().empty());
     EXPECT_EQ(desktop.Messages().back().text, "Select one or more brush strokes and try again.");
     EXPECT_EQ(desktop.Messages().back().caption, "ZOLT");
+}
+
+TEST_F(Shell20Test, PostScriptSaveRightAfterOpenWritesBesideTheDrawingWithoutAsking) {
+    DrawStroke();
+    const std::string path = TempPath("Grüße.zld");
+    desktop.QueueFileName(path);
+    host.SendCommand(commands::kSaveAs);
+    desktop.QueueAnswer(MessageAnswer::No);
+    desktop.QueueFileName(path);
+    host.SendCommand(commands::kOpen);
+    ASSERT_EQ(Active().Drawing().Count(), 1);
+    EXPECT_EQ(ActiveWindow().Title(), path); // the name as given, UTF-8
+    const std::size_t asked = desktop.FileRequests().size();
+
+    host.SendCommand(commands::kSelectAll);
+    host.SendCommand(commands::kSavePostScript);
+    EXPECT_EQ(desktop.FileRequests().size(), asked);
+    EXPECT_TRUE(std::filesystem::exists(TempPath("Grüße.EPS")));
 }
 
 TEST_F(Shell20Test, PostScriptSaveAfterSaveAsOffersTheNameDerivedFromTheDrawing) {
