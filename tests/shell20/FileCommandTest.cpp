@@ -179,7 +179,6 @@ TEST_F(Shell20Test, PostScriptSaveRightAfterOpenWritesBesideTheDrawingWithoutAsk
     const std::string path = TempPath("Grüße.zld");
     desktop.QueueFileName(path);
     host.SendCommand(commands::kSaveAs);
-    desktop.QueueAnswer(MessageAnswer::No);
     desktop.QueueFileName(path);
     host.SendCommand(commands::kOpen);
     ASSERT_EQ(Active().Drawing().Count(), 1);
