@@ -13,6 +13,8 @@ namespace zolt::qt {
 
 namespace {
 
+constexpr int kWidestPen = (1 << 15) - 1;
+
 // The points in the painter's own type, on the stack when there are few
 // (a brush mark's quadrilateral has four). Only the points given are
 // written, so a short run costs no more than its copy.
@@ -122,7 +124,9 @@ void QtCanvas::ApplyPen() {
         return;
     }
     QPen pen(ToQColor(pen_.colour));
-    pen.setWidth(std::max(1, int(pen_.width)));
+    // Qt refuses (with a warning) widths from 2^15 up, which a damaged
+    // file's line size gives; they are held at the widest it takes.
+    pen.setWidth(std::clamp(int(pen_.width), 1, kWidestPen));
     switch (pen_.style) {
     case PenStyle::Dot:
         pen.setStyle(Qt::DotLine);

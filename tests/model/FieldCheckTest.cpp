@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
+#include <string>
 
 namespace zolt {
 namespace {
@@ -14,6 +16,44 @@ struct ParseCase {
     const char* text;
     std::optional<std::int32_t> value;
 };
+
+// The text spelled out for a test name: "-$10" is "MinusHex10", "  25" is
+// "SpaceSpace25", and the value follows ("_Is25", "_IsRefused").
+std::string CaseName(const ParseCase& c) {
+    std::string name = *c.text == '\0' ? "Empty" : "";
+    for (const char* p = c.text; *p != '\0'; ++p) {
+        switch (*p) {
+        case ' ':
+            name += "Space";
+            break;
+        case '\t':
+            name += "Tab";
+            break;
+        case '$':
+            name += "Hex";
+            break;
+        case '-':
+            name += "Minus";
+            break;
+        case '+':
+            name += "Plus";
+            break;
+        default:
+            name += *p; // digits and letters
+        }
+    }
+    if (!c.value)
+        return name + "_IsRefused";
+    const std::string value = std::to_string(*c.value);
+    return name + "_Is" + (value[0] == '-' ? "Minus" + value.substr(1) : value);
+}
+
+void PrintTo(const ParseCase& c, std::ostream* out) {
+    *out << '"';
+    for (const char* p = c.text; *p != '\0'; ++p)
+        *out << (*p == '\t' ? "\\t" : std::string(1, *p));
+    *out << "\" -> " << (c.value ? std::to_string(*c.value) : "refused");
+}
 
 class NumberTextParse : public ::testing::TestWithParam<ParseCase> {};
 
@@ -36,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"99999999999999999999", std::nullopt},
         // Only 15 characters are read: the 16th digit is never seen.
         ParseCase{"0000000000000025", 2}, ParseCase{"00000000000002x", std::nullopt},
-        ParseCase{"000000000000002x", 2}));
+        ParseCase{"000000000000002x", 2}),
+    [](const auto& info) { return CaseName(info.param); });
 
 TEST(DialogMessages, RangeMessageFillsBothLimitsAsDecimals) {
     EXPECT_EQ(NumberRangeMessage(3, 200), "Number must be between 3 and 200");
