@@ -20,6 +20,7 @@ constexpr CommandEntry kCommands[] = {
     {"eps", zolt::cli::kEpsUsage, zolt::cli::RunEps},
     {"replay", zolt::cli::kReplayShortUsage, zolt::cli::RunReplay},
     {"render", zolt::cli::kRenderUsage, zolt::cli::RunRender},
+    {"print", zolt::cli::kPrintUsage, zolt::cli::RunPrint},
 };
 
 void PrintUsage(std::FILE* out) {

@@ -23,6 +23,13 @@ void RegisterBrushSetupCommands(CommandTable& table, const DialogTemplate& unifo
 // Move... of the strokes menu (305), with the edition's STROKE_MOVE.
 void RegisterStrokeMoveCommand(CommandTable& table, const DialogTemplate& dialog);
 
+// Print (107) with the edition's PRINT_GRAPHIC and CANCEL_PRINT, and
+// Printer Setup (108). The print scaling is one for the whole run.
+void RegisterPrintCommands(CommandTable& table, const DialogTemplate& printGraphic,
+                           const DialogTemplate& cancelPrint);
+// Copy to Windows Clipboard (204).
+void RegisterClipboardCommand(CommandTable& table);
+
 // Enable rules the menu update shares.
 bool AnySelected(const DrawingEditor& editor);
 bool HoldsObjects(const DrawingEditor& editor);

@@ -4,6 +4,7 @@
 #include "editor/commands/EditorCommands.h"
 #include "resources/BrushDialogs.h"
 #include "resources/CommandIds20.h"
+#include "resources/PrintDialogs.h"
 #include "resources/StrokeMoveDialog.h"
 
 namespace zolt {
@@ -34,8 +35,6 @@ void RegisterPendingItems(CommandTable& table) {
         table.Register(id, {{}, lines});
     for (const int id : {kTextAlter, kTextMove, kTextEdit})
         table.Register(id, {{}, texts});
-    for (const int id : {kPrint, kCopyToClipboard})
-        table.Register(id, {{}, HoldsObjects});
 }
 
 } // namespace
@@ -48,6 +47,8 @@ CommandTable MakeCommands20() {
     RegisterToolCommands(table);
     RegisterBrushSetupCommands(table, StrokeSetupUniform(), StrokeSetupVariable());
     RegisterStrokeMoveCommand(table, StrokeMoveDialog());
+    RegisterPrintCommands(table, PrintGraphicDialog(), CancelPrintDialog());
+    RegisterClipboardCommand(table);
     RegisterPendingItems(table);
     return table;
 }
