@@ -40,7 +40,8 @@ struct PrintResult {
 
 // Draws every object of the drawing, selected or not, in drawing order on
 // the job's one page at the scaling, each through its own Draw, with a
-// transparent background; then finishes the job. The user may cancel
+// transparent background; then finishes the job. A scaling outside
+// 1..999 is held at the nearer end. The user may cancel
 // before each object: the job is then left unfinished, and nothing of it
 // is printed once the caller drops it.
 PrintResult PrintDrawing(ObjectCollection& drawing, std::int32_t scaling, PrintJob& job);

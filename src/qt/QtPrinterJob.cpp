@@ -41,7 +41,6 @@ QtPrinterJob::~QtPrinterJob() {
 
 void QtPrinterJob::ShowCancelDialog(const DialogTemplate& dialog, QWidget* owner) {
     auto* shown = new QtTemplateDialog(owner, dialog, session_);
-    shown->setAttribute(Qt::WA_DeleteOnClose, false);
     shown->setWindowModality(Qt::ApplicationModal);
     // Cancel, Escape and closing the dialog all reject it.
     QObject::connect(shown, &QDialog::rejected, shown, [this] { cancelled_ = true; });
