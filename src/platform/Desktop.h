@@ -68,7 +68,7 @@ public:
     // request's PDF file. A job that cannot start leaves nothing behind and
     // says why. A desktop that cannot print answers so.
     virtual PrintJobStart StartPrintJob(const Window* /*owner*/, const PrintRequest& /*request*/) {
-        return {nullptr, "printing is not available"};
+        return {nullptr, "Printing is not available."};
     }
     // The system's page and printer setup dialog, over owner.
     virtual PrinterSetupResult RunPrinterSetup(const Window* /*owner*/) {

@@ -21,13 +21,13 @@ PrintJobStart QtPrinterJob::Start(std::unique_ptr<QtPrinterOutput> output,
                                   const QPageLayout& layout, int resolution,
                                   const PrintRequest& request, QWidget* owner) {
     if (!output)
-        return {nullptr, "there is nowhere to print to"};
+        return {nullptr, "There is nowhere to print to."};
     std::unique_ptr<QtPrinterJob> job(
         new QtPrinterJob(std::move(output), layout, resolution, request));
     // A page that cannot be begun frees what was made for it, output and
     // all, before any dialog is shown.
     if (!job->canvas_->IsActive())
-        return {nullptr, "the page cannot be drawn"};
+        return {nullptr, "The page cannot be drawn."};
     if (request.cancelDialog != nullptr)
         job->ShowCancelDialog(*request.cancelDialog, owner);
     return {std::move(job), {}};
@@ -82,7 +82,7 @@ std::optional<std::string> QtPrinterJob::Finish() {
     finished_ = true;
     CloseCancelDialog();
     if (!canvas_->End())
-        return "the page could not be completed";
+        return "The page could not be completed.";
     return output_->Deliver();
 }
 

@@ -65,7 +65,7 @@ public:
 
     std::string Open() {
         if (!spool_.open())
-            return "the spool file: " + ToUtf8(spool_.errorString());
+            return "The spool file: " + ToUtf8(spool_.errorString());
         return {};
     }
 
@@ -73,17 +73,17 @@ public:
 
     std::optional<std::string> Deliver() override {
         spool_.flush();
-        if (std::optional<std::string> failure = WriteFailure(spool_, "the spool file"))
+        if (std::optional<std::string> failure = WriteFailure(spool_, "The spool file"))
             return failure;
         QProcess lp;
         lp.start("lp", {"-d", printer_, "-t", title_, "--", spool_.fileName()});
         if (!lp.waitForStarted())
-            return "the print system's lp command cannot be started";
+            return "The print system's lp command cannot be started.";
         lp.closeWriteChannel();
         if (!lp.waitForFinished(120000) || lp.exitStatus() != QProcess::NormalExit ||
             lp.exitCode() != 0) {
             const QString said = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
-            return "the printer " + ToUtf8(printer_) + " did not take the page" +
+            return "The printer " + ToUtf8(printer_) + " did not take the page" +
                    (said.isEmpty() ? std::string() : ": " + ToUtf8(said));
         }
         return std::nullopt;
