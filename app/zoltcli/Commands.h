@@ -18,6 +18,8 @@ inline constexpr std::string_view kEpsUsage = "eps IN.zld OUT.eps [--date YYYY-M
 inline constexpr std::string_view kRenderUsage =
     "render IN.zld OUT.png [--size WxH] [--scroll X,Y] [--background INDEX]";
 inline constexpr std::string_view kEditUsage = "edit IN.zld OUT.zld SCRIPT [--size WxH]";
+inline constexpr std::string_view kPrintUsage =
+    "print IN.zld OUT.pdf [--scaling N] [--page A4|Letter]";
 // replay's full usage, with every option, is kReplayUsage (ReplayOptions.h),
 // shown by "zoltcli replay --help" and on a usage error.
 inline constexpr std::string_view kReplayShortUsage = "replay SCRIPT OUT.zld [options]";
@@ -28,5 +30,6 @@ int RunEps(const Arguments& args);
 int RunReplay(const Arguments& args);
 int RunRender(const Arguments& args);
 int RunEdit(const Arguments& args);
+int RunPrint(const Arguments& args);
 
 } // namespace zolt::cli

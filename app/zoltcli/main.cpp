@@ -21,6 +21,7 @@ constexpr CommandEntry kCommands[] = {
     {"replay", zolt::cli::kReplayShortUsage, zolt::cli::RunReplay},
     {"render", zolt::cli::kRenderUsage, zolt::cli::RunRender},
     {"edit", zolt::cli::kEditUsage, zolt::cli::RunEdit},
+    {"print", zolt::cli::kPrintUsage, zolt::cli::RunPrint},
 };
 
 void PrintUsage(std::FILE* out) {

@@ -37,6 +37,27 @@ struct Brush {
     static constexpr Brush Hollow() { return {BrushStyle::Hollow, kBlack}; }
 };
 
+// An isotropic window/viewport mapping (printing): windowExtent logical
+// units in each direction span viewportExtent device pixels, with one scale
+// on both axes, the smaller of the two fits; logical (0, 0) lands on device
+// (0, 0). Extents are 32-bit, so a page of any scaling maps without wrapping.
+struct IsotropicMapping {
+    IntSize windowExtent;
+    IntSize viewportExtent;
+
+    friend constexpr bool operator==(const IsotropicMapping&, const IsotropicMapping&) = default;
+
+    // Device pixels per logical unit; 1 when an extent is not positive.
+    constexpr double Scale() const {
+        if (windowExtent.width <= 0 || windowExtent.height <= 0 || viewportExtent.width <= 0 ||
+            viewportExtent.height <= 0)
+            return 1.0;
+        const double sx = double(viewportExtent.width) / windowExtent.width;
+        const double sy = double(viewportExtent.height) / windowExtent.height;
+        return sx < sy ? sx : sy;
+    }
+};
+
 // Copy paints the pen or brush colour; Xor combines it with what is there,
 // so drawing the same figure twice restores every pixel.
 enum class MixMode : std::uint8_t { Copy, Xor };
@@ -79,6 +100,11 @@ public:
     // Logical point (x, y) lands on device pixel (x - origin.x, y - origin.y).
     virtual IntPoint WindowOrigin() const = 0;
     virtual void SetWindowOrigin(IntPoint origin) = 0;
+
+    // Printing maps logical units onto the page; the window origin still
+    // applies before the scale. Canvases of windows and images have no
+    // mapping: there one logical unit stays one pixel and this does nothing.
+    virtual void SetIsotropicMapping(const IsotropicMapping& mapping) { (void)mapping; }
 };
 
 // Selects a pen for the lifetime of the guard and puts the previous one back.

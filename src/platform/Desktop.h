@@ -4,6 +4,7 @@
 #include "platform/DialogTemplate.h"
 #include "platform/Font.h"
 #include "platform/IntGeometry.h"
+#include "platform/PrintJob.h"
 
 #include <optional>
 #include <string>
@@ -60,6 +61,23 @@ public:
                                    DialogSession& /*session*/) {
         return DialogResult::Cancel;
     }
+
+    // The system's default printer: its name, empty when none is set up.
+    virtual std::string DefaultPrinterName() const { return {}; }
+    // Starts a one-page print job on the default printer, or into the
+    // request's PDF file. A job that cannot start leaves nothing behind and
+    // says why. A desktop that cannot print answers so.
+    virtual PrintJobStart StartPrintJob(const Window* /*owner*/, const PrintRequest& /*request*/) {
+        return {nullptr, "Printing is not available."};
+    }
+    // The system's page and printer setup dialog, over owner.
+    virtual PrinterSetupResult RunPrinterSetup(const Window* /*owner*/) {
+        return PrinterSetupResult::DriverMissing;
+    }
+
+    // Puts the window's client area, as it is shown now, on the system's
+    // clipboard as an image; false when the clipboard did not take it.
+    virtual bool CopyWindowToClipboard(const Window& /*window*/) { return false; }
 
     virtual ScreenMetrics Screen() const = 0;
     virtual std::vector<FontFace> InstalledFontFaces() const = 0;

@@ -69,6 +69,15 @@ QtCanvas::QtCanvas(QImage& image, const QRegion& clip) : painter_(&image) {
     painter_.setBackgroundMode(Qt::TransparentMode);
 }
 
+QtCanvas::QtCanvas(QPagedPaintDevice& page) : painter_(&page) {
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setBackgroundMode(Qt::TransparentMode);
+}
+
+bool QtCanvas::End() {
+    return painter_.isActive() && painter_.end();
+}
+
 // The selected font; until one is selected, the default logical font, made
 // only when text is first drawn or measured (most canvases draw none).
 const QFont& QtCanvas::CurrentFont() {
@@ -78,7 +87,8 @@ const QFont& QtCanvas::CurrentFont() {
 }
 
 QtCanvas::~QtCanvas() {
-    painter_.end();
+    if (painter_.isActive())
+        painter_.end();
     if (released_)
         released_();
 }
@@ -331,7 +341,17 @@ TextMetrics QtCanvas::GetTextMetrics() {
 
 void QtCanvas::SetWindowOrigin(IntPoint origin) {
     origin_ = origin;
-    painter_.setWorldTransform(QTransform::fromTranslate(-origin.x, -origin.y));
+    ApplyTransform();
+}
+
+void QtCanvas::SetIsotropicMapping(const IsotropicMapping& mapping) {
+    scale_ = mapping.Scale();
+    ApplyTransform();
+}
+
+void QtCanvas::ApplyTransform() {
+    painter_.setWorldTransform(
+        QTransform(scale_, 0, 0, scale_, -origin_.x * scale_, -origin_.y * scale_));
 }
 
 void QtCanvas::Erase(const QRect& area, Colour colour) {

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QRegion>
 #include <functional>
@@ -31,6 +32,9 @@ class QtCanvas final : public Canvas {
 public:
     // An empty clip paints anywhere on the image.
     explicit QtCanvas(QImage& image, const QRegion& clip = {});
+    // A printed page (a PDF writer or a printer): painting begins at once;
+    // IsActive says whether the device took it.
+    explicit QtCanvas(QPagedPaintDevice& page);
     ~QtCanvas() override;
     QtCanvas(const QtCanvas&) = delete;
     QtCanvas& operator=(const QtCanvas&) = delete;
@@ -38,6 +42,11 @@ public:
     // Called once when the canvas is released (an immediate canvas asks its
     // window to show what was drawn).
     void OnRelease(std::function<void()> released) { released_ = std::move(released); }
+
+    bool IsActive() const { return painter_.isActive(); }
+    // Ends the painting (a page is then complete); false when the device
+    // failed. The canvas draws nothing more.
+    bool End();
 
     Pen SelectPen(const Pen& pen) override;
     Brush SelectBrush(const Brush& brush) override;
@@ -61,6 +70,7 @@ public:
 
     IntPoint WindowOrigin() const override { return origin_; }
     void SetWindowOrigin(IntPoint origin) override;
+    void SetIsotropicMapping(const IsotropicMapping& mapping) override;
 
     // Fills a rectangle (client pixels l..r-1, t..b-1, ignoring the window
     // origin) in a colour, without touching the pen or brush: the erase of
@@ -80,6 +90,8 @@ private:
     bool PenIsSolidHairline() const;
     void FillSpan(int x, int y, int w, int h, const QColor& colour);
     const QFont& CurrentFont();
+    // The painter's transform: the window origin, then the mapping's scale.
+    void ApplyTransform();
 
     QPainter painter_;
     std::function<void()> released_;
@@ -89,6 +101,7 @@ private:
     MixMode mix_ = MixMode::Copy;
     bool transparent_ = false;
     IntPoint origin_;
+    double scale_ = 1.0; // device pixels per logical unit (printing)
     Colour textColour_ = kBlack;
     std::optional<QFont> font_;
     std::int16_t escapement_ = 0;

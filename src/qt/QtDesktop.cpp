@@ -1,8 +1,10 @@
 #include "qt/QtDesktop.h"
 
+#include "qt/QtClipboard.h"
 #include "qt/QtDialogRunner.h"
 #include "qt/QtFileDialog.h"
 #include "qt/QtMessageBox.h"
+#include "qt/QtText.h"
 #include "qt/QtWindowOwner.h"
 
 #include <QCoreApplication>
@@ -41,6 +43,22 @@ void QtDesktop::StartManualViewer() {
     const QString path = FindManual(QCoreApplication::applicationDirPath(), ZOLT_SOURCE_DIR);
     if (!path.isEmpty())
         manual_.Show(path);
+}
+
+std::string QtDesktop::DefaultPrinterName() const {
+    return ToUtf8(QtPrinters::DefaultPrinterName());
+}
+
+PrintJobStart QtDesktop::StartPrintJob(const Window* owner, const PrintRequest& request) {
+    return printers_.StartJob(OwnerWidgetOf(owner), request);
+}
+
+PrinterSetupResult QtDesktop::RunPrinterSetup(const Window* owner) {
+    return printers_.RunSetup(OwnerWidgetOf(owner));
+}
+
+bool QtDesktop::CopyWindowToClipboard(const Window& window) {
+    return CopyBackingImageToClipboard(window);
 }
 
 ScreenMetrics QtDesktop::Screen() const {

@@ -3,6 +3,7 @@
 #include "platform/Desktop.h"
 #include "qt/QtClock.h"
 #include "qt/QtManualViewer.h"
+#include "qt/QtPrinters.h"
 
 #include <string>
 
@@ -11,7 +12,8 @@ namespace zolt::qt {
 // The desktop around the program's windows, with Qt: message boxes, the
 // file dialogs (Qt's own, so that they behave alike everywhere), the clock,
 // the manual (in the desktop's viewer, else in a window of the program's
-// own), the screen and the installed fonts.
+// own), the screen and the installed fonts; printing on the default
+// printer (into a PDF file when none is set up) and the clipboard.
 class QtDesktop final : public Desktop {
 public:
     QtDesktop();
@@ -26,12 +28,17 @@ public:
     void StartManualViewer() override;
     DialogResult RunDialog(const Window* owner, const DialogTemplate& dialog,
                            DialogSession& session) override;
+    std::string DefaultPrinterName() const override;
+    PrintJobStart StartPrintJob(const Window* owner, const PrintRequest& request) override;
+    PrinterSetupResult RunPrinterSetup(const Window* owner) override;
+    bool CopyWindowToClipboard(const Window& window) override;
     ScreenMetrics Screen() const override;
     std::vector<FontFace> InstalledFontFaces() const override;
 
 private:
     QtClock clock_;
     QtManualViewer manual_;
+    QtPrinters printers_;
 };
 
 } // namespace zolt::qt

@@ -40,6 +40,13 @@ void RegisterStrokeMoveCommand(CommandTable& table, const DialogTemplate& dialog
 // Setup, Alter and Move of the Shapes and Lines menus (321-323, 341-343).
 void RegisterShapeLineCommands(CommandTable& table);
 
+// Print (107) with the edition's PRINT_GRAPHIC and CANCEL_PRINT, and
+// Printer Setup (108). The print scaling is one for the whole run.
+void RegisterPrintCommands(CommandTable& table, const DialogTemplate& printGraphic,
+                           const DialogTemplate& cancelPrint);
+// Copy to Windows Clipboard (204).
+void RegisterClipboardCommand(CommandTable& table);
+
 // Enable rules the menu update shares.
 bool AnySelected(const DrawingEditor& editor);
 bool HoldsObjects(const DrawingEditor& editor);

@@ -29,6 +29,7 @@ DrawnFigure RecordingCanvas::Figure(DrawnFigure::Type type) const {
     f.transparentBackground = transparent_;
     f.font = font_;
     f.textColour = textColour_;
+    f.mapping = mapping_;
     return f;
 }
 

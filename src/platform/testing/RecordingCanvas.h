@@ -24,6 +24,7 @@ struct DrawnFigure {
     bool transparentBackground = false;
     LogicalFont font;
     Colour textColour;
+    IsotropicMapping mapping; // the print mapping in force (none: all zero)
 };
 
 // A canvas that keeps every figure drawn on it, for exact geometry in tests.
@@ -51,6 +52,7 @@ public:
 
     IntPoint WindowOrigin() const override { return origin_; }
     void SetWindowOrigin(IntPoint origin) override { origin_ = origin; }
+    void SetIsotropicMapping(const IsotropicMapping& mapping) override { mapping_ = mapping; }
 
     const std::vector<DrawnFigure>& Figures() const { return figures_; }
     std::vector<DrawnFigure> FiguresOf(DrawnFigure::Type type) const;
@@ -59,6 +61,7 @@ public:
     const Pen& CurrentPen() const { return pen_; }
     const Brush& CurrentBrush() const { return brush_; }
     MixMode CurrentMixMode() const { return mix_; }
+    bool TransparentBackground() const { return transparent_; }
     int PenSelections() const { return penSelections_; }
     int BrushSelections() const { return brushSelections_; }
 
@@ -71,6 +74,7 @@ private:
     MixMode mix_ = MixMode::Copy;
     bool transparent_ = false;
     IntPoint origin_;
+    IsotropicMapping mapping_;
     LogicalFont font_;
     Colour textColour_;
     int penSelections_ = 0;

@@ -1,5 +1,7 @@
 #include "platform/testing/ScriptedDesktop.h"
 
+#include "platform/testing/FakeWindow.h"
+
 namespace zolt::testing {
 
 namespace {
@@ -78,6 +80,32 @@ std::optional<std::string> ScriptedDesktop::AskOpenFileName(const Window*,
 std::optional<std::string> ScriptedDesktop::AskSaveFileName(const Window* owner,
                                                             const FileDialogRequest& request) {
     return AskOpenFileName(owner, request);
+}
+
+PrintJobStart ScriptedDesktop::StartPrintJob(const Window* owner, const PrintRequest& request) {
+    if (printStartFailure)
+        return {nullptr, *printStartFailure};
+    PrintJobRecord& record = printJobs.emplace_back();
+    record.request = request;
+    record.owned = owner != nullptr;
+    record.printableArea = printableArea;
+    record.cancelAfter = printJobTemplate.cancelAfter;
+    record.finishFailure = printJobTemplate.finishFailure;
+    record.onContinue = printJobTemplate.onContinue;
+    return {std::make_unique<FakePrintJob>(record), {}};
+}
+
+PrinterSetupResult ScriptedDesktop::RunPrinterSetup(const Window*) {
+    ++printerSetups;
+    return printerSetupResult;
+}
+
+bool ScriptedDesktop::CopyWindowToClipboard(const Window& window) {
+    if (clipboardRefuses)
+        return false;
+    const auto* fake = dynamic_cast<const FakeWindow*>(&window);
+    clipboardCopies.push_back({&window, fake != nullptr && !fake->PendingArea().IsEmpty()});
+    return true;
 }
 
 } // namespace zolt::testing

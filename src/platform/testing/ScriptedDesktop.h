@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Desktop.h"
+#include "platform/testing/FakePrintJob.h"
 #include "platform/testing/ManualClock.h"
 #include "platform/testing/ScriptedDialog.h"
 
@@ -16,7 +17,9 @@ namespace zolt::testing {
 // shown is kept; file dialogs
 // answer queued names (Cancel when none is queued); dialogs play queued
 // scripts (see ScriptedDialog: "103 := '201'; OK"), and a dialog with no
-// script queued is cancelled at once.
+// script queued is cancelled at once. Print jobs draw on RecordingCanvases
+// kept in printJobs (the default printer is none until one is named), and
+// clipboard copies are kept with whether the window had paints pending.
 class ScriptedDesktop : public Desktop {
 public:
     struct ShownMessage {
@@ -41,6 +44,10 @@ public:
                                                const FileDialogRequest& request) override;
     DialogResult RunDialog(const Window* owner, const DialogTemplate& dialog,
                            DialogSession& session) override;
+    std::string DefaultPrinterName() const override { return defaultPrinter; }
+    PrintJobStart StartPrintJob(const Window* owner, const PrintRequest& request) override;
+    PrinterSetupResult RunPrinterSetup(const Window* owner) override;
+    bool CopyWindowToClipboard(const Window& window) override;
     const Clock& GetClock() const override { return clock; }
     void StartManualViewer() override { ++manualStarts; }
     ScreenMetrics Screen() const override { return screen; }
@@ -63,6 +70,22 @@ public:
     // What a message box answers when no answer is queued: its first button
     // (Ok or Yes), or Ok for Ok and Ok/Cancel boxes and No for the others.
     enum class UnqueuedAnswer : std::uint8_t { FirstButton, OkOrNo };
+    // Printing: the printer there is, how a job behaves (copied into each
+    // job's record when it starts), and every job started.
+    std::string defaultPrinter;
+    IntSize printableArea{2400, 3300};
+    std::optional<std::string> printStartFailure;
+    PrintJobRecord printJobTemplate;
+    std::deque<PrintJobRecord> printJobs;
+    PrinterSetupResult printerSetupResult = PrinterSetupResult::Done;
+    int printerSetups = 0;
+
+    struct ClipboardCopy {
+        const Window* window = nullptr;
+        bool paintsPending = false; // the window had an invalid area not yet painted
+    };
+    std::vector<ClipboardCopy> clipboardCopies;
+    bool clipboardRefuses = false;
 
     ManualClock clock;
     UnqueuedAnswer unqueuedAnswer = UnqueuedAnswer::FirstButton;

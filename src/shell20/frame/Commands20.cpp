@@ -4,6 +4,7 @@
 #include "editor/commands/EditorCommands.h"
 #include "resources/BrushDialogs.h"
 #include "resources/CommandIds20.h"
+#include "resources/PrintDialogs.h"
 #include "resources/StrokeMoveDialog.h"
 #include "resources/StrokeEditDialogs.h"
 
@@ -23,8 +24,6 @@ void RegisterPendingItems(CommandTable& table) {
     };
     for (const int id : {kTextAlter, kTextMove, kTextEdit})
         table.Register(id, {{}, texts});
-    for (const int id : {kPrint, kCopyToClipboard})
-        table.Register(id, {{}, HoldsObjects});
 }
 
 } // namespace
@@ -42,6 +41,8 @@ CommandTable MakeCommands20() {
     RegisterStrokeAlterCommands(table, StrokeAlterUniformly(), StrokeAlterVariable(),
                                 StrokeOutline());
     RegisterShapeLineCommands(table);
+    RegisterPrintCommands(table, PrintGraphicDialog(), CancelPrintDialog());
+    RegisterClipboardCommand(table);
     return table;
 }
 

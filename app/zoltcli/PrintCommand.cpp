@@ -1,0 +1,129 @@
+// zoltcli print IN.zld OUT.pdf [--scaling N] [--page A4|Letter]: the whole
+// drawing printed on one page into a PDF file, by the program's own print
+// code, as Print does with no printer set up.
+#include "CliMessages.h"
+#include "Commands.h"
+
+#ifdef ZOLT_WITH_QT
+#include "io/DrawingFile.h"
+#include "io/ObjectRegistry.h"
+#include "io/Printing.h"
+#include "qt/QtPrinterJob.h"
+#include "qt/QtPrinterOutput.h"
+#include "qt/QtPrinters.h"
+
+#include <QGuiApplication>
+#include <charconv>
+#include <memory>
+#include <string_view>
+#endif
+
+namespace zolt::cli {
+
+#ifdef ZOLT_WITH_QT
+
+namespace {
+
+struct PrintOrder {
+    std::string in;
+    std::string out;
+    std::int32_t scaling = 100;
+    QPageSize::PageSizeId page = QPageSize::A4;
+};
+
+bool ParseScaling(std::string_view text, std::int32_t& scaling) {
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, scaling);
+    return result.ec == std::errc() && result.ptr == end && scaling >= kLeastPrintScaling &&
+           scaling <= kMostPrintScaling;
+}
+
+bool ParsePage(std::string_view text, QPageSize::PageSizeId& page) {
+    if (text == "A4")
+        page = QPageSize::A4;
+    else if (text == "Letter")
+        page = QPageSize::Letter;
+    else
+        return false;
+    return true;
+}
+
+bool ParseOrder(const Arguments& args, PrintOrder& order) {
+    std::vector<std::string> files;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == "--scaling" && hasValue) {
+            if (!ParseScaling(args[++i], order.scaling))
+                return false;
+        } else if (a == "--page" && hasValue) {
+            if (!ParsePage(args[++i], order.page))
+                return false;
+        } else if (a.rfind("--", 0) == 0) {
+            return false;
+        } else {
+            files.push_back(a);
+        }
+    }
+    if (files.size() != 2)
+        return false;
+    order.in = files[0];
+    order.out = files[1];
+    return true;
+}
+
+} // namespace
+
+int RunPrint(const Arguments& args) {
+    PrintOrder order;
+    if (!ParseOrder(args, order))
+        return UsageError(kPrintUsage);
+
+    Drawing drawing;
+    if (const auto error = LoadDrawingFile(order.in, ObjectRegistry::Edition20(), drawing)) {
+        PrintStreamError(ProgramEdition::Zolt20, *error, order.in);
+        return kFileError;
+    }
+
+    // Text needs the font machinery of a GUI application; no screen is needed.
+    std::unique_ptr<QGuiApplication> application;
+    if (QGuiApplication::instance() == nullptr) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "zoltcli";
+        static char* argv[] = {name, nullptr};
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    }
+
+    const PrintRequest request{"ZOLT graphic", order.out, nullptr};
+    qt::QtPrinterOutputOpening opening = qt::OpenPdfFileOutput(order.out);
+    if (!opening.output) {
+        PrintMessage("ZOLT", "Printing could not start.\n" + opening.failure);
+        return kFileError;
+    }
+    PrintJobStart start = qt::QtPrinterJob::Start(std::move(opening.output),
+                                                  qt::QtPrinters::DefaultPdfLayout(order.page),
+                                                  qt::QtPrinters::kPdfResolution, request, nullptr);
+    if (!start.job) {
+        PrintMessage("ZOLT", "Printing could not start.\n" + start.failure);
+        return kFileError;
+    }
+    const PrintResult result = PrintDrawing(drawing, order.scaling, *start.job);
+    if (result.outcome != PrintOutcome::Printed) {
+        PrintMessage("ZOLT", "The print could not be finished.\n" + result.failure);
+        return kFileError;
+    }
+    return kDone;
+}
+
+#else
+
+int RunPrint(const Arguments&) {
+    PrintMessage("zoltcli", "print needs the Qt adapter, which this build leaves out");
+    return kUsageError;
+}
+
+#endif
+
+} // namespace zolt::cli
