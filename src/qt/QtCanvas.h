@@ -72,6 +72,9 @@ private:
     // a figure needs them, so that a brush selected and put back around
     // every quadrilateral costs nothing while its colour stays the same.
     void ApplyPen();
+    // Draws a figure's outline with the pen, the gaps of a styled pen first
+    // when the background is opaque.
+    template <typename Draw> void StrokeWithPen(Draw draw);
     void ApplyBrush();
     void ApplyNoBrush();
     bool PenIsSolidHairline() const;

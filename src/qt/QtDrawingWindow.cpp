@@ -215,9 +215,13 @@ void QtDrawingWindow::scrollContentsBy(int dx, int dy) {
     }
 }
 
-void QtDrawingWindow::StartTimer(int id, std::uint32_t intervalMs) {
+bool QtDrawingWindow::StartTimer(int id, std::uint32_t intervalMs) {
     StopTimer(id);
-    timers_[id] = startTimer(int(std::min<std::uint32_t>(intervalMs, 0x7fffffff)));
+    const int qtId = startTimer(int(std::min<std::uint32_t>(intervalMs, 0x7fffffff)));
+    if (qtId == 0)
+        return false;
+    timers_[id] = qtId;
+    return true;
 }
 
 void QtDrawingWindow::StopTimer(int id) {

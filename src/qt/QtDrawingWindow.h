@@ -63,7 +63,7 @@ public:
     IntPoint ScrollPosition() const override;
     void SetScrollPosition(IntPoint positionInUnits) override;
     void SetBackground(Colour colour) override { screen_.SetBackground(colour); }
-    void StartTimer(int id, std::uint32_t intervalMs) override;
+    bool StartTimer(int id, std::uint32_t intervalMs) override;
     void StopTimer(int id) override;
 
     // QtWindowOwner.

@@ -7,8 +7,8 @@ namespace zolt {
 
 Application20::Application20(FrameHost& host, Desktop& desktop)
     : desktop_(desktop),
-      registry_(ObjectRegistry::Edition20()), records_{desktop_, state_,       brushes_,
-                                                       options_, pasteBuffer_, registry_},
+      registry_(ObjectRegistry::Edition20()), records_{desktop_,     state_,    brushes_, options_,
+                                                       pasteBuffer_, registry_, dialogs_},
       frame_(std::make_unique<FrameWindow>(host, records_)) {}
 
 Application20::~Application20() = default;

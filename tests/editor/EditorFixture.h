@@ -26,6 +26,9 @@ public:
     void SetMenuItemEnabled(int id, bool enabled) override { items[id] = enabled; }
     void ShowFileName(std::string_view name) override { window.SetTitle(name); }
     const EditionProfile& Edition() const override { return profile; }
+    void ShowSelectionChange(Canvas& canvas, const DrawingObject& object) override {
+        object.DrawHandles(canvas);
+    }
 
     FakeWindow window;
     EditionProfile profile{ProgramEdition::Zolt20, texts::kUntitled, 11};
@@ -75,7 +78,8 @@ protected:
     WorkingOptions options;
     ObjectCollection pasteBuffer{100, 25};
     ObjectRegistry registry = ObjectRegistry::Edition20();
-    EditorRecords records{desktop, state, brushes, options, pasteBuffer, registry};
+    DialogRecords dialogs;
+    EditorRecords records{desktop, state, brushes, options, pasteBuffer, registry, dialogs};
     TestEditorHost host;
     CommandTable commands = EditorTestCommands();
     DrawingEditor editor{records, host, commands};

@@ -61,7 +61,8 @@ protected:
     WorkingOptions options;
     ObjectCollection pasteBuffer{100, 25};
     ObjectRegistry registry = ObjectRegistry::Edition20();
-    EditorRecords records{desktop, state, brushes, options, pasteBuffer, registry};
+    DialogRecords dialogs;
+    EditorRecords records{desktop, state, brushes, options, pasteBuffer, registry, dialogs};
     TestEditorHost host;
     CommandTable commands = EditorTestCommands();
     DrawingEditor editor{records, host, commands};

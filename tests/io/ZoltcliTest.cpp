@@ -1,38 +1,19 @@
 // The zoltcli commands dump, resave and eps, run as the built program.
-#include "IoFixtures.h"
+#include "ZoltcliRun.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 namespace zolt {
 namespace {
 
-const std::string kZoltcli = ZOLT_BINARY_DIR "/app/zoltcli/zoltcli";
 const std::string kData = ZOLT_TEST_DATA;
 
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunZoltcli(const std::string& arguments) {
-    iotest::ScratchDirectory dir;
-    const std::string command =
-        kZoltcli + " " + arguments + " > " + dir.File("out") + " 2> " + dir.File("err");
-    CliRun run;
-    const int status = std::system(command.c_str());
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    const auto out = iotest::ReadFileBytes(dir.File("out"));
-    const auto err = iotest::ReadFileBytes(dir.File("err"));
-    run.out.assign(out.begin(), out.end());
-    run.err.assign(err.begin(), err.end());
-    return run;
-}
+using iotest::CliRun;
+using iotest::RunZoltcli;
 
 TEST(ZoltcliTest, DumpPrintsOneJsonObjectPerDrawingObject) {
     const CliRun run = RunZoltcli("dump " + kData + "/two-marks.zld");

@@ -175,6 +175,17 @@ TEST_F(Shell20Test, PostScriptSaveAsksOnceThenUsesTheName) {
     EXPECT_EQ(desktop.Messages().back().caption, "ZOLT");
 }
 
+TEST_F(Shell20Test, PostScriptSaveAfterSaveAsOffersTheNameDerivedFromTheDrawing) {
+    DrawStroke();
+    const std::string path = TempPath("derived.zld");
+    std::filesystem::remove(path);
+    desktop.QueueFileName(path);
+    host.SendCommand(commands::kSaveAs);
+    desktop.QueueFileName(std::nullopt); // Cancel
+    host.SendCommand(commands::kSavePostScript);
+    EXPECT_EQ(desktop.FileRequests().back().fileName, TempPath("derived.EPS"));
+}
+
 class StartWithFilesTest : public ::testing::Test {
 protected:
     ScriptedDesktop desktop;

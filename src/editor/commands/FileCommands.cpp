@@ -127,9 +127,11 @@ bool FileCommands::SavePostScript() {
 }
 
 bool FileCommands::SaveAsPostScript() {
+    // The name offered is the one chosen last, or the one derived from the
+    // drawing's file name after Open or Save as.
     const FileState& file = editor_.File();
     const std::optional<std::string> path = editor_.GetDesktop().AskSaveFileName(
-        Owner(), {file.epsUntitled ? std::string() : file.epsFileName, kPostScriptMask, "EPS",
+        Owner(), {file.epsFileName, kPostScriptMask, "EPS",
                   "Save As (PostScript format)"});
     if (!path)
         return false;

@@ -17,11 +17,11 @@ namespace zolt {
 
 namespace {
 
-TransferBinding StrokeMoveBinding(StrokeMoveRecord& r) {
+TransferBinding StrokeMoveBinding(StrokeMoveRecord& r, StrokeShiftLimits limits) {
     namespace id = strokemove;
     TransferBinding binding;
-    binding.Number(id::kShiftX, r.shiftX, -999, 999);
-    binding.Number(id::kShiftY, r.shiftY, -999, 999);
+    binding.Number(id::kShiftX, r.shiftX, -limits.x, limits.x);
+    binding.Number(id::kShiftY, r.shiftY, -limits.y, limits.y);
     binding.Number(id::kScaleX, r.scaleX, 1, 999);
     binding.Number(id::kScaleY, r.scaleY, 1, 999);
     binding.Number(id::kRotation, r.rotationDegrees, -180, 180);
@@ -66,8 +66,8 @@ RealRect SelectedStrokeBounds(const DrawingEditor& editor) {
 } // namespace
 
 bool RunStrokeMoveDialog(Desktop& desktop, const Window* owner, const DialogTemplate& dialog,
-                         StrokeMoveRecord& record) {
-    CheckedDialog session(StrokeMoveBinding(record));
+                         StrokeMoveRecord& record, StrokeShiftLimits limits) {
+    CheckedDialog session(StrokeMoveBinding(record, limits));
     return desktop.RunDialog(owner, dialog, session) == DialogResult::Ok;
 }
 
@@ -88,16 +88,22 @@ void MoveSelectedStrokes(DrawingEditor& editor, StrokeMoveRecord& record) {
     record = StrokeMoveRecord{};
 }
 
-void RegisterStrokeMoveCommand(CommandTable& table, const DialogTemplate& dialog) {
+void RegisterStrokeMoveCommand(CommandTable& table, const DialogTemplate& dialog,
+                               bool shiftWithinScreen) {
     // The record lives as long as the table: one for the whole run.
     auto record = std::make_shared<StrokeMoveRecord>();
-    table.Register(
-        commands::kMoveStrokes,
-        {[&dialog, record](DrawingEditor& editor) {
-             if (RunStrokeMoveDialog(editor.GetDesktop(), editor.HostWindow(), dialog, *record))
-                 MoveSelectedStrokes(editor, *record);
-         },
-         StrokesSelected});
+    table.Register(commands::kMoveStrokes,
+                   {[&dialog, record, shiftWithinScreen](DrawingEditor& editor) {
+                        StrokeShiftLimits limits;
+                        if (shiftWithinScreen) {
+                            const ScreenMetrics screen = editor.GetDesktop().Screen();
+                            limits = {screen.width, screen.height};
+                        }
+                        if (RunStrokeMoveDialog(editor.GetDesktop(), editor.HostWindow(), dialog,
+                                                *record, limits))
+                            MoveSelectedStrokes(editor, *record);
+                    },
+                    StrokesSelected});
 }
 
 } // namespace zolt

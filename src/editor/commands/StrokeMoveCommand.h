@@ -22,9 +22,15 @@ struct StrokeMoveRecord {
     std::int16_t flipHorizontally = 0;
 };
 
+// How far the dialog lets a shift go in x and y (either way).
+struct StrokeShiftLimits {
+    std::int32_t x = 999;
+    std::int32_t y = 999;
+};
+
 // The dialog over owner; true on OK (the record then holds the entries).
 bool RunStrokeMoveDialog(Desktop& desktop, const Window* owner, const DialogTemplate& dialog,
-                         StrokeMoveRecord& record);
+                         StrokeMoveRecord& record, StrokeShiftLimits limits = {});
 
 // Moves the selected strokes by the record, in this order: shift, scale,
 // rotation, flip, the last three about the centre of the selected strokes as

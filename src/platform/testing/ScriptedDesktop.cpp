@@ -4,11 +4,12 @@ namespace zolt::testing {
 
 namespace {
 
-MessageAnswer FirstButton(MessageButtons buttons) {
+MessageAnswer Unqueued(MessageButtons buttons, ScriptedDesktop::UnqueuedAnswer rule) {
     switch (buttons) {
     case MessageButtons::YesNo:
     case MessageButtons::YesNoCancel:
-        return MessageAnswer::Yes;
+        return rule == ScriptedDesktop::UnqueuedAnswer::OkOrNo ? MessageAnswer::No
+                                                               : MessageAnswer::Yes;
     default:
         return MessageAnswer::Ok;
     }
@@ -27,7 +28,7 @@ MessageAnswer ScriptedDesktop::ShowMessage(const Window* owner, std::string_view
     shown.owned = owner != nullptr;
     messages_.push_back(std::move(shown));
     if (answers_.empty())
-        return FirstButton(buttons);
+        return Unqueued(buttons, unqueuedAnswer);
     const MessageAnswer answer = answers_.front();
     answers_.pop_front();
     return answer;

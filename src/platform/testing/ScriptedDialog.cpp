@@ -135,25 +135,54 @@ bool ScriptedDialog::Step(const std::string& step) {
     } else if (verb == "select" && ParseId(first, id)) {
         ScriptedControl* control = Find(id);
         int index = -1;
-        if (ParseWhole(second, index) && control && control->enabled &&
-            IsListKind(control->control->kind) && index >= 0 &&
-            index < int(control->items.size())) {
-            focus_ = id;
-            control->selected = index;
-            session_.ControlUsed(*this, id, ControlEvent::SelectionChanged);
+        if (control && control->enabled && ParseWhole(second, index) && Choose(*control, index))
             return true;
-        }
     } else if (const auto assign = step.find(":="); assign != std::string::npos) {
-        std::string text;
         ScriptedControl* control = ParseId(Trim(step.substr(0, assign)), id) ? Find(id) : nullptr;
-        if (control && control->enabled && IsEditKind(control->control->kind) &&
-            ParseQuoted(Trim(step.substr(assign + 2)), text)) {
-            focus_ = id;
-            SetText(id, text);
+        if (control && control->enabled && Assign(*control, Trim(step.substr(assign + 2))))
             return true;
-        }
     }
     run_.ignoredSteps.push_back(step);
+    return true;
+}
+
+// "ID := VALUE": quoted text into an edit, 1 or 0 into a check box or
+// radio button, an item index into a list.
+bool ScriptedDialog::Assign(ScriptedControl& control, const std::string& value) {
+    const ControlKind kind = control.control->kind;
+    if (IsEditKind(kind)) {
+        std::string text;
+        if (!ParseQuoted(value, text))
+            return false;
+        focus_ = control.control->id;
+        SetText(control.control->id, text);
+        return true;
+    }
+    int number = -1;
+    if (!ParseWhole(value, number))
+        return false;
+    if (IsListKind(kind))
+        return Choose(control, number);
+    if ((kind != ControlKind::CheckBox && kind != ControlKind::RadioButton) || number > 1)
+        return false;
+    const bool checked = number == 1;
+    focus_ = control.control->id;
+    if (kind == ControlKind::RadioButton && checked)
+        Click(control); // the others of its group clear
+    else if (kind == ControlKind::RadioButton)
+        SetChecked(control.control->id, false); // no click clears one: set straight
+    else if (control.checked != checked)
+        Click(control); // a click toggles a check box
+    return true;
+}
+
+// Selects item index of a list as the user does, telling the session.
+bool ScriptedDialog::Choose(ScriptedControl& control, int index) {
+    if (!IsListKind(control.control->kind) || index < 0 || index >= int(control.items.size()))
+        return false;
+    focus_ = control.control->id;
+    control.selected = index;
+    session_.ControlUsed(*this, control.control->id, ControlEvent::SelectionChanged);
     return true;
 }
 

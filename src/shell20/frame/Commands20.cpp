@@ -5,6 +5,7 @@
 #include "resources/BrushDialogs.h"
 #include "resources/CommandIds20.h"
 #include "resources/StrokeMoveDialog.h"
+#include "resources/StrokeEditDialogs.h"
 
 namespace zolt {
 
@@ -17,21 +18,9 @@ bool KindSelected(const DrawingEditor& editor, std::int32_t SelectionCounts::*ki
 // Menu items that follow the selection before their commands exist.
 void RegisterPendingItems(CommandTable& table) {
     using namespace commands;
-    const auto shapes = [](const DrawingEditor& e) {
-        return KindSelected(e, &SelectionCounts::shapes);
-    };
-    const auto lines = [](const DrawingEditor& e) {
-        return KindSelected(e, &SelectionCounts::lines);
-    };
     const auto texts = [](const DrawingEditor& e) {
         return KindSelected(e, &SelectionCounts::textLines);
     };
-    for (const int id : {kAlterUniformly, kAlterVariable, kOutline})
-        table.Register(id, {{}, StrokesSelected});
-    for (const int id : {kShapeAlter, kShapeMove})
-        table.Register(id, {{}, shapes});
-    for (const int id : {kLineAlter, kLineMove})
-        table.Register(id, {{}, lines});
     for (const int id : {kTextAlter, kTextMove, kTextEdit})
         table.Register(id, {{}, texts});
     for (const int id : {kPrint, kCopyToClipboard})
@@ -42,13 +31,17 @@ void RegisterPendingItems(CommandTable& table) {
 
 CommandTable MakeCommands20() {
     CommandTable table;
+    // First, so that a real command registered below takes the item over.
+    RegisterPendingItems(table);
     RegisterEditCommands(table);
     RegisterSelectionCommands(table);
     RegisterFileCommands(table, commands::kOpen);
     RegisterToolCommands(table);
     RegisterBrushSetupCommands(table, StrokeSetupUniform(), StrokeSetupVariable());
     RegisterStrokeMoveCommand(table, StrokeMoveDialog());
-    RegisterPendingItems(table);
+    RegisterStrokeAlterCommands(table, StrokeAlterUniformly(), StrokeAlterVariable(),
+                                StrokeOutline());
+    RegisterShapeLineCommands(table);
     return table;
 }
 
