@@ -240,6 +240,22 @@ TEST_F(StrokeToolsTest, EscapeOrAnotherToolEndsAJoinHalfDoneAndTakesItsCircleAwa
     EXPECT_EQ(Join().FirstChosen(), nullptr);
 }
 
+TEST_F(StrokeToolsTest, ARepaintKeepsTheCircleUnlessTheJoinIsToldNotToMark) {
+    Add(Ribbon(100, 50, 1));
+    Run(kJoinStrokesTool);
+    for (const bool marking : {true, false}) {
+        Join().SetMarkingFirst(marking);
+        host.window.Immediate().Clear();
+        Click({100, 50});
+        RecordingCanvas repaint;
+        editor.Paint(repaint, host.window.ClientRect());
+        const std::size_t circles = marking ? 1 : 0;
+        EXPECT_EQ(host.window.Immediate().FiguresOf(DrawnFigure::Type::Arc).size(), circles);
+        EXPECT_EQ(repaint.FiguresOf(DrawnFigure::Type::Arc).size(), circles);
+        editor.KeyDown(Key::Escape);
+    }
+}
+
 // The first stroke is freed between the two clicks: the second click must
 // not join with it (or even read it), and the join starts over.
 TEST_F(StrokeToolsTest, AJoinWhoseFirstStrokeWasDeletedStartsOver) {

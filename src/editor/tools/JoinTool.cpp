@@ -63,7 +63,7 @@ void JoinTool::ChooseFirst(IntPoint point) {
     first_ = first;
     marked_ = RoundPoint(first->anchor);
     Window* window = editor_.HostWindow();
-    if (window == nullptr)
+    if (window == nullptr || !markingFirst_)
         return;
     if (const std::unique_ptr<Canvas> canvas = window->ImmediateCanvas()) {
         canvas->SetWindowOrigin(editor_.ScrollOffset());
@@ -124,7 +124,7 @@ void JoinTool::Join() {
 }
 
 void JoinTool::StartOver() {
-    if (first_ != nullptr) {
+    if (first_ != nullptr && markingFirst_) {
         if (Window* window = editor_.HostWindow()) {
             const IntPoint scroll = editor_.ScrollOffset();
             window->Invalidate(MarkerArea(marked_).Offset(-scroll.x, -scroll.y), true);
@@ -141,7 +141,7 @@ bool JoinTool::KeyDown(Key key) {
 }
 
 void JoinTool::PaintOverlay(Canvas& canvas) {
-    if (StillChoosable(first_) != nullptr)
+    if (markingFirst_ && StillChoosable(first_) != nullptr)
         DrawMarker(canvas, marked_);
 }
 

@@ -32,6 +32,10 @@ public:
     void Deactivate() override { StartOver(); }
     CursorId Cursor() const override { return CursorId::JOIN_SYMBOL; }
 
+    // Whether the first stroke chosen gets its circle (on unless told; the
+    // 1.5 edition draws it only while the selectors are displayed).
+    void SetMarkingFirst(bool marking) { markingFirst_ = marking; }
+
     // The strokes chosen so far, for identity only (they may be gone).
     const DrawingObject* FirstChosen() const { return first_; }
     const DrawingObject* SecondChosen() const { return second_; }
@@ -47,6 +51,7 @@ private:
     const DrawingObject* first_ = nullptr;
     const DrawingObject* second_ = nullptr;
     IntPoint marked_; // the centre of the circle around the first stroke's anchor
+    bool markingFirst_ = true;
 };
 
 } // namespace zolt
