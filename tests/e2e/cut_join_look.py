@@ -22,6 +22,7 @@ import sys
 import tempfile
 import time
 
+sys.dont_write_bytecode = True  # no __pycache__ beside the checks
 from draw_save_compare import (run, save_as_dialog, screenshot, wait_for_file, wait_for_window,
                                white_area, xdo)
 
