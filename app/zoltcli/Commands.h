@@ -7,7 +7,8 @@
 namespace zolt::cli {
 
 // Each command gets its arguments after the command word and answers the
-// exit code: 0 done, 1 usage error, 2 file or stream error.
+// exit code: 0 done, 1 usage error, 2 file or stream error; look answers 1
+// too when no brush mark lies under the point.
 using Arguments = std::vector<std::string>;
 
 // The usage line of each command (after "zoltcli "), printed by the command
@@ -20,6 +21,7 @@ inline constexpr std::string_view kRenderUsage =
 inline constexpr std::string_view kEditUsage = "edit IN.zld OUT.zld SCRIPT [--size WxH]";
 inline constexpr std::string_view kPrintUsage =
     "print IN.zld OUT.pdf [--scaling N] [--page A4|Letter]";
+inline constexpr std::string_view kLookUsage = "look IN.zld X Y [--edition 15]";
 // replay's full usage, with every option, is kReplayUsage (ReplayOptions.h),
 // shown by "zoltcli replay --help" and on a usage error.
 inline constexpr std::string_view kReplayShortUsage = "replay SCRIPT OUT.zld [options]";
@@ -31,5 +33,6 @@ int RunReplay(const Arguments& args);
 int RunRender(const Arguments& args);
 int RunEdit(const Arguments& args);
 int RunPrint(const Arguments& args);
+int RunLook(const Arguments& args);
 
 } // namespace zolt::cli

@@ -22,6 +22,7 @@ constexpr CommandEntry kCommands[] = {
     {"render", zolt::cli::kRenderUsage, zolt::cli::RunRender},
     {"edit", zolt::cli::kEditUsage, zolt::cli::RunEdit},
     {"print", zolt::cli::kPrintUsage, zolt::cli::RunPrint},
+    {"look", zolt::cli::kLookUsage, zolt::cli::RunLook},
 };
 
 void PrintUsage(std::FILE* out) {

@@ -1,5 +1,6 @@
 #include "brush/Stroke.h"
 
+#include "brush/StrokeCutJoin.h"
 #include "model/BoundsAccumulator.h"
 #include "model/ObjectCollection.h"
 
@@ -24,6 +25,14 @@ bool Stroke::DuplicateInto(ObjectCollection& collection, std::int16_t offset) {
             m.SetEnds({m.x1 + offset, m.y1 + offset, m.x2 + offset, m.y2 + offset});
     }
     return collection.Append(std::make_unique<Stroke>(*this));
+}
+
+bool Stroke::CutAt(ObjectCollection& drawing, std::int16_t x, std::int16_t y) {
+    return CutStroke(*this, drawing, {x, y}) == CutOutcome::Cut;
+}
+
+void Stroke::JoinWith(ObjectCollection& drawing, DrawingObject& other) {
+    JoinStrokes(*this, drawing, other);
 }
 
 } // namespace zolt

@@ -31,6 +31,14 @@ public:
     void Paint(Canvas& canvas, const IntRect& update) override;
     void Draw(Canvas& canvas, std::int32_t printScale) override;
 
+    // Cut and join (StrokeCutJoin.h): the new strokes are appended and this
+    // one stays in the drawing for the caller to remove. CutAt answers
+    // whether it cut; it cuts nothing where the drawing has no room for both
+    // parts. JoinWith changes nothing when the two strokes together would
+    // hold more than 16,380 marks.
+    bool CutAt(ObjectCollection& drawing, std::int16_t x, std::int16_t y) override;
+    void JoinWith(ObjectCollection& drawing, DrawingObject& other) override;
+
     bool DuplicateInto(ObjectCollection& collection, std::int16_t offset) override;
 
     // Moves: every mark's two nib ends are transformed; colours never change.

@@ -5,7 +5,10 @@
 #include "editor/commands/FileCommands.h"
 #include "editor/painting/DrawingPainter.h"
 #include "editor/tools/BrushTool.h"
+#include "editor/tools/CutTool.h"
+#include "editor/tools/JoinTool.h"
 #include "editor/tools/LineTool.h"
+#include "editor/tools/LookTool.h"
 #include "editor/tools/PointerTool.h"
 #include "editor/tools/ShapeTools.h"
 #include "editor/tools/SkewTool.h"
@@ -29,6 +32,9 @@ DrawingEditor::DrawingEditor(EditorRecords& records, EditorHost& host, const Com
     tools_[std::size_t(ToolKind::Ellipse)] = std::make_unique<EllipseTool>(*this);
     tools_[std::size_t(ToolKind::Line)] = std::make_unique<LineTool>(*this);
     tools_[std::size_t(ToolKind::Text)] = std::make_unique<TextTool>();
+    tools_[std::size_t(ToolKind::CutStroke)] = std::make_unique<CutTool>(*this);
+    tools_[std::size_t(ToolKind::JoinStrokes)] = std::make_unique<JoinTool>(*this);
+    tools_[std::size_t(ToolKind::LookAtMark)] = std::make_unique<LookTool>(*this);
     files_ = std::make_unique<FileCommands>(*this);
 
     // A new drawing starts the program-wide gesture afresh, with the simple

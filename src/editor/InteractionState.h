@@ -16,8 +16,11 @@ enum class ToolKind : std::uint8_t {
     Ellipse = 5,
     Line = 6,
     Text = 7,
+    CutStroke = 8,
+    JoinStrokes = 9,
+    LookAtMark = 10,
 };
-inline constexpr int kToolKindCount = 8;
+inline constexpr int kToolKindCount = 11;
 
 // What the drawings share: one current tool, one button, one gesture and one
 // scroll offset for the whole program (whether a drawing changed, and its

@@ -13,6 +13,9 @@ inline constexpr int kOpen = 24332;
 // Tools
 inline constexpr int kPointerTool = 251;
 inline constexpr int kSkewTool = 252;
+inline constexpr int kCutStrokeTool = 253;
+inline constexpr int kJoinStrokesTool = 254;
+inline constexpr int kLookTool = 255;
 inline constexpr int kCalligraphicBrushSimple = 260;
 inline constexpr int kCalligraphicBrushComplex = 261;
 inline constexpr int kNormalBrushSimple = 262;

@@ -30,6 +30,10 @@ Item ToolsPopup() {
                            Item::Item(kLineTool, "&Line"),
                            Item::Separator(),
                            Item::Item(kTextTool, "&Text Line"),
+                           Item::Separator(),
+                           Item::Item(kCutStrokeTool, "Cu&t Stroke"),
+                           Item::Item(kJoinStrokesTool, "&Join Strokes"),
+                           Item::Item(kLookTool, "Loo&k at Brush Mark"),
                        });
 }
 

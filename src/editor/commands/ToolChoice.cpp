@@ -31,6 +31,12 @@ std::optional<ToolChoice> ToolChoiceOf(int command) {
         return ToolChoice{ToolKind::Line, {}};
     case kTextTool:
         return ToolChoice{ToolKind::Text, {}};
+    case kCutStrokeTool:
+        return ToolChoice{ToolKind::CutStroke, {}};
+    case kJoinStrokesTool:
+        return ToolChoice{ToolKind::JoinStrokes, {}};
+    case kLookTool:
+        return ToolChoice{ToolKind::LookAtMark, {}};
     default:
         return std::nullopt;
     }
@@ -41,7 +47,7 @@ void RegisterToolCommands(CommandTable& table) {
     for (const int id :
          {kPointerTool, kSkewTool, kCalligraphicBrushSimple, kCalligraphicBrushComplex,
           kNormalBrushSimple, kNormalBrushComplex, kRectangleTool, kRoundedRectangleTool,
-          kEllipseTool, kLineTool, kTextTool}) {
+          kEllipseTool, kLineTool, kTextTool, kCutStrokeTool, kJoinStrokesTool, kLookTool}) {
         const ToolChoice choice = *ToolChoiceOf(id);
         EditorCommand command{[choice](DrawingEditor& editor) {
                                   editor.ChooseTool(choice.tool);
