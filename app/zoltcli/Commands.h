@@ -18,7 +18,8 @@ inline constexpr std::string_view kResaveUsage = "resave IN.zld OUT.zld [--editi
 inline constexpr std::string_view kEpsUsage = "eps IN.zld OUT.eps [--date YYYY-MM-DD]";
 inline constexpr std::string_view kRenderUsage =
     "render IN.zld OUT.png [--size WxH] [--scroll X,Y] [--background INDEX]";
-inline constexpr std::string_view kEditUsage = "edit IN.zld OUT.zld SCRIPT [--size WxH]";
+inline constexpr std::string_view kEditUsage =
+    "edit IN.zld OUT.zld SCRIPT [--size WxH] [--edition 15]";
 inline constexpr std::string_view kPrintUsage =
     "print IN.zld OUT.pdf [--scaling N] [--page A4|Letter]";
 inline constexpr std::string_view kLookUsage = "look IN.zld X Y [--edition 15]";

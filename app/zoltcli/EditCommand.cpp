@@ -1,7 +1,8 @@
-// zoltcli edit IN.zld OUT.zld SCRIPT [--size WxH]: loads IN into the 2.0
-// application running without a screen, plays SCRIPT against its drawing
-// window (the very editor, tools, commands and dialogs of the program) and
-// saves what the editor holds then, selection included, to OUT.
+// zoltcli edit IN.zld OUT.zld SCRIPT [--size WxH] [--edition 15]: loads IN
+// into the 2.0 application (or the 1.5 one) running without a screen, plays
+// SCRIPT against its drawing window (the very editor, tools, panel,
+// commands and dialogs of the program) and saves what the editor holds
+// then, selection included, to OUT, as that edition reads and writes files.
 #include "CliMessages.h"
 #include "Commands.h"
 #include "EditScript.h"
@@ -23,7 +24,8 @@ struct EditRequest {
     std::string in;
     std::string out;
     std::string script;
-    IntSize size{640, 480};
+    std::optional<IntSize> size; // the edition's own unless given
+    ProgramEdition edition = ProgramEdition::Zolt20;
 };
 
 std::optional<int> Dimension(std::string_view text) {
@@ -55,6 +57,9 @@ std::optional<EditRequest> ParseRequest(const Arguments& args) {
             if (!size)
                 return std::nullopt;
             request.size = *size;
+        } else if (args[i] == "--edition" && i + 1 < args.size()) {
+            if (!ParseEdition(args[++i], request.edition))
+                return std::nullopt;
         } else if (args[i].rfind("--", 0) == 0) {
             return std::nullopt;
         } else {
@@ -91,6 +96,9 @@ int ShowHelp() {
     ShowUsage(kEditUsage);
     std::printf("Loads IN, plays SCRIPT in a drawing window of the 2.0 program without a screen\n"
                 "(client area WxH, 640x480 unless given) and saves the drawing to OUT.\n"
+                "With --edition 15 the 1.5 program plays it in its main window (client area\n"
+                "1024x728 unless given: the button panel at the left, the drawing area right\n"
+                "of it), and IN and OUT are read and written as the 1.5 edition does.\n"
                 "SCRIPT has one action a line; \"#\" starts a comment; blank lines are ignored.\n"
                 "Message boxes are printed on standard error as \"CAPTION: TEXT\".\n"
                 "Exit status: 0 done, 1 usage or script error, 2 a file not read or written.\n"
@@ -117,21 +125,25 @@ int RunEdit(const Arguments& args) {
     if (const auto* error = std::get_if<EditScriptError>(&parsed))
         return ScriptError(request->script, error->line, error->message);
     const auto& actions = std::get<std::vector<EditAction>>(parsed);
-    if (const auto unknown = EditSession::FindUnknownCommand(actions))
-        return ScriptError(request->script, unknown->line, unknown->message);
+    EditSession session(request->edition, request->size);
+    if (const auto refused = session.FindRefusedAction(actions))
+        return ScriptError(request->script, refused->line, refused->message);
 
     // A file the window could not load whole is not edited: its stream
     // error is the outcome.
+    const ObjectRegistry registry = ObjectRegistry::ForEdition(request->edition);
     {
         Drawing probe;
-        if (const auto error = LoadDrawingFile(request->in, ObjectRegistry::Edition20(), probe)) {
-            PrintStreamError(ProgramEdition::Zolt20, *error, request->in);
+        if (const auto error = LoadDrawingFile(request->in, registry, probe)) {
+            PrintStreamError(request->edition, *error, request->in);
             return kFileError;
         }
     }
 
-    EditSession session(request->size);
-    session.Start(request->in);
+    if (!session.Start(request->in)) {
+        std::fprintf(stderr, "zoltcli: the program refused to start\n");
+        return kUsageError;
+    }
     std::string problem;
     for (const EditAction& action : actions) {
         if (!session.Run(action, problem))
@@ -146,8 +158,8 @@ int RunEdit(const Arguments& args) {
         std::fprintf(stderr, "%s: no drawing window is open at the end\n", request->script.c_str());
         return kUsageError;
     }
-    if (const auto error = SaveDrawingFile(request->out, ObjectRegistry::Edition20(), *drawing)) {
-        PrintStreamError(ProgramEdition::Zolt20, *error, request->out);
+    if (const auto error = SaveDrawingFile(request->out, registry, *drawing)) {
+        PrintStreamError(request->edition, *error, request->out);
         return kFileError;
     }
     return kDone;

@@ -1,7 +1,7 @@
 #pragma once
 
 // Edit scripts for "zoltcli edit": one action a line, played against the
-// 2.0 application as a user would. "#" starts a comment (outside the quotes
+// 2.0 or the 1.5 application as a user would. "#" starts a comment (outside the quotes
 // of a dialog script; not in the text of "type"); blank lines are allowed.
 // The action words and their arguments are the table in EditScript.cpp,
 // printed by "zoltcli edit --help".
@@ -32,6 +32,8 @@ struct EditAction {
         Down,    // left button: tick, point
         Move,
         Up,
+        RightDown, // right button: tick, point
+        RightUp,
         Shift,  // on
         Ctrl,   // on
         Key,    // key

@@ -1,14 +1,16 @@
 #include "EditSession.h"
 
 #include "CliMessages.h"
-#include "shell20/frame/FrameWindow.h"
-#include "shell20/window/DrawingWindow.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace zolt::cli {
 
 namespace {
+
+// The shortest period a desktop timer ticks with.
+constexpr std::uint32_t kShortestTimerPeriodMs = 10;
 
 bool Holds(const std::vector<MenuItemTemplate>& items, int id) {
     for (const MenuItemTemplate& item : items)
@@ -34,45 +36,44 @@ void PrintGrayed(int id) {
     std::fprintf(stderr, "grayed: %d\n", id);
 }
 
+std::string EditionName(ProgramEdition edition) {
+    return edition == ProgramEdition::Zolt15 ? "1.5" : "2.0";
+}
+
 } // namespace
 
-EditSession::EditSession(IntSize clientSize)
-    : host_(Application20::Menu()), app_(host_, desktop_), hotKeys_(Application20::HotKeys()) {
+EditSession::EditSession(ProgramEdition edition, std::optional<IntSize> clientSize) {
     desktop_.unqueuedAnswer = testing::ScriptedDesktop::UnqueuedAnswer::OkOrNo;
-    host_.SetChildClientSize(clientSize);
-    host_.SetHandler(&app_.Frame());
+    target_ = edition == ProgramEdition::Zolt15 ? MakeEditTarget15(desktop_, clientSize)
+                                                : MakeEditTarget20(desktop_, clientSize);
 }
 
-EditSession::~EditSession() {
-    host_.SetHandler(nullptr);
-}
+EditSession::~EditSession() = default;
 
 std::optional<EditScriptError>
-EditSession::FindUnknownCommand(const std::vector<EditAction>& actions) {
-    const MenuTemplate menu = Application20::Menu();
-    for (const EditAction& action : actions)
-        if (action.type == EditAction::Type::Command && !PopupOf(menu, action.command))
+EditSession::FindRefusedAction(const std::vector<EditAction>& actions) const {
+    for (const EditAction& action : actions) {
+        if (action.type == EditAction::Type::Command && !PopupOf(target_->Menu(), action.command))
             return EditScriptError{action.line, "no menu item has the command ID " +
                                                     std::to_string(action.command)};
+        if (action.type == EditAction::Type::Scroll && !target_->Scrolls())
+            return EditScriptError{action.line, "the " + EditionName(Edition()) +
+                                                    " edition's window has no scroll bars"};
+    }
     return std::nullopt;
 }
 
-void EditSession::Start(const std::string& file) {
-    app_.Start({file});
+bool EditSession::Start(const std::string& file) {
+    const bool started = target_->Start(file);
     Idle();
+    return started;
 }
 
-DrawingWindow* EditSession::Active() {
-    return app_.FrameLogic().ActiveDrawingWindow();
-}
-
-const Drawing* EditSession::Result() {
-    const DrawingWindow* window = Active();
-    return window != nullptr ? &window->Drawing() : nullptr;
-}
-
-testing::FakeWindow& EditSession::WindowOf(DrawingWindow& window) {
-    return *host_.WindowOf(window);
+std::optional<EditWindow> EditSession::Window(std::string& problem) {
+    std::optional<EditWindow> window = target_->Active();
+    if (!window)
+        problem = "no drawing window is open";
+    return window;
 }
 
 bool EditSession::Run(const EditAction& action, std::string& problem) {
@@ -84,6 +85,8 @@ bool EditSession::Run(const EditAction& action, std::string& problem) {
     case EditAction::Type::Down:
     case EditAction::Type::Move:
     case EditAction::Type::Up:
+    case EditAction::Type::RightDown:
+    case EditAction::Type::RightUp:
         played = RunPointer(action, problem);
         break;
     case EditAction::Type::Shift:
@@ -110,9 +113,15 @@ bool EditSession::Run(const EditAction& action, std::string& problem) {
 }
 
 void EditSession::Finish() {
-    if (DrawingWindow* window = Active(); window != nullptr && buttonDown_) {
-        buttonDown_ = false;
-        window->LeftButtonUp(Keys(false));
+    if (std::optional<EditWindow> window = target_->Active()) {
+        if (leftDown_) {
+            leftDown_ = false;
+            window->handler.LeftButtonUp(Keys());
+        }
+        if (rightDown_) {
+            rightDown_ = false;
+            window->handler.RightButtonUp(Keys());
+        }
     }
     Idle();
 }
@@ -120,13 +129,13 @@ void EditSession::Finish() {
 // As choosing it from the menu: its popup opens first (which may gray it),
 // and a grayed item does nothing.
 bool EditSession::SendMenuCommand(int id) {
-    if (const std::optional<int> popup = PopupOf(Application20::Menu(), id); popup && *popup >= 0)
-        host_.OpenPopup(*popup);
-    if (!host_.IsMenuItemEnabled(id)) {
+    if (const std::optional<int> popup = PopupOf(target_->Menu(), id); popup && *popup >= 0)
+        target_->OpenPopup(*popup);
+    if (!target_->IsMenuItemEnabled(id)) {
         PrintGrayed(id);
         return false;
     }
-    host_.SendCommand(id);
+    target_->SendCommand(id);
     return true;
 }
 
@@ -153,9 +162,10 @@ bool EditSession::RunCommand(const EditAction& action, std::string& problem) {
     return true;
 }
 
-KeyState EditSession::Keys(bool leftButton) const {
+KeyState EditSession::Keys() const {
     KeyState keys;
-    keys.leftButton = leftButton;
+    keys.leftButton = leftDown_;
+    keys.rightButton = rightDown_;
     keys.shift = shift_;
     keys.control = ctrl_;
     return keys;
@@ -163,61 +173,74 @@ KeyState EditSession::Keys(bool leftButton) const {
 
 // The pointer arrives, and the window chooses its cursor before the message
 // is handled, as the desktop does.
-void EditSession::Point(DrawingWindow& window, const EditAction& action) {
-    testing::FakeWindow& fake = WindowOf(window);
+void EditSession::Point(EditWindow& window, const EditAction& action) {
     desktop_.clock.Set(action.tick);
-    fake.SetPointer(action.point);
-    if (const CursorId cursor = window.ChooseCursor(); cursor != CursorId::None)
-        fake.SetCursor(cursor);
+    window.fake.SetPointer(action.point);
+    if (const CursorId cursor = window.handler.ChooseCursor(); cursor != CursorId::None)
+        window.fake.SetCursor(cursor);
 }
 
 bool EditSession::RunPointer(const EditAction& action, std::string& problem) {
-    DrawingWindow* window = Active();
-    if (window == nullptr) {
-        problem = "no drawing window is open";
+    using Type = EditAction::Type;
+    if (!Window(problem))
+        return false;
+    const bool refused = (action.type == Type::Down && leftDown_) ||
+                         (action.type == Type::Up && !leftDown_) ||
+                         (action.type == Type::RightDown && rightDown_) ||
+                         (action.type == Type::RightUp && !rightDown_);
+    if (refused) {
+        const bool right = action.type == Type::RightDown || action.type == Type::RightUp;
+        const bool down = action.type == Type::Down || action.type == Type::RightDown;
+        problem = std::string(right ? "the right button" : "the button") +
+                  (down ? " is already down" : " is not down");
         return false;
     }
+    // Until the pointer message comes, the time that passed ticks the
+    // window's timers.
+    TickTimersUntil(action.tick);
+    std::optional<EditWindow> window = Window(problem);
+    if (!window)
+        return false;
+    Point(*window, action);
+    WindowHandler& handler = window->handler;
     switch (action.type) {
-    case EditAction::Type::Down:
-        if (buttonDown_) {
-            problem = "the button is already down";
-            return false;
-        }
-        Point(*window, action);
-        buttonDown_ = true;
-        window->LeftButtonDown(Keys(true));
+    case Type::Down:
+        leftDown_ = true;
+        handler.LeftButtonDown(Keys());
         return true;
-    case EditAction::Type::Up:
-        if (!buttonDown_) {
-            problem = "the button is not down";
-            return false;
-        }
-        Point(*window, action);
-        buttonDown_ = false;
-        window->LeftButtonUp(Keys(false));
+    case Type::Up:
+        leftDown_ = false;
+        handler.LeftButtonUp(Keys());
+        return true;
+    case Type::RightDown:
+        rightDown_ = true;
+        handler.RightButtonDown(Keys());
+        return true;
+    case Type::RightUp:
+        rightDown_ = false;
+        handler.RightButtonUp(Keys());
         return true;
     default:
-        Point(*window, action);
-        window->PointerMove(Keys(buttonDown_));
+        handler.PointerMove(Keys());
         return true;
     }
 }
 
 void EditSession::RunShift(bool on) {
     shift_ = on;
-    if (DrawingWindow* window = Active())
-        on ? window->KeyDown(Key::Shift) : window->KeyUp(Key::Shift);
+    if (std::optional<EditWindow> window = target_->Active())
+        on ? window->handler.KeyDown(Key::Shift) : window->handler.KeyUp(Key::Shift);
 }
 
 bool EditSession::RunKey(const ScriptKey& key, std::string& problem) {
-    for (const AcceleratorTemplate& hotKey : hotKeys_) {
+    for (const AcceleratorTemplate& hotKey : target_->HotKeys()) {
         const bool matches = key.alt ? hotKey.kind == AcceleratorTemplate::Kind::AltCharacter &&
                                            hotKey.key == int(key.character)
                                      : hotKey.kind == AcceleratorTemplate::Kind::VirtualKey &&
                                            hotKey.key == int(key.key);
         if (matches) {
-            if (host_.IsMenuItemEnabled(hotKey.command))
-                host_.SendCommand(hotKey.command);
+            if (target_->IsMenuItemEnabled(hotKey.command))
+                target_->SendCommand(hotKey.command);
             else
                 PrintGrayed(hotKey.command);
             return true;
@@ -225,36 +248,34 @@ bool EditSession::RunKey(const ScriptKey& key, std::string& problem) {
     }
     if (key.alt)
         return true; // Alt with a key no accelerator has: nothing happens
-    DrawingWindow* window = Active();
-    if (window == nullptr) {
-        problem = "no drawing window is open";
+    const std::optional<EditWindow> window = Window(problem);
+    if (!window)
         return false;
-    }
-    window->KeyDown(key.key);
+    window->handler.KeyDown(key.key);
     if (key.character != 0)
-        window->Character(key.character);
-    window->KeyUp(key.key);
+        window->handler.Character(key.character);
+    window->handler.KeyUp(key.key);
     return true;
 }
 
 bool EditSession::RunText(const std::u32string& text, std::string& problem) {
-    DrawingWindow* window = Active();
-    if (window == nullptr) {
-        problem = "no drawing window is open";
+    const std::optional<EditWindow> window = Window(problem);
+    if (!window)
         return false;
-    }
     for (const char32_t c : text)
-        window->Character(c);
+        window->handler.Character(c);
     return true;
 }
 
 bool EditSession::RunScroll(IntPoint position, std::string& problem) {
-    DrawingWindow* window = Active();
-    if (window == nullptr) {
-        problem = "no drawing window is open";
+    if (!target_->Scrolls()) {
+        problem = "the " + EditionName(Edition()) + " edition's window has no scroll bars";
         return false;
     }
-    testing::FakeWindow& fake = WindowOf(*window);
+    const std::optional<EditWindow> window = Window(problem);
+    if (!window)
+        return false;
+    testing::FakeWindow& fake = window->fake;
     const IntSize range = fake.ScrollRange();
     if (position.x > range.width || position.y > range.height) {
         problem = "the scroll bars reach " + std::to_string(range.width) + " " +
@@ -265,21 +286,65 @@ bool EditSession::RunScroll(IntPoint position, std::string& problem) {
     fake.SetScrollPosition(position);
     // Each bar that moved tells the window.
     if (position.x != before.x)
-        window->Scrolled(ScrollBar::Horizontal, ScrollAction::ThumbPosition);
+        window->handler.Scrolled(ScrollBar::Horizontal, ScrollAction::ThumbPosition);
     if (position.y != before.y)
-        window->Scrolled(ScrollBar::Vertical, ScrollAction::ThumbPosition);
+        window->handler.Scrolled(ScrollBar::Vertical, ScrollAction::ThumbPosition);
     return true;
 }
 
-void EditSession::Idle() {
-    for (WindowHandler* child : host_.Children()) {
-        testing::FakeWindow& fake = *host_.WindowOf(*child);
-        fake.RunPendingPaint();
-        // Nothing reads what was drawn: a long script keeps no record of it.
-        fake.Immediate().Clear();
-        fake.Painted().Clear();
-        fake.ClearInvalidations();
+void EditSession::FollowTimers() {
+    const std::optional<EditWindow> window = target_->Active();
+    std::vector<Ticking> followed;
+    if (window) {
+        const testing::FakeWindow* fake = &window->fake;
+        for (const testing::FakeWindow::RunningTimer& running : fake->Timers()) {
+            const std::uint32_t interval = std::max(running.intervalMs, kShortestTimerPeriodMs);
+            const auto known = std::find_if(timers_.begin(), timers_.end(), [&](const Ticking& t) {
+                return t.window == fake && t.id == running.id && t.intervalMs == interval;
+            });
+            // A timer seen for the first time started with the action just
+            // played, at the clock's time.
+            followed.push_back(known != timers_.end() ? *known
+                                                      : Ticking{fake, running.id, interval,
+                                                                desktop_.clock.TickCount()});
+        }
     }
+    timers_ = std::move(followed);
+}
+
+void EditSession::TickTimersUntil(std::uint32_t tick) {
+    while (true) {
+        FollowTimers();
+        const Ticking* due = nullptr;
+        for (const Ticking& t : timers_) {
+            const std::uint64_t next = std::uint64_t(t.last) + t.intervalMs;
+            if (next <= tick &&
+                (due == nullptr || next < std::uint64_t(due->last) + due->intervalMs))
+                due = &t;
+        }
+        if (due == nullptr)
+            return;
+        const int id = due->id;
+        const std::uint32_t at = due->last + due->intervalMs;
+        for (Ticking& t : timers_)
+            if (t.id == id)
+                t.last = at;
+        desktop_.clock.Set(at);
+        if (const std::optional<EditWindow> window = target_->Active())
+            window->handler.Timer(id);
+        Idle();
+    }
+}
+
+void EditSession::Idle() {
+    for (testing::FakeWindow* fake : target_->Windows()) {
+        fake->RunPendingPaint();
+        // Nothing reads what was drawn: a long script keeps no record of it.
+        fake->Immediate().Clear();
+        fake->Painted().Clear();
+        fake->ClearInvalidations();
+    }
+    FollowTimers();
     const auto& messages = desktop_.Messages();
     for (; messagesPrinted_ < messages.size(); ++messagesPrinted_)
         PrintMessage(messages[messagesPrinted_].caption, messages[messagesPrinted_].text);

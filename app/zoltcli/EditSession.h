@@ -1,60 +1,71 @@
 #pragma once
 
 #include "EditScript.h"
+#include "EditTarget.h"
+#include "io/ProgramEdition.h"
 #include "model/ObjectCollection.h"
-#include "platform/testing/FakeFrameHost.h"
 #include "platform/testing/ScriptedDesktop.h"
-#include "shell20/Application20.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace zolt {
-class DrawingWindow;
-}
-
 namespace zolt::cli {
 
-// The 2.0 application without a screen: the real frame, drawing windows,
-// editor, tools and commands, on the test platform's frame host and
-// desktop, played by an edit script as a user would play it.
+// One edition of the program without a screen: the real windows, editor,
+// tools and commands, on the test platform's hosts and desktop, played by
+// an edit script as a user would play it.
 //
-//     EditSession session({640, 480});
+//     EditSession session(ProgramEdition::Zolt20, std::nullopt);
+//     if (auto refused = session.FindRefusedAction(actions)) ...
 //     session.Start("in.zld");
 //     for (const EditAction& action : actions) session.Run(action, problem);
-//     session.Finish(problem);
+//     session.Finish();
 //     SaveDrawingFile(out, registry, *session.Result());
 //
 // Every message box is answered (queued answers first, then OK, or No when
-// it asks) and printed on standard error as "CAPTION: TEXT".
+// it asks) and printed on standard error as "CAPTION: TEXT". The timers a
+// window starts tick as the script's clock passes their periods.
 class EditSession {
 public:
-    explicit EditSession(IntSize clientSize);
+    // The client area is the edition's own size unless given.
+    EditSession(ProgramEdition edition, std::optional<IntSize> clientSize);
     ~EditSession();
     EditSession(const EditSession&) = delete;
     EditSession& operator=(const EditSession&) = delete;
 
-    // The first action naming a command no menu item has.
-    static std::optional<EditScriptError>
-    FindUnknownCommand(const std::vector<EditAction>& actions);
+    ProgramEdition Edition() const { return target_->Edition(); }
 
-    // Opens the one drawing window with the file loaded.
-    void Start(const std::string& file);
+    // The first action this edition cannot play at all: a command no menu
+    // item has, scrolling a window without scroll bars.
+    std::optional<EditScriptError> FindRefusedAction(const std::vector<EditAction>& actions) const;
+
+    // Starts the program with the file loaded; false when it refused to
+    // start.
+    bool Start(const std::string& file);
     // Plays one action; false, with what is wrong, when it cannot happen.
     bool Run(const EditAction& action, std::string& problem);
     // The script has ended: a button still held is let go where it is.
     void Finish();
     // Exit was chosen: the program has ended and plays no more.
-    bool HasQuit() const { return host_.quit; }
+    bool HasQuit() const { return target_->HasQuit(); }
     // The drawing of the active window; null when no window is open.
-    const Drawing* Result();
+    const Drawing* Result() { return target_->Result(); }
 
 private:
-    DrawingWindow* Active();
-    testing::FakeWindow& WindowOf(DrawingWindow& window);
-    void Point(DrawingWindow& window, const EditAction& action);
-    KeyState Keys(bool leftButton) const;
+    // A timer of the active window as the desktop keeps it: when it last
+    // ticked (or started).
+    struct Ticking {
+        const testing::FakeWindow* window = nullptr;
+        int id = 0;
+        std::uint32_t intervalMs = 0;
+        std::uint32_t last = 0;
+    };
+
+    std::optional<EditWindow> Window(std::string& problem);
+    void Point(EditWindow& window, const EditAction& action);
+    KeyState Keys() const;
 
     bool RunCommand(const EditAction& action, std::string& problem);
     bool SendMenuCommand(int id);
@@ -64,16 +75,22 @@ private:
     bool RunText(const std::u32string& text, std::string& problem);
     bool RunScroll(IntPoint position, std::string& problem);
 
+    // The clock moves on to tick: every timer whose period passed before
+    // then ticks, in time order.
+    void TickTimersUntil(std::uint32_t tick);
+    // Follows the timers the active window started and stopped.
+    void FollowTimers();
+
     // What the desktop does between two actions: the pending paints run,
     // and the messages shown are printed.
     void Idle();
 
     testing::ScriptedDesktop desktop_;
-    testing::FakeFrameHost host_;
-    Application20 app_;
-    std::vector<AcceleratorTemplate> hotKeys_;
+    std::unique_ptr<EditTarget> target_;
+    std::vector<Ticking> timers_;
     std::size_t messagesPrinted_ = 0;
-    bool buttonDown_ = false;
+    bool leftDown_ = false;
+    bool rightDown_ = false;
     bool shift_ = false;
     bool ctrl_ = false;
 };

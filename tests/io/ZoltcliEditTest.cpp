@@ -267,7 +267,8 @@ TEST_F(ZoltcliEditTest, FilesThatCannotBeReadOrWrittenExitWithTwo) {
         {kTwoMarks + " " + dir.File("no/such/dir.zld") + " " + Script(), 2,
          "ZOLT - stream error: Error code = "},
         {kTwoMarks + " " + Out() + " " + dir.File("missing.txt"), 2, "zoltcli: cannot read "},
-        {kTwoMarks + " " + Out(), 1, "usage: zoltcli edit IN.zld OUT.zld SCRIPT [--size WxH]\n"},
+        {kTwoMarks + " " + Out(), 1,
+         "usage: zoltcli edit IN.zld OUT.zld SCRIPT [--size WxH] [--edition 15]\n"},
         {kTwoMarks + " " + Out() + " " + Script() + " --size 0x480", 1, "usage: zoltcli edit"},
         {kTwoMarks + " " + Out() + " " + Script() + " --size 640", 1, "usage: zoltcli edit"},
     };
@@ -284,7 +285,7 @@ TEST_F(ZoltcliEditTest, FilesThatCannotBeReadOrWrittenExitWithTwo) {
 
 TEST_F(ZoltcliEditTest, HelpListsTheCommandAndItsActions) {
     const CliRun help = RunZoltcli("--help");
-    EXPECT_NE(help.out.find("zoltcli edit IN.zld OUT.zld SCRIPT [--size WxH]\n"),
+    EXPECT_NE(help.out.find("zoltcli edit IN.zld OUT.zld SCRIPT [--size WxH] [--edition 15]\n"),
               std::string::npos);
     const CliRun actions = RunZoltcli("edit --help");
     EXPECT_EQ(actions.exitCode, 0);

@@ -68,20 +68,25 @@ void FakeWindow::CreateCaret(std::int32_t w, std::int32_t h) {
     caretSize_ = {w, h};
 }
 
-bool FakeWindow::StartTimer(int id, std::uint32_t) {
+bool FakeWindow::StartTimer(int id, std::uint32_t intervalMs) {
     if (timersExhausted_)
         return false;
-    if (!TimerRunning(id))
-        timers_.push_back(id);
+    const auto running = std::find_if(timers_.begin(), timers_.end(),
+                                      [id](const RunningTimer& t) { return t.id == id; });
+    if (running != timers_.end())
+        running->intervalMs = intervalMs;
+    else
+        timers_.push_back({id, intervalMs});
     return true;
 }
 
 void FakeWindow::StopTimer(int id) {
-    std::erase(timers_, id);
+    std::erase_if(timers_, [id](const RunningTimer& t) { return t.id == id; });
 }
 
 bool FakeWindow::TimerRunning(int id) const {
-    return std::find(timers_.begin(), timers_.end(), id) != timers_.end();
+    return std::any_of(timers_.begin(), timers_.end(),
+                       [id](const RunningTimer& t) { return t.id == id; });
 }
 
 void FakeWindow::RunPendingPaint() {

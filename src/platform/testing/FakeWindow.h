@@ -20,6 +20,10 @@ public:
         IntRect area;
         bool erase = false;
     };
+    struct RunningTimer {
+        int id = 0;
+        std::uint32_t intervalMs = 0;
+    };
 
     explicit FakeWindow(IntRect client = {0, 0, 640, 480}) : client_(client) {}
 
@@ -72,6 +76,9 @@ public:
     void SetTimersExhausted(bool exhausted) { timersExhausted_ = exhausted; }
     void StopTimer(int id) override;
     bool TimerRunning(int id) const;
+    // The timers started and not stopped, oldest first, with their periods
+    // (starting a running one again gives it the new period).
+    const std::vector<RunningTimer>& Timers() const { return timers_; }
 
     // The pending invalid area (the union of what was invalidated since
     // the last paint) and every single request.
@@ -106,7 +113,7 @@ private:
     IntSize scrollRange_;
     IntPoint scrollPosition_;
     Colour background_ = kWhite;
-    std::vector<int> timers_;
+    std::vector<RunningTimer> timers_;
     bool timersExhausted_ = false;
     RecordingCanvas immediate_;
     RecordingCanvas painted_;
