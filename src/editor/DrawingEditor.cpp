@@ -28,7 +28,7 @@ DrawingEditor::DrawingEditor(EditorRecords& records, EditorHost& host, const Com
     tools_[std::size_t(ToolKind::RoundedRectangle)] = std::make_unique<RoundedRectangleTool>();
     tools_[std::size_t(ToolKind::Ellipse)] = std::make_unique<EllipseTool>();
     tools_[std::size_t(ToolKind::Line)] = std::make_unique<LineTool>();
-    tools_[std::size_t(ToolKind::Text)] = std::make_unique<TextTool>();
+    tools_[std::size_t(ToolKind::Text)] = std::make_unique<TextTool>(*this);
     files_ = std::make_unique<FileCommands>(*this);
 
     // A new drawing starts the program-wide gesture afresh, with the simple
@@ -128,6 +128,28 @@ void DrawingEditor::KeyUp(Key key) {
         records_.state.shiftDown = false;
 }
 
+void DrawingEditor::Character(char32_t c) {
+    if (records_.state.textEntryActive)
+        Typing().Type(c);
+}
+
+TextTool& DrawingEditor::Typing() {
+    return static_cast<TextTool&>(ToolOf(ToolKind::Text));
+}
+
+void DrawingEditor::FocusGained() {
+    Typing().CaretForFocus();
+}
+
+void DrawingEditor::EndText() {
+    if (!records_.state.textEntryActive)
+        return;
+    if (Window* window = HostWindow())
+        window->HideCaret();
+    Character(13);
+    records_.state.textEntryActive = false;
+}
+
 void DrawingEditor::Scrolled() {
     SyncScrollOffset();
     if (Window* window = HostWindow())
@@ -137,6 +159,8 @@ void DrawingEditor::Scrolled() {
 
 void DrawingEditor::FocusLost() {
     host_.EndText();
+    if (Window* window = HostWindow())
+        window->DestroyCaret();
     // The key-up of a Shift released elsewhere never comes here.
     records_.state.shiftDown = false;
     CaptureLost();

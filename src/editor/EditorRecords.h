@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brush/BrushSettings.h"
+#include "editor/DialogRecords.h"
 #include "editor/InteractionState.h"
 #include "editor/WorkingOptions.h"
 #include "io/ObjectRegistry.h"
@@ -18,6 +19,7 @@ struct EditorRecords {
     WorkingOptions& options;
     ObjectCollection& pasteBuffer;  // shared by all drawing windows
     const ObjectRegistry& registry; // the stream types of the drawing file
+    DialogRecords& dialogs;
 };
 
 } // namespace zolt

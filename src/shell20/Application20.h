@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brush/BrushSettings.h"
+#include "editor/DialogRecords.h"
 #include "editor/EditorRecords.h"
 #include "editor/InteractionState.h"
 #include "editor/WorkingOptions.h"
@@ -60,6 +61,7 @@ public:
     BrushSettings& Brushes() { return brushes_; }
     WorkingOptions& Options() { return options_; }
     ObjectCollection& PasteBuffer() { return pasteBuffer_; }
+    DialogRecords& Dialogs() { return dialogs_; }
     FrameWindow& FrameLogic() { return *frame_; }
 
 private:
@@ -69,6 +71,7 @@ private:
     WorkingOptions options_;
     ObjectCollection pasteBuffer_{100, 25};
     ObjectRegistry registry_;
+    DialogRecords dialogs_;
     EditorRecords records_;
     std::unique_ptr<FrameWindow> frame_;
 };

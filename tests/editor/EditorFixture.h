@@ -34,6 +34,13 @@ public:
     int menuUpdates = 0;
 };
 
+// The dialog records of a program started on this desktop.
+inline DialogRecords DialogsWithFonts(const Desktop& desktop) {
+    DialogRecords dialogs;
+    dialogs.textEntry.LoadFonts(desktop.InstalledFontFaces());
+    return dialogs;
+}
+
 inline CommandTable EditorTestCommands() {
     CommandTable table;
     RegisterEditCommands(table);
@@ -75,7 +82,8 @@ protected:
     WorkingOptions options;
     ObjectCollection pasteBuffer{100, 25};
     ObjectRegistry registry = ObjectRegistry::Edition20();
-    EditorRecords records{desktop, state, brushes, options, pasteBuffer, registry};
+    DialogRecords dialogs = DialogsWithFonts(desktop);
+    EditorRecords records{desktop, state, brushes, options, pasteBuffer, registry, dialogs};
     TestEditorHost host;
     CommandTable commands = EditorTestCommands();
     DrawingEditor editor{records, host, commands};

@@ -57,9 +57,13 @@ public:
     void ClearMessages() { messages_.clear(); }
     const std::vector<FileDialogRequest>& FileRequests() const { return fileRequests_; }
 
+    // Four faces in no order: TrueType "Sans" and "Serif", and "Fixed" and
+    // "Script", which are not TrueType.
+    static std::vector<FontFace> SampleFontFaces();
+
     ManualClock clock;
     ScreenMetrics screen;
-    std::vector<FontFace> fontFaces;
+    std::vector<FontFace> fontFaces = SampleFontFaces();
     int manualStarts = 0;
 
 private:

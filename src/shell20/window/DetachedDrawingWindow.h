@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brush/BrushSettings.h"
+#include "editor/DialogRecords.h"
 #include "editor/EditorRecords.h"
 #include "editor/InteractionState.h"
 #include "editor/WorkingOptions.h"
@@ -21,13 +22,17 @@ public:
     DetachedDrawingWindow(Desktop& desktop, const WorkingOptions& options)
         : options_(options),
           registry_(ObjectRegistry::Edition20()), records_{desktop,  state_,       brushes_,
-                                                           options_, pasteBuffer_, registry_},
-          window_(records_, *this, commands_) {}
+                                                           options_, pasteBuffer_, registry_,
+                                                           dialogs_},
+          window_(records_, *this, commands_) {
+        dialogs_.textEntry.LoadFonts(desktop.InstalledFontFaces());
+    }
 
     DrawingWindow& Get() { return window_; }
 
 private:
-    void EndText() override {}
+    // With no frame, the window ends its own text entry.
+    void EndText() override { window_.Editor().EndText(); }
     void SetActive(DrawingWindow&) override {}
     void UpdateMenus() override {}
     void SetMenuItemEnabled(int, bool) override {}
@@ -37,6 +42,7 @@ private:
     WorkingOptions options_;
     ObjectCollection pasteBuffer_;
     ObjectRegistry registry_;
+    DialogRecords dialogs_;
     EditorRecords records_;
     CommandTable commands_; // paints only: it runs no command
     DrawingWindow window_;
