@@ -1,5 +1,6 @@
 #include "objects/TextLineDialogs.h"
 
+#include "model/DialogMessages.h"
 #include "model/DrawingObject.h"
 #include "model/NumberText.h"
 #include "objects/TextDialogControls.h"
@@ -121,9 +122,24 @@ TransferBinding MoveBinding(TextMoveRecord& r, const ScreenMetrics& screen) {
     return binding;
 }
 
+// A text field whose text must hold at least one character of the Windows
+// character set: a text of nothing else would make an empty text line.
+class TextLineField : public TextField {
+public:
+    using TextField::TextField;
+    bool IsValid(DialogControls& controls) const override {
+        if (!Utf8ToCp1252(controls.Text(Id())).empty())
+            return true;
+        ShowDataError(controls, texts::kTextEmptyMessage);
+        controls.SelectAllText(Id());
+        controls.SetFocus(Id());
+        return false;
+    }
+};
+
 TransferBinding EditBinding(std::string& text) {
     TransferBinding binding;
-    binding.Text(textdialogs::edit::kText, text);
+    binding.Add<TextLineField>(textdialogs::edit::kText, text);
     return binding;
 }
 

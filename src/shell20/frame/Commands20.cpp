@@ -4,6 +4,7 @@
 #include "editor/commands/EditorCommands.h"
 #include "resources/BrushDialogs.h"
 #include "resources/CommandIds20.h"
+#include "resources/TextDialogs.h"
 
 namespace zolt {
 
@@ -22,17 +23,12 @@ void RegisterPendingItems(CommandTable& table) {
     const auto lines = [](const DrawingEditor& e) {
         return KindSelected(e, &SelectionCounts::lines);
     };
-    const auto texts = [](const DrawingEditor& e) {
-        return KindSelected(e, &SelectionCounts::textLines);
-    };
     for (const int id : {kAlterUniformly, kAlterVariable, kMoveStrokes, kOutline})
         table.Register(id, {{}, StrokesSelected});
     for (const int id : {kShapeAlter, kShapeMove})
         table.Register(id, {{}, shapes});
     for (const int id : {kLineAlter, kLineMove})
         table.Register(id, {{}, lines});
-    for (const int id : {kTextAlter, kTextMove, kTextEdit})
-        table.Register(id, {{}, texts});
     for (const int id : {kPrint, kCopyToClipboard})
         table.Register(id, {{}, HoldsObjects});
 }
@@ -46,6 +42,8 @@ CommandTable MakeCommands20() {
     RegisterFileCommands(table, commands::kOpen);
     RegisterToolCommands(table);
     RegisterBrushSetupCommands(table, StrokeSetupUniform(), StrokeSetupVariable());
+    RegisterTextCommands(table, {TextSetupDialogTemplate(), TextAlterDialogTemplate(),
+                                 TextMoveDialogTemplate(), TextEditDialogTemplate()});
     RegisterPendingItems(table);
     return table;
 }
