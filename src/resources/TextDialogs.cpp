@@ -123,7 +123,7 @@ DialogTemplate MakeTextLook() {
         c.push_back(Label(names[i], {120, row, 26, 10}));
         c.push_back(Shown(id::kRed + i, {148, row, 20, 10}));
     }
-    c.push_back(Button(kOkButtonId, "&OK", {65, 80, kButtonWidth, kButtonHeight}));
+    c.push_back(Button(kOkButtonId, "OK", {65, 80, kButtonWidth, kButtonHeight}));
     return d;
 }
 

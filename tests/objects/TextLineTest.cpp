@@ -4,6 +4,8 @@
 #include "model/Real48.h"
 #include "platform/testing/FakeWindow.h"
 #include "platform/testing/RecordingCanvas.h"
+#include "platform/testing/ScriptedDesktop.h"
+#include "resources/TextDialogs.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -321,6 +323,49 @@ TEST(TextLineTest, DuplicateIsAnExactCopyThatIgnoresTheOffset) {
     EXPECT_TRUE(copy.trueType);
     EXPECT_EQ(copy.GetText(), "abc");
     EXPECT_EQ(Point(copy.corners[2]), (Point{5, 6}));
+}
+
+// A quarter turn anticlockwise: the outline stands from (100, 18) to
+// (116, 50), a point of its bounds outside the turned outline misses.
+TEST(TextLineTest, LookHitsInsideTheTurnedOutlineAndShowsTheRealisedFont) {
+    TextLine t;
+    t.SetText("abcd");
+    t.SetAnchor(100, 50);
+    t.trueType = true;
+    t.font.escapement = 450;
+    t.font.height = 20;
+    t.font.width = 10;
+    t.font.weight = 700;
+    t.font.SetFaceName("Caf\xE9");
+    t.colour = {1, 2, 3};
+    FakeWindow window;
+    t.LayOut(window);
+    t.RecomputeBounds();
+    testing::ScriptedDesktop desktop;
+    const LookDialogs dialogs{desktop, TextLookDialogTemplate()};
+
+    // Inside the bounds, outside the outline that leans across them.
+    EXPECT_FALSE(t.Look(window, dialogs, t.bounds.left + 1, t.bounds.top + 1));
+    EXPECT_TRUE(desktop.Dialogs().empty());
+    EXPECT_TRUE(window.Immediate().Figures().empty());
+
+    desktop.QueueDialogScript("OK");
+    EXPECT_TRUE(t.Look(window, dialogs, 115, 40));
+    const auto outline = window.Immediate().FiguresOf(DrawnFigure::Type::Polyline);
+    ASSERT_EQ(outline.size(), 1u);
+    EXPECT_EQ(outline[0].pen, (Pen{PenStyle::Dot, 1, kBlack}));
+    ASSERT_EQ(outline[0].points.size(), 5u);
+    EXPECT_EQ(outline[0].points.front(), (IntPoint{100, 50}));
+    EXPECT_EQ(outline[0].points.back(), outline[0].points.front());
+
+    ASSERT_EQ(desktop.Dialogs().size(), 1u);
+    const testing::DialogRun& shown = desktop.Dialogs()[0];
+    EXPECT_EQ(shown.name, "TEXT_LOOK");
+    const std::pair<ControlId, std::string> expected[] = {
+        {100, "Caf\xC3\xA9"},   {101, "20"}, {102, "10"}, {103, "700"},
+        {110, "Weight (bold)"}, {104, "1"},  {105, "2"},  {106, "3"}};
+    for (const auto& [id, text] : expected)
+        EXPECT_EQ(shown.Control(id)->text, text) << id;
 }
 
 } // namespace
