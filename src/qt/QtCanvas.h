@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Canvas.h"
+#include "qt/QtFonts.h"
 
 #include <QColor>
 #include <QFont>
@@ -13,11 +14,6 @@
 namespace zolt::qt {
 
 QColor ToQColor(Colour colour);
-
-// QFont realising a logical font: pixel size from the height, weight,
-// italic, underline and strike-out. The escapement is applied by the canvas
-// as a rotation.
-QFont ToQFont(const LogicalFont& font);
 
 // A device context over a QPainter on an image (the backing image of a
 // window, or any offscreen image). Units are the image's logical pixels:
@@ -78,7 +74,7 @@ private:
     void ApplyNoBrush();
     bool PenIsSolidHairline() const;
     void FillSpan(int x, int y, int w, int h, const QColor& colour);
-    const QFont& CurrentFont();
+    const RealisedFont& CurrentFont();
 
     QPainter painter_;
     std::function<void()> released_;
@@ -89,8 +85,7 @@ private:
     bool transparent_ = false;
     IntPoint origin_;
     Colour textColour_ = kBlack;
-    std::optional<QFont> font_;
-    std::int16_t escapement_ = 0;
+    std::optional<RealisedFont> font_;
 
     // What the painter was last given.
     Pen appliedPen_;
