@@ -30,24 +30,24 @@ void ColourRows(std::vector<ControlTemplate>& c, ControlId red, std::int32_t cha
 
 DialogTemplate MakeTextSetup() {
     namespace id = textdialogs::setup;
-    DialogTemplate d{"TEXT_SETUP", "ZOLT - setup text", 236, 132, {}};
+    DialogTemplate d{"TEXT_SETUP", "ZOLT - setup text", 240, 132, {}};
     auto& c = d.controls;
     c.push_back(Label("&Font:", {6, 4, 90, 10}));
     c.push_back(List(id::kFaceList, {6, 14, 96, 112}));
-    c.push_back(Group(" Size:", {108, 4, 64, 28}));
+    c.push_back(Group(" Size:", {108, 4, 68, 28}));
     c.push_back(Label("&Height", {114, 16, 28, kRowHeight}));
-    c.push_back(NumberEdit(id::kHeight, 3, {144, 15, 22, kRowHeight}));
-    c.push_back(Group(" Weight:", {108, 36, 64, 56}));
+    c.push_back(NumberEdit(id::kHeight, 3, {148, 15, 22, kRowHeight}));
+    c.push_back(Group(" Weight:", {108, 36, 68, 56}));
     c.push_back(Radio(id::kNormal, "&Normal", 1, {114, 47, 52, kRowHeight}));
     c.push_back(Radio(id::kBold, "&Bold", 1, {114, 60, 52, kRowHeight}));
-    c.push_back(Radio(id::kOther, "O&ther", 1, {114, 73, 30, kRowHeight}));
-    c.push_back(NumberEdit(id::kOtherWeight, 3, {144, 73, 22, kRowHeight}));
+    c.push_back(Radio(id::kOther, "O&ther", 1, {114, 73, 34, kRowHeight}));
+    c.push_back(NumberEdit(id::kOtherWeight, 3, {148, 73, 22, kRowHeight}));
     c.push_back(CheckBox(id::kItalic, "&Italic", {114, 98, 56, kRowHeight}));
     c.push_back(CheckBox(id::kUnderline, "&Underline", {114, 112, 56, kRowHeight}));
-    c.push_back(Group(" Colour:", {178, 4, 54, 56}));
-    ColourRows(c, id::kRed, 3, 182, 15);
-    c.push_back(Button(kOkButtonId, "&OK", {182, 92, kButtonWidth, kButtonHeight}));
-    c.push_back(Button(kCancelButtonId, "&Cancel", {182, 110, kButtonWidth, kButtonHeight}));
+    c.push_back(Group(" Colour:", {182, 4, 54, 56}));
+    ColourRows(c, id::kRed, 3, 186, 15);
+    c.push_back(Button(kOkButtonId, "&OK", {186, 92, kButtonWidth, kButtonHeight}));
+    c.push_back(Button(kCancelButtonId, "&Cancel", {186, 110, kButtonWidth, kButtonHeight}));
     return d;
 }
 
