@@ -1,15 +1,113 @@
 // libFuzzer target: the drawing-file loader on any bytes. Loading must
 // never crash or allocate without bound; what it keeps must save, and that
-// file must load and save again to the same bytes.
+// file must load and save again to the same bytes. What it keeps is then
+// used as a drawing window uses it: painted (at the origin and scrolled),
+// its handles drawn, hit-tested and hovered at a few points, and exported
+// to EPS in memory. Every device coordinate painted stays in the device
+// range.
+#include "io/EpsExport.h"
 #include "io/ObjectRegistry.h"
 #include "io/ObjectStream.h"
+#include "platform/testing/RecordingCanvas.h"
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
+
+using zolt::DrawingObject;
+using zolt::IntPoint;
+using zolt::IntRect;
+
+// A window of 640 x 480 client pixels at the origin and scrolled.
+constexpr IntRect kWindow{0, 0, 640, 480};
+constexpr std::array<IntPoint, 2> kScrolls{{{0, 0}, {500, 700}}};
+// Client points the pointer visits: corners, the middle, and outside.
+constexpr std::array<IntPoint, 5> kPointer{{{0, 0}, {320, 240}, {639, 479}, {-7, 13}, {700, 500}}};
+
+void Require(bool condition) {
+    if (!condition)
+        std::abort();
+}
+
+// Handles reach 5 pixels beyond the coordinate they are centred on.
+bool InDeviceRange(std::int32_t v) {
+    return v >= -zolt::kDeviceCoordinateLimit - 5 && v <= zolt::kDeviceCoordinateLimit + 5;
+}
+
+void RequireInDeviceRange(const zolt::testing::RecordingCanvas& canvas) {
+    for (const zolt::testing::DrawnFigure& f : canvas.Figures()) {
+        for (const IntPoint p : f.points)
+            Require(InDeviceRange(p.x) && InDeviceRange(p.y));
+        const IntRect& r = f.rect;
+        Require(InDeviceRange(r.left) && InDeviceRange(r.top) && InDeviceRange(r.right) &&
+                InDeviceRange(r.bottom));
+    }
+}
+
+// What the drawing window's paint does: the objects whose client bounds
+// meet the window, then the handles of the selected ones in Xor.
+void Paint(zolt::Drawing& drawing, IntPoint scroll) {
+    zolt::testing::RecordingCanvas canvas;
+    canvas.SetWindowOrigin(scroll);
+    canvas.SetTransparentBackground(true);
+    for (DrawingObject& object : drawing)
+        if (object.ClientBounds(scroll).Intersects(kWindow))
+            object.Paint(canvas, kWindow);
+    {
+        const zolt::ScopedMixMode xorMode(canvas, zolt::MixMode::Xor);
+        for (const DrawingObject& object : drawing)
+            if (object.IsSelected())
+                object.DrawHandles(canvas);
+    }
+    RequireInDeviceRange(canvas);
+}
+
+// What the pointer asks of a drawing: the topmost object under it, and the
+// handle of a selected object it hovers over, with the repaint rectangle
+// (client bounds grown by the handles' margin) of each.
+void PointAt(const zolt::Drawing& drawing, IntPoint scroll) {
+    for (const IntPoint client : kPointer) {
+        const DrawingObject* under = nullptr;
+        for (const DrawingObject& object : drawing)
+            if (object.IsUnder(client, scroll))
+                under = &object;
+        if (under)
+            Require(!under->ClientBounds(scroll).Inflate(11).IsEmpty());
+        for (const DrawingObject& object : drawing) {
+            if (!object.IsSelected())
+                continue;
+            for (const IntPoint centre : object.HandleCentres()) {
+                const IntRect square = zolt::HandleSquare(centre - scroll);
+                Require(square.Contains(centre - scroll));
+                (void)square.Contains(client);
+            }
+        }
+    }
+}
+
+// The export in memory: what comes out ends with the trailer.
+void ExportEps(const zolt::Drawing& drawing) {
+    if (zolt::CountSelectedStrokes(drawing) == 0)
+        return;
+    std::string last;
+    zolt::WriteEps(drawing, "fuzz.eps", zolt::CalendarDate{},
+                   [&](std::string_view piece) { last = piece; });
+    Require(last.ends_with("%%EOF\r\n"));
+}
+
+void Use(zolt::Drawing& drawing) {
+    for (const IntPoint scroll : kScrolls) {
+        Paint(drawing, scroll);
+        PointAt(drawing, scroll);
+    }
+    ExportEps(drawing);
+}
 
 void CheckEdition(std::span<const std::uint8_t> bytes, const zolt::ObjectRegistry& registry) {
     zolt::Drawing drawing;
@@ -24,6 +122,7 @@ void CheckEdition(std::span<const std::uint8_t> bytes, const zolt::ObjectRegistr
     (void)zolt::WriteDrawing(again, registry, resaved);
     if (resaved != saved)
         std::abort();
+    Use(drawing);
 }
 
 } // namespace

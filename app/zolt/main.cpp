@@ -3,40 +3,39 @@
 #include "Version.h"
 #include "qt/QtDesktop.h"
 #include "qt/QtFrame.h"
+#include "qt/QtProgramStart.h"
 #include "shell20/Application20.h"
 
 #include <QApplication>
-#include <QStringList>
-#include <QStyleFactory>
-#include <cstdio>
-#include <cstring>
 #include <string>
-#include <vector>
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: zolt [OPTION]... [FILE]...\n"
+    "Opens each drawing FILE (.ZLD) in a drawing window of its own; with no FILE,\n"
+    "one empty drawing window.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help     show this help and exit\n"
+    "      --version  show the version and exit\n"
+    "Qt's own options, such as -platform NAME and -style NAME, are taken as well.\n";
+
+} // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("zolt %s\n", zolt::kVersion);
-        return 0;
-    }
+    if (const auto answered = zolt::qt::AnswerWithoutTheDesktop(
+            argc, argv, kUsage, std::string("zolt ") + zolt::kVersion))
+        return *answered;
 
     QApplication application(argc, argv);
-    QApplication::setApplicationName("ZOLT");
-    QApplication::setApplicationVersion(zolt::kVersion);
-    if (QStyle* style = QStyleFactory::create("Fusion"))
-        QApplication::setStyle(style);
-    // The frame decides when the program ends (every drawing agreed to close).
-    QApplication::setQuitOnLastWindowClosed(false);
-
-    std::vector<std::string> files;
-    const QStringList arguments = QApplication::arguments();
-    for (qsizetype i = 1; i < arguments.size(); ++i)
-        files.push_back(arguments[i].toStdString());
+    zolt::qt::SetUpApplication(zolt::kVersion);
 
     zolt::qt::QtDesktop desktop;
     zolt::qt::QtFrame frame(zolt::Application20::Menu(), zolt::Application20::HotKeys());
     zolt::Application20 program(frame, desktop);
     frame.SetHandler(program.Frame());
     frame.show();
-    program.Start(files);
+    program.Start(zolt::qt::FileArguments());
     return application.exec();
 }

@@ -11,8 +11,8 @@ void PrintMessage(std::string_view caption, std::string_view text) {
                  text.data());
 }
 
-void PrintStreamError(ProgramEdition edition, const StreamError& error) {
-    PrintMessage(StreamErrorCaption(edition), StreamErrorText(edition, error));
+void PrintStreamError(ProgramEdition edition, const StreamError& error, std::string_view path) {
+    PrintMessage(StreamErrorCaption(edition), StreamErrorMessage(edition, error, path));
 }
 
 namespace {

@@ -19,8 +19,8 @@ inline constexpr int kFileError = 2;
 // "caption: text".
 void PrintMessage(std::string_view caption, std::string_view text);
 
-// Prints the stream error message of the edition.
-void PrintStreamError(ProgramEdition edition, const StreamError& error);
+// Prints the stream error message of the edition for the file at path.
+void PrintStreamError(ProgramEdition edition, const StreamError& error, std::string_view path);
 
 // Prints "usage: zoltcli " + usage on standard error and answers kUsageError.
 int UsageError(std::string_view usage);

@@ -17,6 +17,7 @@ inline constexpr std::string_view kResaveUsage = "resave IN.zld OUT.zld [--editi
 inline constexpr std::string_view kEpsUsage = "eps IN.zld OUT.eps [--date YYYY-MM-DD]";
 inline constexpr std::string_view kRenderUsage =
     "render IN.zld OUT.png [--size WxH] [--scroll X,Y] [--background INDEX]";
+inline constexpr std::string_view kEditUsage = "edit IN.zld OUT.zld SCRIPT [--size WxH]";
 // replay's full usage, with every option, is kReplayUsage (ReplayOptions.h),
 // shown by "zoltcli replay --help" and on a usage error.
 inline constexpr std::string_view kReplayShortUsage = "replay SCRIPT OUT.zld [options]";
@@ -26,5 +27,6 @@ int RunResave(const Arguments& args);
 int RunEps(const Arguments& args);
 int RunReplay(const Arguments& args);
 int RunRender(const Arguments& args);
+int RunEdit(const Arguments& args);
 
 } // namespace zolt::cli

@@ -5,6 +5,7 @@
 #include "brush/Stroke.h"
 #include "io/DrawingFile.h"
 #include "io/ObjectRegistry.h"
+#include "model/NumberText.h"
 #include "objects/Line.h"
 #include "objects/Shape.h"
 #include "objects/TextLine.h"
@@ -46,9 +47,10 @@ std::string JsonString(std::string_view text) {
             out += '\\';
             out += char(b);
         } else if (b < 0x20 || b == 0x7F) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", unsigned(b));
-            out += escape;
+            constexpr char kHexDigits[] = "0123456789abcdef";
+            out += "\\u00";
+            out += kHexDigits[b >> 4];
+            out += kHexDigits[b & 0xF];
         } else if (b >= 0x80 && b < 0xA0) {
             AppendUtf8(out, kWindows1252High[b - 0x80]);
         } else {
@@ -78,8 +80,7 @@ std::string Pair(const RealPoint& p) {
 }
 
 std::string Rgb(Colour c) {
-    return "[" + std::to_string(c.red) + ", " + std::to_string(c.green) + ", " +
-           std::to_string(c.blue) + "]";
+    return "[" + NumberText(c.red) + ", " + NumberText(c.green) + ", " + NumberText(c.blue) + "]";
 }
 
 std::string TypeName(ObjectKind kind) {
@@ -102,17 +103,17 @@ std::string TypeName(ObjectKind kind) {
 }
 
 std::string StrokeFields(const Stroke& s) {
-    std::string out = ", \"displayStep\": " + std::to_string(s.displayStep) +
+    std::string out = ", \"displayStep\": " + NumberText(s.displayStep) +
                       ", \"frameOnly\": " + Bool(s.frameOnly != 0) +
-                      ", \"capacity\": " + std::to_string(s.marks.Capacity()) +
-                      ", \"growth\": " + std::to_string(s.marks.Growth()) + ", \"marks\": [";
+                      ", \"capacity\": " + NumberText(s.marks.Capacity()) +
+                      ", \"growth\": " + NumberText(s.marks.Growth()) + ", \"marks\": [";
     bool first = true;
     for (const BrushMark& m : s.marks) {
         out += first ? "[" : ", [";
         first = false;
         out += Number(m.x1) + ", " + Number(m.y1) + ", " + Number(m.x2) + ", " + Number(m.y2) +
-               ", " + std::to_string(m.red) + ", " + std::to_string(m.green) + ", " +
-               std::to_string(m.blue) + "]";
+               ", " + NumberText(m.red) + ", " + NumberText(m.green) + ", " + NumberText(m.blue) +
+               "]";
     }
     return out + "]";
 }
@@ -129,18 +130,17 @@ std::string LineFields(const Line& l) {
 }
 
 std::string FontObject(const LogicalFont& f) {
-    return "{\"height\": " + std::to_string(f.height) + ", \"width\": " + std::to_string(f.width) +
-           ", \"escapement\": " + std::to_string(f.escapement) +
-           ", \"orientation\": " + std::to_string(f.orientation) +
-           ", \"weight\": " + std::to_string(f.weight) +
-           ", \"italic\": " + std::to_string(f.italic) +
-           ", \"underline\": " + std::to_string(f.underline) +
-           ", \"strikeOut\": " + std::to_string(f.strikeOut) +
-           ", \"charSet\": " + std::to_string(f.charSet) +
-           ", \"outPrecision\": " + std::to_string(f.outPrecision) +
-           ", \"clipPrecision\": " + std::to_string(f.clipPrecision) +
-           ", \"quality\": " + std::to_string(f.quality) +
-           ", \"pitchAndFamily\": " + std::to_string(f.pitchAndFamily) +
+    return "{\"height\": " + NumberText(f.height) + ", \"width\": " + NumberText(f.width) +
+           ", \"escapement\": " + NumberText(f.escapement) +
+           ", \"orientation\": " + NumberText(f.orientation) +
+           ", \"weight\": " + NumberText(f.weight) + ", \"italic\": " + NumberText(f.italic) +
+           ", \"underline\": " + NumberText(f.underline) +
+           ", \"strikeOut\": " + NumberText(f.strikeOut) +
+           ", \"charSet\": " + NumberText(f.charSet) +
+           ", \"outPrecision\": " + NumberText(f.outPrecision) +
+           ", \"clipPrecision\": " + NumberText(f.clipPrecision) +
+           ", \"quality\": " + NumberText(f.quality) +
+           ", \"pitchAndFamily\": " + NumberText(f.pitchAndFamily) +
            ", \"faceName\": " + JsonString(f.FaceName()) + "}";
 }
 
@@ -192,7 +192,7 @@ int RunDump(const Arguments& args) {
     }
     std::fflush(stdout);
     if (error) {
-        PrintStreamError(edition, *error);
+        PrintStreamError(edition, *error, files[0]);
         return kFileError;
     }
     return kDone;

@@ -6,9 +6,10 @@
 #include "io/EpsExport.h"
 #include "io/ObjectRegistry.h"
 
+#include <charconv>
 #include <chrono>
-#include <cstdio>
 #include <ctime>
+#include <string_view>
 
 namespace zolt::cli {
 
@@ -20,14 +21,20 @@ CalendarDate FromYearMonthDay(const std::chrono::year_month_day& ymd) {
             int(wd.c_encoding())};
 }
 
+// The digits of text, all of them, as a number.
+bool Digits(std::string_view text, unsigned& value) {
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    return !text.empty() && text[0] != '-' && result.ec == std::errc() && result.ptr == end;
+}
+
 // YYYY-MM-DD, a real calendar day.
-bool ParseDate(const std::string& text, CalendarDate& date) {
-    int y = 0;
-    unsigned m = 0, d = 0;
-    char tail = 0;
-    if (text.size() != 10 || std::sscanf(text.c_str(), "%4d-%2u-%2u%c", &y, &m, &d, &tail) != 3)
+bool ParseDate(std::string_view text, CalendarDate& date) {
+    unsigned y = 0, m = 0, d = 0;
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !Digits(text.substr(0, 4), y) ||
+        !Digits(text.substr(5, 2), m) || !Digits(text.substr(8, 2), d))
         return false;
-    const std::chrono::year_month_day ymd{std::chrono::year(y), std::chrono::month(m),
+    const std::chrono::year_month_day ymd{std::chrono::year(int(y)), std::chrono::month(m),
                                           std::chrono::day(d)};
     if (!ymd.ok())
         return false;
@@ -61,7 +68,7 @@ int RunEps(const Arguments& args) {
 
     Drawing drawing;
     if (const auto error = LoadDrawingFile(files[0], ObjectRegistry::Edition20(), drawing)) {
-        PrintStreamError(ProgramEdition::Zolt20, *error);
+        PrintStreamError(ProgramEdition::Zolt20, *error, files[0]);
         return kFileError;
     }
     const EpsResult result = ExportEps(drawing, files[1], date);

@@ -12,8 +12,9 @@
 
 #include <QGuiApplication>
 #include <QImage>
-#include <cstdio>
+#include <charconv>
 #include <memory>
+#include <string_view>
 #endif
 
 namespace zolt::cli {
@@ -30,10 +31,17 @@ struct RenderRequest {
     int background = 0;
 };
 
-bool ParsePair(const std::string& text, char separator, int& a, int& b) {
-    char tail = 0;
-    const char format[] = {'%', 'd', separator, '%', 'd', '%', 'c', 0};
-    return std::sscanf(text.c_str(), format, &a, &b, &tail) == 2;
+// The whole of text as one decimal number.
+bool WholeNumber(std::string_view text, int& value) {
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    return result.ec == std::errc() && result.ptr == end;
+}
+
+bool ParsePair(std::string_view text, char separator, int& a, int& b) {
+    const std::size_t at = text.find(separator);
+    return at != std::string_view::npos && WholeNumber(text.substr(0, at), a) &&
+           WholeNumber(text.substr(at + 1), b);
 }
 
 bool ParseRequest(const Arguments& args, RenderRequest& request) {
@@ -55,9 +63,7 @@ bool ParseRequest(const Arguments& args, RenderRequest& request) {
             request.scrollUnits = {x / kScrollUnit, y / kScrollUnit};
         } else if (a == "--background" && hasValue) {
             int index = -1;
-            char tail = 0;
-            if (std::sscanf(args[++i].c_str(), "%d%c", &index, &tail) != 1 || index < 0 ||
-                index >= kBackgroundColourCount)
+            if (!WholeNumber(args[++i], index) || index < 0 || index >= kBackgroundColourCount)
                 return false;
             request.background = index;
         } else if (a.rfind("--", 0) == 0) {

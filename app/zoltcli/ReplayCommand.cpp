@@ -10,6 +10,7 @@
 #include "io/DrawingFile.h"
 #include "io/ObjectRegistry.h"
 #include "model/DialogMessages.h"
+#include "model/NumberText.h"
 
 #include <cstdio>
 #include <fstream>
@@ -33,8 +34,8 @@ std::optional<std::string> ReadScript(const std::string& path) {
 }
 
 void ReportLine(const std::string& script, int line, std::string_view message) {
-    std::fprintf(stderr, "zoltcli: %s, line %d: %.*s\n", script.c_str(), line, int(message.size()),
-                 message.data());
+    const std::string where = script + ", line " + NumberText(line);
+    std::fprintf(stderr, "zoltcli: %s: %.*s\n", where.c_str(), int(message.size()), message.data());
 }
 
 // The drawing window's side of a stroke: pointer, Shift and the capture
@@ -155,7 +156,7 @@ int RunReplay(const Arguments& args) {
 
     if (const auto error =
             SaveDrawingFile(setup.output, ObjectRegistry::Edition20(), run.Result())) {
-        PrintStreamError(ProgramEdition::Zolt20, *error);
+        PrintStreamError(ProgramEdition::Zolt20, *error, setup.output);
         return kFileError;
     }
     return kDone;

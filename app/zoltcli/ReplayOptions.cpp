@@ -2,6 +2,7 @@
 
 #include "brush/BrushSetupRanges.h"
 #include "model/DialogMessages.h"
+#include "model/NumberText.h"
 
 #include <array>
 #include <charconv>
@@ -75,7 +76,7 @@ public:
                  std::vector<std::int32_t*> targets, Range range) {
         const auto numbers = NumberList(value, targets.size());
         if (!numbers) {
-            Usage(std::string(option) + " expects " + std::to_string(targets.size()) +
+            Usage(std::string(option) + " expects " + NumberText(std::int64_t(targets.size())) +
                   " comma-separated number(s)");
             return false;
         }

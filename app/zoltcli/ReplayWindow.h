@@ -41,7 +41,7 @@ public:
     IntPoint ScrollPosition() const override { return scrollPosition_; }
     void SetScrollPosition(IntPoint p) override { scrollPosition_ = p; }
     void SetBackground(Colour) override {}
-    void StartTimer(int, std::uint32_t) override {}
+    bool StartTimer(int, std::uint32_t) override { return false; }
     void StopTimer(int) override {}
 
 private:

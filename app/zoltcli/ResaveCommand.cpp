@@ -18,11 +18,11 @@ int RunResave(const Arguments& args) {
     Drawing drawing;
     if (const auto error = LoadDrawingFile(files[0], registry, drawing)) {
         // What was read is not written out: a partial copy would look whole.
-        PrintStreamError(edition, *error);
+        PrintStreamError(edition, *error, files[0]);
         return kFileError;
     }
     if (const auto error = SaveDrawingFile(files[1], registry, drawing)) {
-        PrintStreamError(edition, *error);
+        PrintStreamError(edition, *error, files[1]);
         return kFileError;
     }
     return kDone;

@@ -20,6 +20,7 @@ constexpr CommandEntry kCommands[] = {
     {"eps", zolt::cli::kEpsUsage, zolt::cli::RunEps},
     {"replay", zolt::cli::kReplayShortUsage, zolt::cli::RunReplay},
     {"render", zolt::cli::kRenderUsage, zolt::cli::RunRender},
+    {"edit", zolt::cli::kEditUsage, zolt::cli::RunEdit},
 };
 
 void PrintUsage(std::FILE* out) {

@@ -44,6 +44,35 @@ public:
     // mode 1 mirrors left to right about x = px, any other top to bottom.
     void Flip(std::int16_t mode, double px, double py) override;
 
+    // Alteration (StrokeAlteration.cpp): each mark's nib or colour changes in
+    // place. The uniform, size and angle alterations make bounds cover every
+    // mark again; colour leaves it alone; anchor and centre stay. lo and hi
+    // are the attribute's bounds: percent of the stroke's own scale, radians
+    // for Slope. A stroke without marks is left as it is.
+    void AlterUniformly(double size, double angle, std::int16_t dr, std::int16_t dg,
+                        std::int16_t db) override;
+    void AlterColourByLength(const ColourBoundIncrements& c, double lo, double hi) override;
+    void AlterColourBySpeed(const ColourBoundIncrements& c, double lo, double hi) override;
+    void AlterColourByIndex(const ColourBoundIncrements& c, double lo, double hi) override;
+    void AlterColourByCurvature(const ColourBoundIncrements& c, double lo, double hi) override;
+    void AlterColourBySlope(const ColourBoundIncrements& c, double lo, double hi) override;
+    void AlterSizeByLength(double incLo, double incHi, double lo, double hi) override;
+    void AlterSizeBySpeed(double incLo, double incHi, double lo, double hi) override;
+    void AlterSizeByIndex(double incLo, double incHi, double lo, double hi) override;
+    void AlterSizeByCurvature(double incLo, double incHi, double lo, double hi) override;
+    void AlterSizeBySlope(double incLo, double incHi, double lo, double hi) override;
+    void AlterAngleByLength(double incLo, double incHi, double lo, double hi) override;
+    void AlterAngleBySpeed(double incLo, double incHi, double lo, double hi) override;
+    void AlterAngleByIndex(double incLo, double incHi, double lo, double hi) override;
+    void AlterAngleByCurvature(double incLo, double incHi, double lo, double hi) override;
+    void AlterAngleBySlope(double incLo, double incHi, double lo, double hi) override;
+
+    // Outline (StrokeOutline.cpp): the list of marks is rewritten; strokes
+    // with fewer than 4 marks are left as they are.
+    void Smooth(std::int16_t times) override;
+    void AddRemoveMarks(std::int16_t k) override;
+    void CurveFit(std::int16_t times) override;
+
     // Adds a mark at the end; false when the stroke holds the most it can.
     bool AddMark(const BrushMark& mark) { return marks.Append(mark); }
     std::int32_t MarkCount() const { return marks.Count(); }

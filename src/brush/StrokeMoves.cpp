@@ -6,17 +6,6 @@ namespace zolt {
 
 namespace {
 
-// The x displacement of a skew at height y: D on the top edge and above, 0
-// on the middle line, -D on the bottom edge and below, linear between.
-double SkewDisplacement(const SkewParameters& skew, double y) {
-    const double t2 = skew.x0; // the reference x after the drag
-    const double t = skew.x1;  // and before it
-    const double middle = (skew.yTop + skew.yBottom) / 2.0;
-    if (y < middle)
-        return Interpolate(t2, t, y, skew.yTop, middle) - t;
-    return Interpolate(t, 2.0 * t - t2, y, middle, skew.yBottom) - t;
-}
-
 template <typename Map> void MapEnds(MarkCollection& marks, BoundsAccumulator& extent, Map map) {
     for (BrushMark& m : marks) {
         const Point p1 = map(Point{m.x1, m.y1});

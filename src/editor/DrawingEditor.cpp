@@ -24,10 +24,10 @@ DrawingEditor::DrawingEditor(EditorRecords& records, EditorHost& host, const Com
     tools_[std::size_t(ToolKind::Skew)] = std::make_unique<SkewTool>(*this);
     tools_[std::size_t(ToolKind::Brush)] =
         std::make_unique<BrushTool>(*this, records_.desktop.GetClock());
-    tools_[std::size_t(ToolKind::Rectangle)] = std::make_unique<RectangleTool>();
-    tools_[std::size_t(ToolKind::RoundedRectangle)] = std::make_unique<RoundedRectangleTool>();
-    tools_[std::size_t(ToolKind::Ellipse)] = std::make_unique<EllipseTool>();
-    tools_[std::size_t(ToolKind::Line)] = std::make_unique<LineTool>();
+    tools_[std::size_t(ToolKind::Rectangle)] = std::make_unique<RectangleTool>(*this);
+    tools_[std::size_t(ToolKind::RoundedRectangle)] = std::make_unique<RoundedRectangleTool>(*this);
+    tools_[std::size_t(ToolKind::Ellipse)] = std::make_unique<EllipseTool>(*this);
+    tools_[std::size_t(ToolKind::Line)] = std::make_unique<LineTool>(*this);
     tools_[std::size_t(ToolKind::Text)] = std::make_unique<TextTool>(*this);
     files_ = std::make_unique<FileCommands>(*this);
 
@@ -207,6 +207,17 @@ bool DrawingEditor::IsCommandEnabled(int id) const {
     return commands_.IsEnabled(id, *this);
 }
 
+void DrawingEditor::StartNewDrawing() {
+    drawing_.FreeAll();
+    undo_.EmptyCopies();
+    undo_.Gray();
+    file_ = FileState{};
+    file_.fileName = std::string(host_.Edition().untitledName);
+    SelectionChanged();
+    host_.ShowFileName(file_.fileName);
+    host_.UpdateMenus();
+}
+
 void DrawingEditor::LoadFile(const std::string& path) {
     files_->Load(path);
 }
@@ -227,7 +238,7 @@ void DrawingEditor::SaveAllForUndo() {
     undo_.SaveAll(drawing_);
 }
 
-std::unique_ptr<Canvas> DrawingEditor::HandleCanvas() {
+std::unique_ptr<Canvas> DrawingEditor::SelectionCanvas() {
     Window* window = HostWindow();
     if (window == nullptr)
         return nullptr;
@@ -239,16 +250,16 @@ std::unique_ptr<Canvas> DrawingEditor::HandleCanvas() {
     return canvas;
 }
 
-void DrawingEditor::XorHandles(const DrawingObject& object) {
-    if (const std::unique_ptr<Canvas> canvas = HandleCanvas())
-        object.DrawHandles(*canvas);
+void DrawingEditor::ShowSelectionChange(const DrawingObject& object) {
+    if (const std::unique_ptr<Canvas> canvas = SelectionCanvas())
+        host_.ShowSelectionChange(*canvas, object);
 }
 
 void DrawingEditor::AddNewObject(DrawingObject& object) {
     MarkModified();
     DeselectAllOthers(&object);
     object.SetSelected(true);
-    XorHandles(object);
+    ShowSelectionChange(object);
     host_.UpdateMenus();
 }
 
@@ -275,12 +286,12 @@ void DrawingEditor::ReportDrawingFull() {
 void DrawingEditor::DeselectAllOthers(const DrawingObject* keep) {
     EmptyUndoCopies();
     SelectionChanged();
-    const std::unique_ptr<Canvas> canvas = HandleCanvas();
+    const std::unique_ptr<Canvas> canvas = SelectionCanvas();
     for (DrawingObject& object : drawing_) {
         if (&object != keep && object.IsSelected()) {
             object.SetSelected(false);
             if (canvas)
-                object.DrawHandles(*canvas);
+                host_.ShowSelectionChange(*canvas, object);
         }
     }
     host_.UpdateMenus();
@@ -289,12 +300,12 @@ void DrawingEditor::DeselectAllOthers(const DrawingObject* keep) {
 void DrawingEditor::SelectAll() {
     EmptyUndoCopies();
     SelectionChanged();
-    const std::unique_ptr<Canvas> canvas = HandleCanvas();
+    const std::unique_ptr<Canvas> canvas = SelectionCanvas();
     for (DrawingObject& object : drawing_) {
         if (!object.IsSelected()) {
             object.SetSelected(true);
             if (canvas)
-                object.DrawHandles(*canvas);
+                host_.ShowSelectionChange(*canvas, object);
         }
     }
     host_.UpdateMenus();
@@ -303,11 +314,11 @@ void DrawingEditor::SelectAll() {
 void DrawingEditor::ToggleAll() {
     EmptyUndoCopies();
     SelectionChanged();
-    const std::unique_ptr<Canvas> canvas = HandleCanvas();
+    const std::unique_ptr<Canvas> canvas = SelectionCanvas();
     for (DrawingObject& object : drawing_) {
         object.ToggleSelected();
         if (canvas)
-            object.DrawHandles(*canvas);
+            host_.ShowSelectionChange(*canvas, object);
     }
     host_.UpdateMenus();
 }
@@ -316,8 +327,7 @@ RealRect DrawingEditor::SelectionBounds(bool all) const {
     BoundsAccumulator extent;
     for (const DrawingObject& object : drawing_) {
         if (all || object.IsSelected()) {
-            extent.Add(object.bounds.left, object.bounds.top);
-            extent.Add(object.bounds.right, object.bounds.bottom);
+            extent.Add(object.bounds);
         }
     }
     return extent.Get();

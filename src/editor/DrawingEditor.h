@@ -72,6 +72,11 @@ public:
     bool IsCommandEnabled(int id) const;
     const CommandTable& Commands() const { return commands_; }
 
+    // New in the one-drawing edition: the drawing and the undo copies are
+    // emptied, Undo is grayed, the file state starts afresh (untitled,
+    // unmodified); the paste buffer stays.
+    void StartNewDrawing();
+
     // Loads a drawing file, as Open does after its dialog.
     void LoadFile(const std::string& path);
     FileCommands& Files() { return *files_; }
@@ -130,11 +135,13 @@ public:
     void SelectionChanged() { records_.state.hoverHandle = -1; }
     void SelectAll();
     void ToggleAll();
-    // Draws or removes (XOR) the eight handles of one object.
-    void XorHandles(const DrawingObject& object);
+    // Shows that one object's selected flag changed (the handles, or the
+    // selector), through the host.
+    void ShowSelectionChange(const DrawingObject& object);
     // The window's immediate canvas in drawing coordinates and the XOR mix
-    // mode (null without a window).
-    std::unique_ptr<Canvas> HandleCanvas();
+    // mode, for showing many selection changes at once (null without a
+    // window).
+    std::unique_ptr<Canvas> SelectionCanvas();
 
     // The union of the bounds of the selected objects (of every object when
     // all is set). With nothing selected, left > right.

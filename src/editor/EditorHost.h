@@ -1,11 +1,13 @@
 #pragma once
 
 #include "io/ProgramEdition.h"
+#include "platform/Canvas.h"
 
 #include <string_view>
 
 namespace zolt {
 
+class DrawingObject;
 class Window;
 
 // What differs between the two editions' editors: the stream error wording,
@@ -37,6 +39,11 @@ public:
     // The drawing's file name changed (the shell shows it in a title).
     virtual void ShowFileName(std::string_view name) = 0;
     virtual const EditionProfile& Edition() const = 0;
+    // An object's selected flag just changed: show it the edition's way (the
+    // 2.0 edition draws or removes the eight handles in XOR, the 1.5
+    // edition redraws the object's selector). The canvas is an immediate one
+    // in drawing coordinates, in XOR.
+    virtual void ShowSelectionChange(Canvas& canvas, const DrawingObject& object) = 0;
 };
 
 } // namespace zolt

@@ -19,7 +19,7 @@ struct EditorRecords {
     WorkingOptions& options;
     ObjectCollection& pasteBuffer;  // shared by all drawing windows
     const ObjectRegistry& registry; // the stream types of the drawing file
-    DialogRecords& dialogs;
+    DialogRecords& dialogs;         // the object dialogs' records and tool settings
 };
 
 } // namespace zolt

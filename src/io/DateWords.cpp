@@ -1,6 +1,6 @@
 #include "io/DateWords.h"
 
-#include <cstdio>
+#include "model/NumberText.h"
 
 namespace zolt {
 
@@ -31,10 +31,8 @@ const char* OrdinalSuffix(int day) {
 std::string DateInWords(const CalendarDate& date) {
     const char* weekday = date.weekday >= 0 && date.weekday <= 6 ? kWeekdays[date.weekday] : "";
     const char* month = date.month >= 1 && date.month <= 12 ? kMonths[date.month - 1] : "";
-    char text[96];
-    std::snprintf(text, sizeof text, "%s, the %d%s of %s, %4d.", weekday, date.day,
-                  OrdinalSuffix(date.day), month, date.year);
-    return text;
+    return std::string(weekday) + ", the " + NumberText(date.day) + OrdinalSuffix(date.day) +
+           " of " + month + ", " + NumberTextRightAligned(date.year, 4) + ".";
 }
 
 } // namespace zolt

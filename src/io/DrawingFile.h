@@ -22,7 +22,9 @@ std::optional<StreamError> LoadDrawingFile(const std::string& path, const Object
 // records go to a temporary file in the same directory, which is flushed,
 // synced and then renamed over path. On any failure the temporary file is
 // removed, the previous file stays as it was and the error is returned (the
-// caller keeps the drawing marked modified).
+// caller keeps the drawing marked modified). A file the user may not write
+// fails as one that cannot be created (code -2, EACCES); through a symbolic
+// link the file it points to is replaced and the link stays.
 std::optional<StreamError> SaveDrawingFile(const std::string& path, const ObjectRegistry& registry,
                                            const Drawing& drawing);
 

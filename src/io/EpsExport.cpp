@@ -4,11 +4,14 @@
 #include "io/DateWords.h"
 #include "io/EpsNumbers.h"
 #include "io/FileHandle.h"
+#include "io/SystemErrorText.h"
 #include "model/BoundsAccumulator.h"
 #include "model/Real48.h"
-#include "model/Round.h"
 
 #include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cmath>
 #include <cstring>
 #include <unistd.h>
 
@@ -122,18 +125,49 @@ std::string SafeTitle(std::string_view title) {
     return safe;
 }
 
-void WriteHeader(EpsBuffer& out, const Extent& e, double scale, std::string_view title,
-                 const CalendarDate& date, const EpsOptions& options) {
+// A real as the file writes it with d decimals, read back: what a reader
+// of the file works with.
+double AsWritten(double value, int decimals) {
+    char text[kMaxNumberText];
+    const char* end = PutFixed(text, value, decimals);
+    double written = 0.0;
+    std::from_chars(text, end, written);
+    return written;
+}
+
+// A product of written numbers (computed in binary, a hair off its exact
+// decimal value) rounded up to whole points; the hair is taken off first so
+// that an exact whole number stays itself. Held in what a reader's integers
+// hold.
+std::int64_t PointsRoundedUp(double points) {
+    constexpr double kHair = 1e-12;
+    const double up = std::ceil(points - std::fabs(points) * kHair);
+    if (!(up > 0.0))
+        return 0;
+    return up < double(INT32_MAX) ? std::int64_t(up) : INT32_MAX;
+}
+
+// "%%BoundingBox: 0 0 W H": the box the reader paints the marks in. A
+// transformed coordinate runs from 0 to the width (height) of the extent;
+// the reader multiplies the coordinates as written by the scale as written,
+// so the box is measured from those and rounded outwards, to enclose every
+// mark (the lower corner is 0 0 already).
+void WriteBoundingBox(EpsBuffer& out, const Extent& e, double scale) {
+    const double shownScale = AsWritten(scale, 4);
     char box[4 * kMaxNumberText];
     char* p = box;
     const char* lead = "%%BoundingBox: 0 0 ";
     p = std::strcpy(p, lead) + std::strlen(lead);
-    p = PutInteger(p, Round((e.maxX - e.minX) * scale));
+    p = PutInteger(p, PointsRoundedUp(AsWritten(e.maxX - e.minX, 2) * shownScale));
     *p++ = ' ';
-    p = PutInteger(p, Round((e.maxY - e.minY) * scale));
-
-    out.Line("%!PS-Adobe-3.0 EPSF-3.0");
+    p = PutInteger(p, PointsRoundedUp(AsWritten(e.maxY - e.minY, 2) * shownScale));
     out.Line(std::string_view(box, std::size_t(p - box)));
+}
+
+void WriteHeader(EpsBuffer& out, const Extent& e, double scale, std::string_view title,
+                 const CalendarDate& date, const EpsOptions& options) {
+    out.Line("%!PS-Adobe-3.0 EPSF-3.0");
+    WriteBoundingBox(out, e, scale);
     out.Line(std::string("%%Creator: ZOLT ") + std::string(options.versionText));
     out.Line("%%Title: " + SafeTitle(title));
     out.Line("%%CreationDate: " + DateInWords(date));
@@ -153,7 +187,7 @@ void WriteHeader(EpsBuffer& out, const Extent& e, double scale, std::string_view
     out.Line("1.00 setflat");
     out.Line("/$fst 128 def");
     char line[3 * kMaxNumberText];
-    p = PutFixed(line, scale, 4);
+    char* p = PutFixed(line, scale, 4);
     *p++ = ' ';
     p = PutFixed(p, scale, 4);
     std::memcpy(p, " scale", 6);
@@ -217,7 +251,7 @@ std::string EpsResult::MessageText() const {
     case EpsOutcome::CannotWrite:
         break;
     }
-    return "Cannot write the PostScript file " + path + ": " + std::strerror(systemError) + ".";
+    return "Cannot write the PostScript file " + path + ": " + SystemErrorText(systemError) + ".";
 }
 
 std::int32_t CountSelectedStrokes(const Drawing& drawing) {

@@ -1,8 +1,8 @@
 #include "io/EpsNumbers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 namespace zolt {
@@ -51,8 +51,13 @@ constexpr double kFastLimit = 1e13;
 } // namespace
 
 char* PutFixed(char* out, double value, int decimals) {
-    const int n = std::snprintf(out, kMaxNumberText, "%.*f", decimals, value);
-    return out + (n > 0 ? std::min<int>(n, int(kMaxNumberText) - 1) : 0);
+    if (std::isnan(value))
+        value = 0.0;
+    value = std::clamp(value, -kLargestNumber, kLargestNumber);
+    // 39 digits, the point and 8 decimals fit with room to spare.
+    const auto result = std::to_chars(out, out + kMaxNumberText, value, std::chars_format::fixed,
+                                      std::clamp(decimals, 0, 8));
+    return result.ec == std::errc() ? result.ptr : out;
 }
 
 char* PutFixed2(char* out, double value) {

@@ -1,8 +1,10 @@
 #include "io/FileHandle.h"
 
 #include <cerrno>
-#include <cstdio>
+#include <cstdint>
 #include <fcntl.h>
+#include <filesystem>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,6 +36,11 @@ int FileHandle::Close() {
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// Links followed before a chain counts as endless (as the system counts).
+constexpr int kMostLinks = 40;
+
 std::string DirectoryOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
     if (slash == std::string::npos)
@@ -43,17 +50,62 @@ std::string DirectoryOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
+// Follows the symbolic links at the end of path until it names something
+// that is not a link, or nothing (a dangling link gives the missing file it
+// points to). A relative link counts from the link's own directory. 0, or
+// the errno of the failure.
+int FollowLinks(std::string& path) {
+    for (int hops = 0; hops <= kMostLinks; ++hops) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0)
+            return errno == ENOENT ? 0 : errno; // a new file, or one the save cannot reach
+        if (!S_ISLNK(st.st_mode))
+            return 0;
+        std::error_code error;
+        const fs::path target = fs::read_symlink(path, error);
+        if (error)
+            return error.value();
+        path = target.is_absolute() ? target.string()
+                                    : (fs::path(DirectoryOf(path)) / target).string();
+    }
+    return ELOOP;
+}
+
+// 0 when the user may replace the existing file, else EACCES (or the
+// system's reason). The superuser may write anything, so for it a file that
+// has no write permission bit for anyone counts as read-only.
+int MayReplace(const std::string& path, const struct stat& existing) {
+    if (::geteuid() == 0)
+        return (existing.st_mode & 0222) != 0 ? 0 : EACCES;
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
+}
+
+// ".zolt-" and eight hexadecimal digits: short, whatever the target's name.
+std::string TemporaryName(std::uint32_t n) {
+    constexpr char kHexDigits[] = "0123456789abcdef";
+    std::string name = ".zolt-";
+    for (int shift = 28; shift >= 0; shift -= 4)
+        name += kHexDigits[(n >> shift) & 0xF];
+    return name;
+}
+
 } // namespace
 
 int AtomicFileWriter::Open(const std::string& target) {
     Discard();
     target_ = target;
+    if (const int error = FollowLinks(target_))
+        return error;
     struct stat existing {};
-    const bool replaces = ::stat(target.c_str(), &existing) == 0;
+    const bool replaces = ::stat(target_.c_str(), &existing) == 0;
+    if (replaces) {
+        if (const int error = MayReplace(target_, existing))
+            return error;
+    }
+    const std::string directory = DirectoryOf(target_) + "/";
+    std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        char suffix[48];
-        std::snprintf(suffix, sizeof suffix, ".~%ld-%d.tmp", long(::getpid()), attempt);
-        const std::string candidate = target + suffix;
+        const std::string candidate = directory + TemporaryName(random());
         const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) {
             if (errno == EEXIST || errno == EINTR)

@@ -36,6 +36,10 @@ private:
 // to a temporary file in the same directory, which Commit flushes to disk
 // and renames over the target. A writer that is not committed removes its
 // temporary file and leaves the target as it was.
+//
+// A target that is a symbolic link (or a chain of them) stands for the file
+// it points to: that file is replaced, in its own directory, and the links
+// stay; a dangling link creates the file it points to.
 class AtomicFileWriter {
 public:
     AtomicFileWriter() = default;
@@ -43,9 +47,12 @@ public:
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
-    // Creates the temporary file; 0, or the errno of the failure. The new
-    // file gets the permissions of the file it replaces (or the usual ones
-    // for a new file).
+    // Creates the temporary file; 0, or the errno of the failure: EACCES
+    // when the user may not write the existing file (for the superuser: the
+    // file has no write permission bit at all), ELOOP for links that never
+    // end in a file. The new file gets the permissions of the file it
+    // replaces (or the usual ones for a new file). The temporary file's name
+    // is short whatever the target's, so the longest names save too.
     int Open(const std::string& target);
     int Descriptor() const { return file_.Get(); }
 
@@ -57,7 +64,7 @@ public:
 
 private:
     FileHandle file_;
-    std::string target_;
+    std::string target_; // the file Commit replaces: the target with its links followed
     std::string temporary_;
 };
 

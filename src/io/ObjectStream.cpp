@@ -57,7 +57,7 @@ std::optional<StreamError> ReadObjects(StreamReader& reader, const ObjectRegistr
         }
         if (!drawing.Append(std::move(object))) {
             // More objects than a drawing holds: keep what fits and stop.
-            reader.Fail({StreamError::kReadWriteFailed, 0});
+            reader.Fail({StreamError::kTooManyObjects, drawing.Count()});
             break;
         }
     }

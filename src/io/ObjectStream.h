@@ -18,6 +18,8 @@ class StreamWriter;
 // drawing in file order; a stroke takes the brush-mark collection record that
 // follows it. Stops at the first stream error and returns it: the objects
 // read before it stay, the object being read when it happened is dropped.
+// A file of more objects than a drawing holds stops with code -7 once the
+// drawing is full.
 // Counts in the file are never trusted for allocation.
 std::optional<StreamError> ReadObjects(StreamReader& reader, const ObjectRegistry& registry,
                                        Drawing& drawing);

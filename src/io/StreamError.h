@@ -25,6 +25,9 @@ struct StreamError {
     // An object of a kind that is not registered was to be written;
     // information = the kind's identifier.
     static constexpr std::int16_t kUnregisteredKind = -6;
+    // The file holds more objects than a drawing can (16,380): the load
+    // kept the first of them and stopped; information = how many it kept.
+    static constexpr std::int16_t kTooManyObjects = -7;
 
     std::int16_t code = 0;
     std::int32_t information = 0;

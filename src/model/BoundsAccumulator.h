@@ -19,6 +19,14 @@ public:
             maxY = y;
     }
     void Add(Point p) { Add(p.x, p.y); }
+    // Both corners of a rectangle; an inverted one (the bounds of a stroke
+    // without marks) adds nothing.
+    void Add(const RealRect& r) {
+        if (r.left > r.right || r.top > r.bottom)
+            return;
+        Add(r.left, r.top);
+        Add(r.right, r.bottom);
+    }
 
     // As a stored rectangle: left = minX, top = minY, right = maxX, bottom = maxY.
     RealRect Get() const { return {minX, minY, maxX, maxY}; }

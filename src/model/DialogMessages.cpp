@@ -1,5 +1,6 @@
 #include "model/DialogMessages.h"
 
+#include "model/NumberText.h"
 #include "platform/DialogSession.h"
 
 namespace zolt {
@@ -8,9 +9,9 @@ std::string NumberRangeMessage(std::int32_t lo, std::int32_t hi) {
     std::string text(texts::kNumberRangeMessage);
     const std::string_view placeholder = "%ld";
     const std::size_t first = text.find(placeholder);
-    text.replace(first, placeholder.size(), std::to_string(lo));
+    text.replace(first, placeholder.size(), NumberText(lo));
     const std::size_t second = text.find(placeholder, first);
-    text.replace(second, placeholder.size(), std::to_string(hi));
+    text.replace(second, placeholder.size(), NumberText(hi));
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "model/NumberText.h"
 
+#include <charconv>
 #include <limits>
 
 namespace zolt {
@@ -51,8 +52,17 @@ std::optional<std::int32_t> ParseNumberText(std::string_view text) {
     return std::int32_t(value);
 }
 
-std::string NumberText(std::int32_t value) {
-    return std::to_string(value);
+std::string NumberText(std::int64_t value) {
+    char text[24];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+std::string NumberTextRightAligned(std::int64_t value, std::size_t width) {
+    std::string text = NumberText(value);
+    if (text.size() < width)
+        text.insert(0, width - text.size(), ' ');
+    return text;
 }
 
 } // namespace zolt

@@ -17,7 +17,13 @@ inline constexpr std::size_t kNumberFieldReadLength = 15;
 // included).
 std::optional<std::int32_t> ParseNumberText(std::string_view text);
 
-// The text a number field shows for a value: decimal, "-" before negatives.
-std::string NumberText(std::int32_t value);
+// The text a number field shows for a value: decimal, "-" before negatives,
+// no grouping, the same under every locale. Every whole number the program
+// writes (messages, file texts) is written this way.
+std::string NumberText(std::int64_t value);
+
+// NumberText right-aligned in width characters (blanks before it); a longer
+// text is not cut.
+std::string NumberTextRightAligned(std::int64_t value, std::size_t width);
 
 } // namespace zolt

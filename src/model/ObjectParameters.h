@@ -28,6 +28,12 @@ struct SkewParameters {
     double yBottom = 0.0;
 };
 
+// The horizontal displacement of the skew at height y: x0 - x1 on the top
+// edge and above, 0 on the middle line, x1 - x0 on the bottom edge and
+// below, linear between. A flat frame (top = bottom) displaces nothing on
+// its line.
+double SkewDisplacement(const SkewParameters& skew, double y);
+
 // Increments of the six colour bounds of an alteration by attribute.
 struct ColourBoundIncrements {
     std::int16_t redMin = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/IntGeometry.h"
+
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -12,14 +14,17 @@ inline double RoundHalfEven(double v) {
     return std::nearbyint(v);
 }
 
-// Round to a 32-bit device coordinate. Values beyond the 32-bit range are
-// held at its ends: device coordinates far outside any window clip anyway.
+// Round to a device coordinate. Every pixel computed from a stored real
+// comes through here, so this is where they are kept in the device range:
+// a value beyond +-kDeviceCoordinateLimit (from a damaged file, or the
+// +-1e10 bounds of a stroke without marks) is held at its end, far outside
+// any window, where it clips anyway; not a number is held at the low end.
 inline std::int32_t Round(double v) {
     const double r = std::nearbyint(v);
-    if (!(r >= -2147483648.0))
-        return INT32_MIN;
-    if (r > 2147483647.0)
-        return INT32_MAX;
+    if (!(r >= -double(kDeviceCoordinateLimit)))
+        return -kDeviceCoordinateLimit;
+    if (r > double(kDeviceCoordinateLimit))
+        return kDeviceCoordinateLimit;
     return std::int32_t(r);
 }
 

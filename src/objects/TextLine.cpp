@@ -184,14 +184,6 @@ bool TextLine::Look(Window& window, const LookDialogs& dialogs, double x, double
     return true;
 }
 
-double SkewDisplacement(const SkewParameters& skew, double y) {
-    const double yMid = (skew.yTop + skew.yBottom) / 2.0;
-    const double x = yMid > y
-                         ? Interpolate(skew.x0, skew.x1, y, skew.yTop, yMid)
-                         : Interpolate(skew.x1, 2.0 * skew.x1 - skew.x0, y, yMid, skew.yBottom);
-    return x - skew.x1;
-}
-
 std::int16_t TurnedEscapement(std::int16_t escapement, double angle) {
     // Tenths of a degree, reduced by whole turns before they are rounded so
     // that any angle fits.

@@ -91,10 +91,6 @@ public:
     LogicalFont font;
 };
 
-// How far a skew moves a point at height y: from x0 - x1 at yTop through 0
-// at the middle height to x1 - x0 at yBottom, held at those ends beyond.
-double SkewDisplacement(const SkewParameters& skew, double y);
-
 // The escapement after a turn by angle radians (clockwise on the screen),
 // within -3599..3599 tenths of a degree.
 std::int16_t TurnedEscapement(std::int16_t escapement, double angle);

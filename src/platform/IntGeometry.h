@@ -4,6 +4,13 @@
 
 namespace zolt {
 
+// Device coordinates computed from stored reals are held within
+// +-kDeviceCoordinateLimit (2^29 pixels, far beyond any window or page).
+// So the sums and differences that painting and hit testing make of a few
+// of them (a width, a 16-bit scroll offset, a margin, a handle's half size)
+// always fit in 32 bits.
+inline constexpr std::int32_t kDeviceCoordinateLimit = std::int32_t(1) << 29;
+
 // A point in whole pixels: client, canvas or device coordinates.
 struct IntPoint {
     std::int32_t x = 0;

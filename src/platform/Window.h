@@ -60,7 +60,9 @@ public:
 
     virtual void SetBackground(Colour colour) = 0;
 
-    virtual void StartTimer(int id, std::uint32_t intervalMs) = 0;
+    // Starts (or restarts) a repeating timer; false when the desktop has no
+    // timer left to give.
+    [[nodiscard]] virtual bool StartTimer(int id, std::uint32_t intervalMs) = 0;
     virtual void StopTimer(int id) = 0;
 };
 

@@ -36,7 +36,8 @@ public:
     virtual void RightButtonDown(KeyState keys) { (void)keys; }
     virtual void RightButtonUp(KeyState keys) { (void)keys; }
     virtual void PointerMove(KeyState keys) { (void)keys; }
-    // A press on the window's frame or title bar.
+    // A press of the left button outside the client area: on the window's
+    // frame, title bar or scroll bars.
     virtual void NonClientButtonDown() {}
     virtual void Character(char32_t c) { (void)c; }
     virtual void KeyDown(Key key) { (void)key; }

@@ -13,6 +13,8 @@ namespace zolt::qt {
 
 namespace {
 
+constexpr int kWidestPen = (1 << 15) - 1;
+
 // The points in the painter's own type, on the stack when there are few
 // (a brush mark's quadrilateral has four). Only the points given are
 // written, so a short run costs no more than its copy.
@@ -88,6 +90,7 @@ MixMode QtCanvas::SetMixMode(MixMode mode) {
 
 void QtCanvas::SetTransparentBackground(bool transparent) {
     transparent_ = transparent;
+    penApplied_ = false; // the gaps of a dotted pen depend on it
 }
 
 bool QtCanvas::PenIsSolidHairline() const {
@@ -104,7 +107,9 @@ void QtCanvas::ApplyPen() {
         return;
     }
     QPen pen(ToQColor(pen_.colour));
-    pen.setWidth(std::max(1, int(pen_.width)));
+    // Qt refuses (with a warning) widths from 2^15 up, which a damaged
+    // file's line size gives; they are held at the widest it takes.
+    pen.setWidth(std::clamp(int(pen_.width), 1, kWidestPen));
     switch (pen_.style) {
     case PenStyle::Dot:
         pen.setStyle(Qt::DotLine);
@@ -157,19 +162,43 @@ void QtCanvas::Polygon(std::span<const IntPoint> points) {
     painter_.drawPolygon(run.constData(), int(run.size()), Qt::OddEvenFill);
 }
 
+template <typename Draw> void QtCanvas::StrokeWithPen(Draw draw) {
+    const bool styled = pen_.style == PenStyle::Dot || pen_.style == PenStyle::Dash;
+    if (styled && !transparent_) {
+        // With an opaque background the desktop fills the gaps of a dotted
+        // or dashed pen with the (white) background: first the gaps, then
+        // the pen's own pattern. Each pixel is touched once, so in XOR a
+        // black dotted frame shows by its inverted gaps and drawing it
+        // again removes it exactly.
+        QPen gaps(Qt::white);
+        gaps.setWidth(std::max(1, int(pen_.width)));
+        gaps.setCapStyle(Qt::FlatCap);
+        if (pen_.style == PenStyle::Dot) {
+            gaps.setDashPattern({2, 1});
+            gaps.setDashOffset(2);
+        } else {
+            gaps.setDashPattern({2, 4});
+            gaps.setDashOffset(4);
+        }
+        painter_.setPen(gaps);
+        penApplied_ = false;
+        draw();
+    }
+    ApplyPen();
+    draw();
+}
+
 void QtCanvas::Polyline(std::span<const IntPoint> points) {
     if (points.size() < 2 || pen_.style == PenStyle::Null)
         return;
-    ApplyPen();
     const QVarLengthArray<QPoint, 16> run = ToQPoints(points);
-    painter_.drawPolyline(run.constData(), int(run.size()));
+    StrokeWithPen([&] { painter_.drawPolyline(run.constData(), int(run.size())); });
 }
 
 void QtCanvas::Line(IntPoint from, IntPoint to) {
     if (pen_.style == PenStyle::Null || from == to)
         return;
-    ApplyPen();
-    painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+    StrokeWithPen([&] { painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y)); });
 }
 
 void QtCanvas::Rectangle(const IntRect& rect) {
@@ -227,14 +256,15 @@ void QtCanvas::Arc(const IntRect& rect, IntPoint start, IntPoint end) {
     const IntRect r = Normalised(rect);
     if (r.IsEmpty() || pen_.style == PenStyle::Null)
         return;
-    ApplyPen();
     // From start to end, anticlockwise; the same point twice is a whole ellipse.
     const double from = ScreenAngle(r, start);
     double span = ScreenAngle(r, end) - from;
     while (span <= 0.0)
         span += 360.0;
-    painter_.drawArc(QRect(r.left, r.top, r.Width() - 1, r.Height() - 1),
-                     int(std::lround(from * 16.0)), int(std::lround(span * 16.0)));
+    StrokeWithPen([&] {
+        painter_.drawArc(QRect(r.left, r.top, r.Width() - 1, r.Height() - 1),
+                         int(std::lround(from * 16.0)), int(std::lround(span * 16.0)));
+    });
 }
 
 void QtCanvas::SelectFont(const LogicalFont& font) {

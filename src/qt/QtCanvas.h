@@ -63,13 +63,14 @@ public:
     // a window's background.
     void Erase(const QRect& area, Colour colour);
 
-    QPainter& Painter() { return painter_; }
-
 private:
     // The pen and brush the painter holds are only brought up to date when
     // a figure needs them, so that a brush selected and put back around
     // every quadrilateral costs nothing while its colour stays the same.
     void ApplyPen();
+    // Draws a figure's outline with the pen, the gaps of a styled pen first
+    // when the background is opaque.
+    template <typename Draw> void StrokeWithPen(Draw draw);
     void ApplyBrush();
     void ApplyNoBrush();
     bool PenIsSolidHairline() const;

@@ -2,6 +2,7 @@
 
 #include "qt/QtDrawingWindow.h"
 #include "qt/QtFrame.h"
+#include "qt/QtKeys.h"
 #include "qt/QtResources.h"
 
 #include <QCloseEvent>
@@ -13,6 +14,15 @@ QtChildWindow::QtChildWindow(QtFrame& frame, QtDrawingWindow& window)
     setWidget(&window);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(ChildIcon());
+}
+
+// The drawing window takes the presses made in its own area, so the presses
+// that reach the frame around it are on the border or the title bar.
+bool QtChildWindow::event(QEvent* event) {
+    if (IsLeftButtonPress(*event))
+        if (WindowHandler* handler = window_.Handler())
+            handler->NonClientButtonDown();
+    return QMdiSubWindow::event(event);
 }
 
 void QtChildWindow::CloseWithoutAsking() {

@@ -8,8 +8,9 @@ class QtDrawingWindow;
 class QtFrame;
 
 // The frame around one drawing window inside the frame's client area. A
-// close by the user asks the drawing's handler first; a close the program
-// orders does not ask.
+// press on the frame or the title bar tells the drawing's handler before
+// the frame is moved, sized or activated. A close by the user asks the
+// drawing's handler first; a close the program orders does not ask.
 class QtChildWindow final : public QMdiSubWindow {
     Q_OBJECT
 
@@ -21,6 +22,7 @@ public:
     void CloseWithoutAsking();
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -8,14 +8,13 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QUrl>
 
 namespace zolt::qt {
+
+QtDesktop::QtDesktop() : manual_(&QDesktopServices::openUrl) {}
 
 MessageAnswer QtDesktop::ShowMessage(const Window* owner, std::string_view text,
                                      std::string_view caption, MessageButtons buttons,
@@ -38,25 +37,11 @@ DialogResult QtDesktop::RunDialog(const Window* owner, const DialogTemplate& dia
     return RunDialogModal(OwnerWidgetOf(owner), dialog, session);
 }
 
-std::string QtDesktop::ManualPath() {
-    const QString besideProgram =
-        QDir(QCoreApplication::applicationDirPath()).filePath("../share/zolt/manual.html");
-    const QStringList candidates = {besideProgram,
-#ifdef ZOLT_SOURCE_DIR
-                                    QStringLiteral(ZOLT_SOURCE_DIR "/docs/manual.html")
-#endif
-    };
-    for (const QString& candidate : candidates) {
-        if (QFileInfo(candidate).isFile())
-            return QFileInfo(candidate).canonicalFilePath().toStdString();
-    }
-    return {};
-}
-
 void QtDesktop::StartManualViewer() {
-    const std::string path = ManualPath();
-    if (!path.empty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+    // A missing manual is not reported, as when the viewer cannot start.
+    const QString path = FindManual(QCoreApplication::applicationDirPath(), ZOLT_SOURCE_DIR);
+    if (!path.isEmpty())
+        manual_.Show(path);
 }
 
 ScreenMetrics QtDesktop::Screen() const {

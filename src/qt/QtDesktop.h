@@ -2,6 +2,7 @@
 
 #include "platform/Desktop.h"
 #include "qt/QtClock.h"
+#include "qt/QtManualViewer.h"
 
 #include <string>
 
@@ -9,10 +10,11 @@ namespace zolt::qt {
 
 // The desktop around the program's windows, with Qt: message boxes, the
 // file dialogs (Qt's own, so that they behave alike everywhere), the clock,
-// the manual viewer, the screen and the installed fonts.
+// the manual (in the desktop's viewer, else in a window of the program's
+// own), the screen and the installed fonts.
 class QtDesktop final : public Desktop {
 public:
-    QtDesktop() = default;
+    QtDesktop();
 
     MessageAnswer ShowMessage(const Window* owner, std::string_view text, std::string_view caption,
                               MessageButtons buttons, MessageIcon icon) override;
@@ -27,12 +29,9 @@ public:
     ScreenMetrics Screen() const override;
     std::vector<FontFace> InstalledFontFaces() const override;
 
-    // Where the manual is: next to the program (../share/zolt/manual.html),
-    // else in the source tree it was built from; empty when neither exists.
-    static std::string ManualPath();
-
 private:
     QtClock clock_;
+    QtManualViewer manual_;
 };
 
 } // namespace zolt::qt

@@ -3,7 +3,9 @@
 #include "qt/QtCanvas.h"
 #include "qt/QtKeys.h"
 #include "qt/QtResources.h"
+#include "qt/QtText.h"
 
+#include <QCursor>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -57,6 +59,7 @@ QtDrawingWindow::QtDrawingWindow(const QtCursorSet& cursors, WindowHandler* hand
         // The view moves when the thumb is let go, not while it is dragged.
         bar->setTracking(false);
         bar->setRange(0, 0);
+        bar->installEventFilter(this);
     }
     connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this,
             [this](int action) { NoteScrollAction(ScrollBar::Horizontal, action); });
@@ -68,6 +71,15 @@ QtDrawingWindow::QtDrawingWindow(const QtCursorSet& cursors, WindowHandler* hand
 
 QtDrawingWindow::~QtDrawingWindow() {
     handler_ = nullptr;
+}
+
+// The scroll bars lie outside the client area: a press on them is one
+// outside the window's own area, like a press on its frame.
+bool QtDrawingWindow::eventFilter(QObject* watched, QEvent* event) {
+    const bool onScrollBar = watched == horizontalScrollBar() || watched == verticalScrollBar();
+    if (onScrollBar && handler_ && IsLeftButtonPress(*event))
+        handler_->NonClientButtonDown();
+    return QAbstractScrollArea::eventFilter(watched, event);
 }
 
 void QtDrawingWindow::NoteScrollAction(ScrollBar bar, int action) {
@@ -163,7 +175,7 @@ QRect QtDrawingWindow::CaretRect() const {
 }
 
 void QtDrawingWindow::SetTitle(std::string_view title) {
-    setWindowTitle(QString::fromLatin1(title.data(), qsizetype(title.size())));
+    setWindowTitle(FromUtf8(title));
 }
 
 void QtDrawingWindow::SetScrollRange(IntSize rangeInUnits) {
@@ -203,9 +215,13 @@ void QtDrawingWindow::scrollContentsBy(int dx, int dy) {
     }
 }
 
-void QtDrawingWindow::StartTimer(int id, std::uint32_t intervalMs) {
+bool QtDrawingWindow::StartTimer(int id, std::uint32_t intervalMs) {
     StopTimer(id);
-    timers_[id] = startTimer(int(std::min<std::uint32_t>(intervalMs, 0x7fffffff)));
+    const int qtId = startTimer(int(std::min<std::uint32_t>(intervalMs, 0x7fffffff)));
+    if (qtId == 0)
+        return false;
+    timers_[id] = qtId;
+    return true;
 }
 
 void QtDrawingWindow::StopTimer(int id) {
@@ -266,9 +282,9 @@ void QtDrawingWindow::paintEvent(QPaintEvent* event) {
         painter.fillRect(CaretRect(), QColor(128, 128, 128));
 }
 
-void QtDrawingWindow::TakePointer(const QMouseEvent& event) {
-    const QPoint p = event.position().toPoint();
-    pointer_ = {p.x(), p.y()};
+IntPoint QtDrawingWindow::PointerPosition() const {
+    const QPoint p = viewport()->mapFromGlobal(QCursor::pos());
+    return {p.x(), p.y()};
 }
 
 // As on the desktop, the cursor is chosen before every mouse message is
@@ -284,7 +300,6 @@ void QtDrawingWindow::ApplyChosenCursor() {
 // Presses and releases of the left and right buttons go to the handler with
 // the keys and buttons held once the event happened.
 void QtDrawingWindow::SendButton(const QMouseEvent& event, bool down) {
-    TakePointer(event);
     ApplyChosenCursor();
     if (!handler_)
         return;
@@ -309,21 +324,29 @@ void QtDrawingWindow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void QtDrawingWindow::mouseMoveEvent(QMouseEvent* event) {
-    TakePointer(*event);
     ApplyChosenCursor();
     if (handler_)
         handler_->PointerMove(KeyStateOf(event->buttons(), event->modifiers()));
 }
 
+// The wheel turns the scroll bars a line for each notch, like their arrows.
+// A fine wheel or a touch pad reports parts of a notch: they add up until a
+// whole notch is turned. Turning back drops what was turned the other way.
 void QtDrawingWindow::wheelEvent(QWheelEvent* event) {
-    // The wheel turns the scroll bars a line at a time, like their arrows.
-    const QPoint steps = event->angleDelta() / 120;
-    const bool horizontal = steps.y() == 0 || (event->modifiers() & Qt::ShiftModifier);
-    QScrollBar* bar = horizontal ? horizontalScrollBar() : verticalScrollBar();
-    const int n = horizontal ? (steps.x() != 0 ? steps.x() : steps.y()) : steps.y();
-    for (int i = 0; i < std::abs(n); ++i)
-        bar->triggerAction(n > 0 ? QAbstractSlider::SliderSingleStepSub
-                                 : QAbstractSlider::SliderSingleStepAdd);
+    constexpr int kNotch = 120;
+    const QPoint angle = event->angleDelta();
+    const bool sideways = angle.y() == 0 || (event->modifiers() & Qt::ShiftModifier);
+    const int delta = sideways && angle.x() != 0 ? angle.x() : angle.y();
+    int& turned = sideways ? wheelTurnedSideways_ : wheelTurned_;
+    if ((turned > 0 && delta < 0) || (turned < 0 && delta > 0))
+        turned = 0;
+    turned += delta;
+    const int lines = turned / kNotch;
+    turned -= lines * kNotch;
+    QScrollBar* bar = sideways ? horizontalScrollBar() : verticalScrollBar();
+    for (int i = 0; i < std::abs(lines); ++i)
+        bar->triggerAction(lines > 0 ? QAbstractSlider::SliderSingleStepSub
+                                     : QAbstractSlider::SliderSingleStepAdd);
     event->accept();
 }
 

@@ -21,8 +21,10 @@ class QtCursorSet;
 // caret on top).
 //
 // Painting is deferred: Invalidate records the area and posts one queued
-// paint; UpdateNow paints at once. The pointer position is that of the
-// latest mouse event. Scroll bars move in units of kScrollUnit pixels.
+// paint; UpdateNow paints at once. The pointer position is read from the
+// system when the handler asks, as the desktop's cursor position mapped to
+// the view, not taken from the event being handled. Scroll bars move in
+// units of kScrollUnit pixels.
 class QtDrawingWindow final : public QAbstractScrollArea, public Window, public QtWindowOwner {
     Q_OBJECT
 
@@ -40,13 +42,14 @@ public:
 
     // Window.
     IntRect ClientRect() const override;
-    IntPoint PointerPosition() const override { return pointer_; }
+    IntPoint PointerPosition() const override;
     void Invalidate(const IntRect& area, bool erase) override;
     void InvalidateAll(bool erase) override;
     void UpdateNow() override { PaintPending(); }
     std::unique_ptr<Canvas> ImmediateCanvas() override;
-    void CaptureMouse() override { captured_ = true; }
-    void ReleaseMouse() override { captured_ = false; }
+    // A pressed button keeps the pointer's events in the widget: nothing to do.
+    void CaptureMouse() override {}
+    void ReleaseMouse() override {}
     void SetCursor(CursorId cursor) override;
     CursorId ShownCursor() const override { return shownCursor_; }
     void CreateCaret(std::int32_t width, std::int32_t height) override;
@@ -60,13 +63,14 @@ public:
     IntPoint ScrollPosition() const override;
     void SetScrollPosition(IntPoint positionInUnits) override;
     void SetBackground(Colour colour) override { screen_.SetBackground(colour); }
-    void StartTimer(int id, std::uint32_t intervalMs) override;
+    bool StartTimer(int id, std::uint32_t intervalMs) override;
     void StopTimer(int id) override;
 
     // QtWindowOwner.
     QWidget* OwnerWidget() const override { return const_cast<QtDrawingWindow*>(this); }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -84,7 +88,6 @@ protected:
 
 private:
     void RequestDeferredPaint();
-    void TakePointer(const QMouseEvent& event);
     void SendButton(const QMouseEvent& event, bool down);
     void ApplyChosenCursor();
     void UpdatePageSteps();
@@ -96,8 +99,6 @@ private:
     WindowHandler* handler_;
     QtBackingScreen screen_;
     bool paintRequested_ = false;
-    IntPoint pointer_;
-    bool captured_ = false;
     CursorId shownCursor_ = CursorId::Arrow;
 
     bool caretExists_ = false;
@@ -110,7 +111,11 @@ private:
     ScrollAction horizontalAction_ = ScrollAction::ThumbPosition;
     ScrollAction verticalAction_ = ScrollAction::ThumbPosition;
     bool settingScroll_ = false;
-    QPoint lastScroll_;
+
+    // What the wheel has turned towards the next line, in eighths of a
+    // degree (a notch is 120), up and down and sideways.
+    int wheelTurned_ = 0;
+    int wheelTurnedSideways_ = 0;
 
     std::map<int, int> timers_; // program timer id -> Qt timer id
 };

@@ -1,5 +1,7 @@
 #include "qt/QtFileDialog.h"
 
+#include "qt/QtText.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -8,7 +10,7 @@ namespace zolt::qt {
 
 QStringList NameFiltersFor(const std::string& mask) {
     QStringList filters;
-    const QString m = QString::fromStdString(mask);
+    const QString m = FromUtf8(mask);
     if (!m.isEmpty()) {
         const QString both = m.toUpper() == m.toLower() ? m : m.toUpper() + " " + m.toLower();
         const QString kind = m.contains("ZLD", Qt::CaseInsensitive)   ? "Drawings"
@@ -22,7 +24,7 @@ QStringList NameFiltersFor(const std::string& mask) {
 
 std::optional<std::string> AskFileName(QWidget* parent, const FileDialogRequest& request,
                                        FileDialogKind kind) {
-    QFileDialog dialog(parent, QString::fromStdString(request.title));
+    QFileDialog dialog(parent, FromUtf8(request.title));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(kind == FileDialogKind::Save ? QFileDialog::AcceptSave
@@ -31,10 +33,10 @@ std::optional<std::string> AskFileName(QWidget* parent, const FileDialogRequest&
                                                     : QFileDialog::ExistingFile);
     dialog.setNameFilters(NameFiltersFor(request.mask));
     if (!request.defaultExtension.empty())
-        dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
+        dialog.setDefaultSuffix(FromUtf8(request.defaultExtension));
 
     // The initial name may be a mask ("*.ZLD"), which only names the filter.
-    const QString initial = QString::fromStdString(request.fileName);
+    const QString initial = FromUtf8(request.fileName);
     if (!initial.isEmpty() && !initial.contains('*') && !initial.contains('?')) {
         const QFileInfo info(initial);
         if (info.isAbsolute() || initial.contains('/'))
@@ -46,7 +48,7 @@ std::optional<std::string> AskFileName(QWidget* parent, const FileDialogRequest&
 
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return QDir::toNativeSeparators(dialog.selectedFiles().first()).toStdString();
+    return ToUtf8(QDir::toNativeSeparators(dialog.selectedFiles().first()));
 }
 
 } // namespace zolt::qt

@@ -14,10 +14,37 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
 namespace zolt::qt {
+
+namespace {
+
+// The size of a cascaded drawing window in a client area of the given size.
+QSize CascadeSize(QSize area) {
+    return {std::max(320, area.width() * 3 / 4), std::max(240, area.height() * 3 / 4)};
+}
+
+// Where the window at a place of the cascade goes: one title bar further
+// right and down than the one before, back at the corner where the window
+// would leave the area.
+QPoint CascadePlace(int place, QSize area, QSize size, int titleBar) {
+    const int room = std::min(area.width() - size.width(), area.height() - size.height());
+    const int places = 1 + std::max(0, room) / std::max(1, titleBar);
+    const int offset = titleBar * (place % places);
+    return {offset, offset};
+}
+
+int TitleBarHeight(const QMdiSubWindow& sub) {
+    QStyleOptionTitleBar option;
+    option.initFrom(&sub);
+    return sub.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &sub);
+}
+
+} // namespace
 
 QtFrame::QtFrame(const MenuTemplate& menu, const std::vector<AcceleratorTemplate>& accelerators,
                  QWidget* parent)
@@ -126,12 +153,12 @@ Window& QtFrame::OpenChild(WindowHandler& handler, std::string_view title) {
     return *window;
 }
 
+// A new drawing window takes the next place of the cascade.
 void QtFrame::PlaceNewChild(QtChildWindow& child) {
     const QSize area = mdi_->viewport()->size().expandedTo(QSize(400, 300));
-    const QSize size(std::max(320, area.width() * 3 / 4), std::max(240, area.height() * 3 / 4));
-    const int step = 26 * int(children_.size() % 8);
+    const QSize size = CascadeSize(area);
     child.resize(size);
-    child.move(step, step);
+    child.move(CascadePlace(int(children_.size()), area, size, TitleBarHeight(child)));
 }
 
 std::size_t QtFrame::IndexOf(const WindowHandler& handler) const {
@@ -192,8 +219,22 @@ void QtFrame::OnChildActivated(QMdiSubWindow* sub) {
     }
 }
 
+// As the desktop's own client area cascades: every drawing window three
+// quarters of the area wide and high, each one title bar further right and
+// down than the one behind it; the window on top, the active one, comes
+// last and stays on top. Minimised windows keep their places.
 void QtFrame::CascadeChildren() {
-    mdi_->cascadeSubWindows();
+    const QSize area = mdi_->viewport()->size();
+    const QSize size = CascadeSize(area);
+    int place = 0;
+    for (QMdiSubWindow* sub : mdi_->subWindowList(QMdiArea::StackingOrder)) {
+        if (sub->isMinimized() || sub->isHidden())
+            continue;
+        if (sub->isMaximized())
+            sub->showNormal();
+        sub->setGeometry(QRect(CascadePlace(place++, area, size, TitleBarHeight(*sub)), size));
+        sub->raise();
+    }
 }
 
 void QtFrame::TileChildren() {

@@ -3,6 +3,7 @@
 #include "qt/QtBackingScreen.h"
 #include "qt/QtCanvas.h"
 #include "qt/QtResources.h"
+#include "qt/QtText.h"
 
 #include <QCursor>
 
@@ -37,7 +38,7 @@ void QtFrameWindow::SetCursor(CursorId cursor) {
 }
 
 void QtFrameWindow::SetTitle(std::string_view title) {
-    frame_.setWindowTitle(QString::fromLatin1(title.data(), qsizetype(title.size())));
+    frame_.setWindowTitle(FromUtf8(title));
 }
 
 } // namespace zolt::qt

@@ -38,7 +38,7 @@ public:
     IntPoint ScrollPosition() const override { return {}; }
     void SetScrollPosition(IntPoint) override {}
     void SetBackground(Colour) override {}
-    void StartTimer(int, std::uint32_t) override {}
+    bool StartTimer(int, std::uint32_t) override { return false; }
     void StopTimer(int) override {}
 
     QWidget* OwnerWidget() const override { return &frame_; }

@@ -1,5 +1,7 @@
 #include "qt/QtKeys.h"
 
+#include <QMouseEvent>
+
 namespace zolt::qt {
 
 Key KeyOf(int qtKey) {
@@ -41,6 +43,13 @@ KeyState KeyStateOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
     keys.shift = modifiers.testFlag(Qt::ShiftModifier);
     keys.control = modifiers.testFlag(Qt::ControlModifier);
     return keys;
+}
+
+bool IsLeftButtonPress(const QEvent& event) {
+    if (event.type() != QEvent::MouseButtonPress &&
+        event.type() != QEvent::NonClientAreaMouseButtonPress)
+        return false;
+    return static_cast<const QMouseEvent&>(event).button() == Qt::LeftButton;
 }
 
 } // namespace zolt::qt

@@ -1,5 +1,7 @@
 #include "qt/QtMessageBox.h"
 
+#include "qt/QtText.h"
+
 #include <QMessageBox>
 #include <QString>
 
@@ -64,8 +66,7 @@ MessageAnswer ToAnswer(int button, MessageButtons buttons) {
 
 MessageAnswer ShowMessageBox(QWidget* parent, std::string_view text, std::string_view caption,
                              MessageButtons buttons, MessageIcon icon) {
-    QMessageBox box(ToQtIcon(icon), QString::fromUtf8(caption.data(), qsizetype(caption.size())),
-                    QString::fromUtf8(text.data(), qsizetype(text.size())), ToQtButtons(buttons),
+    QMessageBox box(ToQtIcon(icon), FromUtf8(caption), FromUtf8(text), ToQtButtons(buttons),
                     parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel

@@ -53,7 +53,7 @@ public:
     IntPoint ScrollPosition() const override { return position_; }
     void SetScrollPosition(IntPoint positionInUnits) override;
     void SetBackground(Colour colour) override { screen_.SetBackground(colour); }
-    void StartTimer(int, std::uint32_t) override {}
+    bool StartTimer(int, std::uint32_t) override { return false; }
     void StopTimer(int) override {}
 
 private:

@@ -1,8 +1,10 @@
 #include "qt/QtTemplateDialog.h"
 
 #include "qt/QtDialogUnits.h"
+#include "qt/QtGroupFrame.h"
 #include "qt/QtMessageBox.h"
 #include "qt/QtOwnerDrawn.h"
+#include "qt/QtText.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -18,10 +20,6 @@
 namespace zolt::qt {
 
 namespace {
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A label's text without its mnemonic marks, for labels no control follows.
 QString WithoutMnemonics(const QString& text) {
@@ -60,8 +58,8 @@ public:
 QtTemplateDialog::QtTemplateDialog(QWidget* parent, const DialogTemplate& dialog,
                                    DialogSession& session)
     : QDialog(parent), dialog_(dialog), session_(session) {
-    setObjectName(ToQString(dialog.name));
-    setWindowTitle(ToQString(dialog.caption));
+    setObjectName(FromUtf8(dialog.name));
+    setWindowTitle(FromUtf8(dialog.caption));
     setModal(true);
     const DialogUnits units(font());
     setFixedSize(units.ToPixels(dialog.width, dialog.height));
@@ -80,7 +78,7 @@ QtTemplateDialog::QtTemplateDialog(QWidget* parent, const DialogTemplate& dialog
 }
 
 QWidget* QtTemplateDialog::MakeControl(const ControlTemplate& control) {
-    const QString text = ToQString(control.text);
+    const QString text = FromUtf8(control.text);
     switch (control.kind) {
     case ControlKind::StaticText: {
         auto* label = new QLabel(text, this);
@@ -89,7 +87,7 @@ QWidget* QtTemplateDialog::MakeControl(const ControlTemplate& control) {
         return label;
     }
     case ControlKind::GroupBox:
-        return new QGroupBox(text.trimmed(), this);
+        return new QtGroupFrame(text.trimmed(), this);
     case ControlKind::NumberEdit:
     case ControlKind::TextEdit: {
         auto* edit = new QLineEdit(this);
@@ -129,7 +127,7 @@ QWidget* QtTemplateDialog::MakeControl(const ControlTemplate& control) {
 }
 
 QWidget* QtTemplateDialog::MakeButton(const ControlTemplate& control) {
-    auto* button = new QPushButton(ToQString(control.text), this);
+    auto* button = new QPushButton(FromUtf8(control.text), this);
     const ControlId id = control.id;
     if (id == kOkButtonId) {
         button->setDefault(true);
@@ -199,12 +197,12 @@ std::string QtTemplateDialog::Text(ControlId id) const {
         text = button->text();
     else if (auto* group = qobject_cast<QGroupBox*>(widget))
         text = group->title();
-    return text.toStdString();
+    return ToUtf8(text);
 }
 
 void QtTemplateDialog::SetText(ControlId id, std::string_view text) {
     QWidget* widget = ControlWidget(id);
-    const QString q = ToQString(text);
+    const QString q = FromUtf8(text);
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
         edit->setText(q); // the edit keeps to its maximum length
     else if (auto* lines = qobject_cast<QPlainTextEdit*>(widget))
@@ -252,7 +250,7 @@ void QtTemplateDialog::SetListItems(ControlId id, const std::vector<std::string>
     filling_ = true;
     list->clear();
     for (const std::string& item : items)
-        list->addItem(ToQString(item));
+        list->addItem(FromUtf8(item));
     list->setCurrentRow(-1);
     filling_ = false;
 }

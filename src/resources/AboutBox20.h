@@ -11,4 +11,7 @@ inline constexpr ControlId kAboutVersionId = 200;
 // in control 200, the beta note and OK.
 const DialogTemplate& AboutBox20();
 
+// The same box of the 1.5 edition, without the beta note.
+const DialogTemplate& AboutBox15();
+
 } // namespace zolt

@@ -19,15 +19,17 @@ DialogTemplate MakeStrokeSetupUniform() {
     auto& c = d.controls;
     // Size, delay and colour.
     c.push_back(Group("", {4, 4, 120, 44}));
-    c.push_back(Label("Brush Size", {10, 8, 40, kRowHeight}));
-    c.push_back(NumberEdit(id::kSize, 3, {52, 8, 20, kRowHeight}));
-    c.push_back(Label("Delay", {10, 21, 40, kRowHeight}));
-    c.push_back(NumberEdit(id::kDelay, 3, {52, 21, 20, kRowHeight}));
+    c.push_back(Label("Brush Size", {10, 8, 38, kRowHeight}));
+    c.push_back(NumberEdit(id::kSize, 3, {50, 8, 20, kRowHeight}));
+    c.push_back(Label("Delay", {10, 21, 38, kRowHeight}));
+    c.push_back(NumberEdit(id::kDelay, 3, {50, 21, 20, kRowHeight}));
+    // The colour names leave a gap before their fields ("Green" is the
+    // widest).
     const char* colourNames[] = {"Red", "Green", "Blue"};
     const ControlId colourIds[] = {id::kRed, id::kGreen, id::kBlue};
     for (int i = 0; i < 3; ++i) {
         const auto y = std::int16_t(8 + 13 * i);
-        c.push_back(Label(colourNames[i], {78, y, 22, kRowHeight}));
+        c.push_back(Label(colourNames[i], {74, y, 24, kRowHeight}));
         c.push_back(NumberEdit(colourIds[i], 3, {100, y, 20, kRowHeight}));
     }
     // Nib type and angle.

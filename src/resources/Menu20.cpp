@@ -2,6 +2,7 @@
 
 #include "platform/Keys.h"
 #include "resources/CommandIds20.h"
+#include "resources/SharedMenus.h"
 
 namespace zolt {
 
@@ -9,38 +10,6 @@ namespace {
 
 using Item = MenuItemTemplate;
 constexpr bool kGrayed = true;
-
-Item FilePopup() {
-    using namespace commands;
-    return Item::Popup(
-        "&File", {
-                     Item::Item(kNew, "&New"),
-                     Item::Item(kOpen, "&Open..."),
-                     Item::Item(kSave, "&Save", kGrayed),
-                     Item::Item(kSaveAs, "Save &as...", kGrayed),
-                     Item::Item(kSavePostScript, "Save (Pos&tScript format)", kGrayed),
-                     Item::Item(kSaveAsPostScript, "Save as (PostS&cript format)...", kGrayed),
-                     Item::Separator(),
-                     Item::Item(kPrint, "&Print", kGrayed),
-                     Item::Item(kPrinterSetup, "P&rinter Setup"),
-                     Item::Separator(),
-                     Item::Item(kExit, "&Exit"),
-                 });
-}
-
-Item EditPopup() {
-    using namespace commands;
-    return Item::Popup("&Edit",
-                       {
-                           Item::Item(kUndo, "&Undo\tAlt+BackSpace", kGrayed),
-                           Item::Separator(),
-                           Item::Item(kCut, "&Cut\tAlt+X", kGrayed),
-                           Item::Item(kCopy, "C&opy\tAlt+C", kGrayed),
-                           Item::Item(kCopyToClipboard, "Copy to &Windows Clipboard", kGrayed),
-                           Item::Item(kPaste, "&Paste\tIns", kGrayed),
-                           Item::Item(kDelete, "&Delete\tDel", kGrayed),
-                       });
-}
 
 Item ToolsPopup() {
     using namespace commands;
@@ -136,9 +105,14 @@ Item HelpPopup() {
 MenuTemplate Menu20() {
     MenuTemplate menu;
     menu.name = "ZOLT";
-    menu.popups = {FilePopup(),    EditPopup(),      ToolsPopup(),
-                   ObjectsPopup(), SelectorsPopup(), Item::Item(commands::kOptions, "O&ptions"),
-                   WindowsPopup(), HelpPopup()};
+    menu.popups = {FilePopup(commands::kNew, commands::kOpen),
+                   EditPopup("Copy to &Windows Clipboard", kGrayed),
+                   ToolsPopup(),
+                   ObjectsPopup(),
+                   SelectorsPopup(),
+                   Item::Item(commands::kOptions, "O&ptions"),
+                   WindowsPopup(),
+                   HelpPopup()};
     return menu;
 }
 

@@ -21,7 +21,7 @@ class FrameWindow;
 
 // The application object of the 2.0 edition, "ZOLT". It owns the
 // program-wide records (brush settings, interaction state, working options,
-// the paste buffer) and the frame window logic.
+// the paste buffer, the object dialogs' records) and the frame window logic.
 //
 // How a program drives it:
 //

@@ -1,12 +1,19 @@
 #!/usr/bin/env python3
 """Draw a stroke in the real zolt under Xvfb, save it through the file
 dialog with the keyboard, and compare the window's drawing area on the
-screen with `zoltcli render` of the saved file.
+screen with `zoltcli render` of the saved file. Then export the stroke with
+"Save as (PostScript format)..." and check that the file reads as
+PostScript and says what `zoltcli eps` of the saved drawing says.
 
-Exit codes: 0 pass, 1 fail, 77 skipped (no Xvfb, xdotool or ImageMagick).
+With --lang the program runs in that locale (a German one writes numbers
+with a decimal comma; the files must not).
+
+Exit codes: 0 pass, 1 fail, 77 skipped (no Xvfb, xdotool or ImageMagick,
+or the locale asked for is not installed).
 """
 import argparse
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -112,6 +119,55 @@ def wait_for_file(path, timeout=10.0):
     return False
 
 
+def save_as_dialog(frame, mnemonic, path):
+    """File menu, the item with this mnemonic, then the full name, Enter."""
+    run("xdotool", "windowfocus", "--sync", frame, check=False)
+    time.sleep(0.3)
+    xdo("key", "--clearmodifiers", "alt+f")
+    time.sleep(0.5)
+    xdo("key", mnemonic)
+    time.sleep(1.5)
+    xdo("key", "ctrl+a")
+    xdo("type", "--delay", "20", path)
+    time.sleep(0.3)
+    xdo("key", "Return")
+
+
+def eps_lines(path):
+    with open(path, "rb") as f:
+        return f.read().decode("latin-1").split("\r\n")
+
+
+def check_eps(args, work, saved, eps):
+    """The exported file is PostScript with plain numbers, and the same
+    file `zoltcli eps` makes of the saved drawing (but for its title and
+    date)."""
+    lines = eps_lines(eps)
+    scale = [line for line in lines if line.endswith(" scale")]
+    if len(scale) != 1 or not re.fullmatch(r"\d+\.\d{4} \d+\.\d{4} scale", scale[0]):
+        print("the scale line is not plain numbers:", scale)
+        return 1
+    measured = run("gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=bbox", eps,
+                   check=False)
+    if measured.returncode != 0 or "Error" in measured.stdout + measured.stderr:
+        print("Ghostscript cannot read the export:", measured.stdout, measured.stderr)
+        return 1
+    other = os.path.join(work, "cli.eps")
+    made = run(args.zoltcli, "eps", saved, other, check=False)
+    if made.returncode != 0:
+        print("zoltcli eps failed:", made.stderr)
+        return 1
+
+    def comparable(lines):
+        return [line for line in lines
+                if not line.startswith(("%%Title:", "%%CreationDate:"))]
+
+    if comparable(lines) != comparable(eps_lines(other)):
+        print("the program's export differs from zoltcli eps; see", work)
+        return 1
+    return 0
+
+
 def inner(args):
     work = args.keep or tempfile.mkdtemp(prefix="zolt-e2e-")
     os.makedirs(work, exist_ok=True)
@@ -120,6 +176,8 @@ def inner(args):
         os.remove(saved)
     env = dict(os.environ, HOME=work)
     env.pop("QT_QPA_PLATFORM", None)
+    if args.lang:
+        env["LANG"] = env["LC_ALL"] = args.lang
     log = open(os.path.join(work, "zolt.log"), "w")
     app = subprocess.Popen([args.zolt], cwd=work, env=env, stdout=log, stderr=log)
     try:
@@ -149,14 +207,7 @@ def inner(args):
         time.sleep(0.5)
 
         # File > Save as..., type the full name, Enter.
-        xdo("key", "--clearmodifiers", "alt+f")
-        time.sleep(0.5)
-        xdo("key", "a")
-        time.sleep(1.5)
-        xdo("key", "ctrl+a")
-        xdo("type", "--delay", "20", saved)
-        time.sleep(0.3)
-        xdo("key", "Return")
+        save_as_dialog(frame, "a", saved)
         if not wait_for_file(saved):
             screenshot(work, "no-file")
             print("the drawing was not saved to", saved)
@@ -183,7 +234,18 @@ def inner(args):
         if b"\x00\x00\x00" not in marks:
             print("the render shows no stroke")
             return 1
-        return 0
+
+        # The new stroke is still selected: File > Save as (PostScript format)...
+        eps = os.path.join(work, "stroke.eps")
+        if os.path.exists(eps):
+            os.remove(eps)
+        save_as_dialog(frame, "c", eps)
+        if not wait_for_file(eps):
+            screenshot(work, "no-eps")
+            print("the PostScript file was not written to", eps)
+            return 1
+        time.sleep(0.5)
+        return check_eps(args, work, saved, eps)
     finally:
         app.terminate()
         try:
@@ -206,6 +268,7 @@ def main():
     parser.add_argument("--zolt", required=True)
     parser.add_argument("--zoltcli", required=True)
     parser.add_argument("--keep", help="directory to keep the screenshots in")
+    parser.add_argument("--lang", help="the locale to run the program in")
     parser.add_argument("--inner", action="store_true")
     args = parser.parse_args()
     args.zolt = os.path.abspath(args.zolt)
@@ -214,16 +277,27 @@ def main():
         args.keep = os.path.abspath(args.keep)
     if args.inner:
         return inner(args)
-    missing = [t for t in TOOLS if shutil.which(t) is None]
+    missing = [t for t in TOOLS + ["gs"] if shutil.which(t) is None]
     if missing:
         print("skipped: missing", ", ".join(missing))
+        return SKIP
+    if args.lang and not locale_installed(args.lang):
+        print("skipped: the locale", args.lang, "is not installed (scripts/setup makes it)")
         return SKIP
     command = ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24",
                sys.executable, os.path.abspath(__file__), "--inner",
                "--zolt", args.zolt, "--zoltcli", args.zoltcli]
     if args.keep:
         command += ["--keep", args.keep]
+    if args.lang:
+        command += ["--lang", args.lang]
     return subprocess.run(command).returncode
+
+
+def locale_installed(name):
+    listed = run("locale", "-a", check=False).stdout.split()
+    wanted = name.lower().replace("utf-8", "utf8")
+    return any(n.lower().replace("utf-8", "utf8") == wanted for n in listed)
 
 
 if __name__ == "__main__":

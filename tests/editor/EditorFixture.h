@@ -26,6 +26,9 @@ public:
     void SetMenuItemEnabled(int id, bool enabled) override { items[id] = enabled; }
     void ShowFileName(std::string_view name) override { window.SetTitle(name); }
     const EditionProfile& Edition() const override { return profile; }
+    void ShowSelectionChange(Canvas& canvas, const DrawingObject& object) override {
+        object.DrawHandles(canvas);
+    }
 
     FakeWindow window;
     EditionProfile profile{ProgramEdition::Zolt20, texts::kUntitled, 11};
@@ -34,10 +37,11 @@ public:
     int menuUpdates = 0;
 };
 
-// The dialog records of a program started on this desktop.
-inline DialogRecords DialogsWithFonts(const Desktop& desktop) {
+// The dialog records of a program started on a desktop with the fakes'
+// sample faces.
+inline DialogRecords DialogsWithFonts() {
     DialogRecords dialogs;
-    dialogs.textEntry.LoadFonts(desktop.InstalledFontFaces());
+    dialogs.textEntry.LoadFonts(ScriptedDesktop::SampleFontFaces());
     return dialogs;
 }
 
@@ -82,7 +86,7 @@ protected:
     WorkingOptions options;
     ObjectCollection pasteBuffer{100, 25};
     ObjectRegistry registry = ObjectRegistry::Edition20();
-    DialogRecords dialogs = DialogsWithFonts(desktop);
+    DialogRecords dialogs = DialogsWithFonts();
     EditorRecords records{desktop, state, brushes, options, pasteBuffer, registry, dialogs};
     TestEditorHost host;
     CommandTable commands = EditorTestCommands();

@@ -2,11 +2,16 @@
 
 #include "IoFixtures.h"
 #include "io/EpsNumbers.h"
+#include "platform/testing/CommaLocale.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <limits>
 #include <random>
 #include <sstream>
 
@@ -62,8 +67,10 @@ TEST(EpsExportTest, HeaderPrologAndTrailerCarryTheMendedLines) {
     const std::vector<std::string> lines = Lines(EpsText(SmallDrawing(), "out.eps", kDate));
     ASSERT_GE(lines.size(), 24u);
     EXPECT_EQ(lines[0], "%!PS-Adobe-3.0 EPSF-3.0");
-    // maxX = 294 (the rectangle's right edge), so scale = 594 / 294.
-    EXPECT_EQ(lines[1], "%%BoundingBox: 0 0 554 222");
+    // maxX = 294 (the rectangle's right edge), so scale = 594 / 294, written
+    // 2.0204; the extent is 274 x 110, which the reader paints 553.59 x
+    // 222.24 points large.
+    EXPECT_EQ(lines[1], "%%BoundingBox: 0 0 554 223");
     EXPECT_EQ(lines[2], "%%Creator: ZOLT 2.0 ");
     EXPECT_EQ(lines[3], "%%Title: out.eps");
     EXPECT_EQ(lines[4], "%%CreationDate: Monday, the 21st. of Dec., 2026.");
@@ -90,6 +97,16 @@ TEST(EpsExportTest, AQuadrilateralIsEightLinesInTheLaterMarksColour) {
                                                "0.00 20.00 lineto", "fill"}));
 }
 
+// Under a locale with a decimal comma the scale line once read
+// "2,0204 2,0204 scale", which no PostScript reader accepts.
+TEST(EpsExportTest, TheTextIsTheSameUnderACommaLocale) {
+    const std::string plain = EpsText(SmallDrawing(), "out.eps", kDate);
+    testing::CommaLocale comma;
+    if (!comma.Active())
+        GTEST_SKIP() << testing::CommaLocale::kName << " is not installed";
+    EXPECT_EQ(EpsText(SmallDrawing(), "out.eps", kDate), plain);
+}
+
 TEST(EpsExportTest, AStrokeOfOneMarkDrawsNothing) {
     Drawing d;
     (void)d.Append(iotest::MakeStroke({BrushMark(10, 20, 30, 40, {0, 0, 0})}));
@@ -107,6 +124,70 @@ TEST(EpsExportTest, ScaleIsOneWhenNothingLiesRightOfTheLeftEdge) {
         (void)d.Append(iotest::MakeStroke({BrushMark(c.right - 40, 0, c.right - 40, 10, {0, 0, 0}),
                                            BrushMark(c.right, 0, c.right, 10, {0, 0, 0})}));
         EXPECT_EQ(Lines(EpsText(d, "t.eps", kDate)).at(18), c.scaleLine) << c.right;
+    }
+}
+
+// Every word of the setup and of the quadrilaterals that is not an
+// operator must read as a PostScript number: digits with at most one '.',
+// never an exponent, "inf", "nan" or a decimal comma, and no larger than a
+// reader's single-precision reals hold.
+bool IsPlainNumber(std::string_view word) {
+    double value = 0;
+    const auto read = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (read.ec != std::errc() || std::fabs(value) > std::numeric_limits<float>::max())
+        return false;
+    if (!word.empty() && word[0] == '-')
+        word.remove_prefix(1);
+    const std::size_t point = word.find('.');
+    const std::string_view whole = word.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : word.substr(point + 1);
+    const auto digits = [](std::string_view w) {
+        return std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return !whole.empty() && digits(whole) && digits(fraction) &&
+           (point == std::string_view::npos || !fraction.empty());
+}
+
+void ExpectPlainNumbers(const std::vector<std::string>& lines, const std::string& what) {
+    const std::vector<std::string> operators = {"scale", "k", "moveto", "lineto", "fill"};
+    ASSERT_GE(lines.size(), 24u) << what;
+    std::istringstream box(lines[1].substr(lines[1].find(':') + 1));
+    for (std::string word; box >> word;)
+        EXPECT_TRUE(IsPlainNumber(word) && word.find('.') == std::string::npos)
+            << what << ": " << lines[1];
+    for (std::size_t i = 18; i + 4 < lines.size(); ++i) {
+        if (lines[i].rfind("%%", 0) == 0 || lines[i] == "fill")
+            continue;
+        std::istringstream words(lines[i]);
+        for (std::string word; words >> word;)
+            EXPECT_TRUE(IsPlainNumber(word) || std::count(operators.begin(), operators.end(), word))
+                << what << ", line " << i + 1 << ": " << lines[i];
+    }
+}
+
+TEST(EpsExportTest, ExtremeCoordinatesStayPlainNumbers) {
+    const double most = Real48::kLargest;
+    const double least = Real48::kSmallest;
+    struct Case {
+        const char* what;
+        std::vector<BrushMark> marks;
+    };
+    const Case cases[] = {
+        {"the whole range",
+         {BrushMark(-most, -most, most, most, {}), BrushMark(most, most, -most, -most, {})}},
+        {"a right edge just past 0",
+         {BrushMark(-most, 0, least, 1, {}), BrushMark(least, most, -most, -most, {})}},
+        {"large and positive",
+         {BrushMark(1e20, 1e20, 1e30, 1e30, {}), BrushMark(1e35, 1e35, 1e36, 1e36, {})}},
+        {"tiny",
+         {BrushMark(least, least, 2 * least, 2 * least, {}),
+          BrushMark(3 * least, 0, 0, 3 * least, {})}},
+    };
+    for (const Case& c : cases) {
+        Drawing d;
+        (void)d.Append(iotest::MakeStroke(c.marks));
+        ExpectPlainNumbers(Lines(EpsText(d, "x.eps", kDate)), c.what);
     }
 }
 
@@ -174,6 +255,32 @@ TEST(EpsNumbersTest, FixedTwoDecimalsMatchesPrintf) {
         char got[kMaxNumberText];
         char* end = PutFixed2(got, v);
         ASSERT_EQ(std::string(got, end), expected) << v;
+    }
+}
+
+TEST(EpsNumbersTest, DecimalPointsAreDotsUnderACommaLocale) {
+    testing::CommaLocale comma;
+    if (!comma.Active())
+        GTEST_SKIP() << testing::CommaLocale::kName << " is not installed";
+    struct Case {
+        double value;
+        int decimals;
+        const char* text;
+    };
+    const Case cases[] = {
+        {3.09375, 4, "3.0938"},
+        {2.0204, 4, "2.0204"},
+        {1.0, 4, "1.0000"},
+        {-0.5, 2, "-0.50"},
+        {1234.5, 2, "1234.50"},
+        {1e13, 2, "10000000000000.00"},
+        {-2.5e13, 2, "-25000000000000.00"},
+    };
+    for (const Case& c : cases) {
+        char text[kMaxNumberText];
+        char* end =
+            c.decimals == 2 ? PutFixed2(text, c.value) : PutFixed(text, c.value, c.decimals);
+        EXPECT_EQ(std::string(text, end), c.text) << c.value;
     }
 }
 

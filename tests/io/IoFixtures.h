@@ -143,7 +143,9 @@ public:
     const std::filesystem::path& Path() const { return path_; }
     std::string File(const std::string& name) const { return (path_ / name).string(); }
     // Names in the directory (to see that no temporary file was left).
-    std::vector<std::string> Names() const;
+    std::vector<std::string> Names() const { return NamesIn(path_); }
+    // The same for any directory, sorted.
+    static std::vector<std::string> NamesIn(const std::filesystem::path& directory);
 
 private:
     std::filesystem::path path_;

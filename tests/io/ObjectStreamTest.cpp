@@ -208,6 +208,31 @@ TEST(ObjectStreamTest, TheLargestCountLoads) {
     EXPECT_EQ(d.At(0).GetMarks()->Count(), 16380);
 }
 
+// One more object than a drawing holds: the load keeps the first 16380 and
+// says so with its own code, not as a refused read.
+TEST(ObjectStreamTest, MoreObjectsThanADrawingHoldsKeepsTheFirstAndSaysSo) {
+    Drawing many;
+    for (int i = 0; i < ObjectCollection::kMaxItems; ++i) {
+        auto line = std::make_unique<Line>();
+        line->end = RealPoint(Point{double(i), 1});
+        ASSERT_TRUE(many.Append(std::move(line)));
+    }
+    Bytes bytes = Save(many);
+    bytes.pop_back(); // the end word gives way to one more line
+    bytes.pop_back();
+    Bytes extra = Save([] {
+        Drawing one;
+        (void)one.Append(std::make_unique<Line>());
+        return one;
+    }());
+    bytes.insert(bytes.end(), extra.begin(), extra.end());
+
+    Drawing d;
+    EXPECT_EQ(ReadDrawing(bytes, kRegistry20, d), (StreamError{-7, 16380}));
+    ASSERT_EQ(d.Count(), 16380);
+    EXPECT_EQ(double(static_cast<const Line&>(d.At(16379)).end.x), 16379.0);
+}
+
 TEST(ObjectStreamTest, The15EditionStopsAtAShapeOrLineWithMinus5) {
     const Bytes every = Fixture("every-kind.zld");
     Drawing d;

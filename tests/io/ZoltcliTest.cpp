@@ -1,35 +1,19 @@
 // The zoltcli commands dump, resave and eps, run as the built program.
-#include "IoFixtures.h"
+#include "ZoltcliRun.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
+#include <sys/stat.h>
 
 namespace zolt {
 namespace {
 
-const std::string kZoltcli = ZOLT_BINARY_DIR "/app/zoltcli/zoltcli";
 const std::string kData = ZOLT_TEST_DATA;
 
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunZoltcli(const std::string& arguments) {
-    iotest::ScratchDirectory dir;
-    const std::string command =
-        kZoltcli + " " + arguments + " > " + dir.File("out") + " 2> " + dir.File("err");
-    CliRun run;
-    const int status = std::system(command.c_str());
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    const auto out = iotest::ReadFileBytes(dir.File("out"));
-    const auto err = iotest::ReadFileBytes(dir.File("err"));
-    run.out.assign(out.begin(), out.end());
-    run.err.assign(err.begin(), err.end());
-    return run;
-}
+using iotest::CliRun;
+using iotest::RunZoltcli;
 
 TEST(ZoltcliTest, DumpPrintsOneJsonObjectPerDrawingObject) {
     const CliRun run = RunZoltcli("dump " + kData + "/two-marks.zld");
@@ -83,7 +67,8 @@ TEST(ZoltcliTest, DumpWithThe15EditionPrintsWhatWasReadThenTheMessage) {
     const CliRun run = RunZoltcli("dump " + kData + "/every-kind.zld --edition 15");
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 3);
-    EXPECT_EQ(run.err, "ZOLT: Stream error, error code = -5, ErrorInfo =    103\n");
+    EXPECT_EQ(run.err, "ZOLT: Stream error, error code = -5, ErrorInfo =    103\n"
+                       "every-kind.zld: it holds objects this edition cannot read\n");
 }
 
 TEST(ZoltcliTest, ResaveWritesTheSameBytes) {
@@ -92,6 +77,18 @@ TEST(ZoltcliTest, ResaveWritesTheSameBytes) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(iotest::ReadFileBytes(dir.File("r.zld")),
               iotest::ReadFileBytes(kData + "/every-kind.zld"));
+}
+
+TEST(ZoltcliTest, ResaveNamesTheFileThatFailed) {
+    iotest::ScratchDirectory dir;
+    const std::string locked = dir.File("locked.zld");
+    iotest::WriteFileBytes(locked, {0, 0});
+    ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
+    const CliRun run = RunZoltcli("resave " + kData + "/two-marks.zld " + locked);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "ZOLT - stream error: Error code = -2, ErrorInfo =     13\nlocked.zld: " +
+                           std::string(std::strerror(EACCES)) + "\n");
+    EXPECT_EQ(iotest::ReadFileBytes(locked), (iotest::Bytes{0, 0}));
 }
 
 TEST(ZoltcliTest, EpsExportsTheSelectedStrokesWithTheGivenDate) {
@@ -120,7 +117,8 @@ TEST(ZoltcliTest, FailuresAndUsageErrorsHaveTheirExitCodes) {
         {"resave " + kData + "/two-marks.zld", 1, "usage: zoltcli resave"},
         {"eps a.zld b.eps --date 2026-02-30", 1, "usage: zoltcli eps"},
         {"dump " + dir.File("missing.zld"), 2,
-         "ZOLT - stream error: Error code = -2, ErrorInfo = "},
+         "ZOLT - stream error: Error code = -2, ErrorInfo =      2\nmissing.zld: No such file "
+         "or directory\n"},
         {"resave " + dir.File("missing.zld") + " " + dir.File("o.zld"), 2,
          "ZOLT - stream error: Error code = -2"},
         {"eps " + kData + "/empty.zld " + dir.File("o.eps"), 2,

@@ -93,6 +93,18 @@ TEST(DrawingObject, HitTestUsesRoundedBoundsLeftTopInsideRightBottomOutside) {
     EXPECT_TRUE(dot.IsUnder({-40, 11}, {50, 0}));
 }
 
+TEST(DrawingObject, TheReversedBoundsOfAnObjectWithoutGeometryStayEmptyWhenScrolled) {
+    // What a stroke without marks keeps: left 1e10 beyond right -1e10.
+    Dot dot;
+    dot.SetBounds(1e10, 1e10, -1e10, -1e10);
+    for (const IntPoint scroll : {IntPoint{0, 0}, IntPoint{500, 700}, IntPoint{-500, -700}}) {
+        EXPECT_TRUE(dot.ClientBounds(scroll).IsEmpty()) << scroll.x;
+        EXPECT_FALSE(dot.IsUnder({0, 0}, scroll));
+        for (const IntPoint centre : dot.HandleCentres())
+            EXPECT_TRUE(HandleSquare(centre - scroll).Contains(centre - scroll));
+    }
+}
+
 std::unique_ptr<Dot> DotAt(double x, double y, bool selected) {
     auto d = std::make_unique<Dot>();
     d->SetAnchor(x, y);

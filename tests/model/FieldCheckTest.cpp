@@ -1,10 +1,13 @@
 #include "model/CheckedDialog.h"
 #include "model/DialogMessages.h"
 #include "model/NumberText.h"
+#include "platform/testing/CommaLocale.h"
 #include "platform/testing/ScriptedDesktop.h"
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
+#include <string>
 
 namespace zolt {
 namespace {
@@ -13,6 +16,44 @@ struct ParseCase {
     const char* text;
     std::optional<std::int32_t> value;
 };
+
+// The text spelled out for a test name: "-$10" is "MinusHex10", "  25" is
+// "SpaceSpace25", and the value follows ("_Is25", "_IsRefused").
+std::string CaseName(const ParseCase& c) {
+    std::string name = *c.text == '\0' ? "Empty" : "";
+    for (const char* p = c.text; *p != '\0'; ++p) {
+        switch (*p) {
+        case ' ':
+            name += "Space";
+            break;
+        case '\t':
+            name += "Tab";
+            break;
+        case '$':
+            name += "Hex";
+            break;
+        case '-':
+            name += "Minus";
+            break;
+        case '+':
+            name += "Plus";
+            break;
+        default:
+            name += *p; // digits and letters
+        }
+    }
+    if (!c.value)
+        return name + "_IsRefused";
+    const std::string value = std::to_string(*c.value);
+    return name + "_Is" + (value[0] == '-' ? "Minus" + value.substr(1) : value);
+}
+
+void PrintTo(const ParseCase& c, std::ostream* out) {
+    *out << '"';
+    for (const char* p = c.text; *p != '\0'; ++p)
+        *out << (*p == '\t' ? "\\t" : std::string(1, *p));
+    *out << "\" -> " << (c.value ? std::to_string(*c.value) : "refused");
+}
 
 class NumberTextParse : public ::testing::TestWithParam<ParseCase> {};
 
@@ -35,11 +76,27 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"99999999999999999999", std::nullopt},
         // Only 15 characters are read: the 16th digit is never seen.
         ParseCase{"0000000000000025", 2}, ParseCase{"00000000000002x", std::nullopt},
-        ParseCase{"000000000000002x", 2}));
+        ParseCase{"000000000000002x", 2}),
+    [](const auto& info) { return CaseName(info.param); });
 
 TEST(DialogMessages, RangeMessageFillsBothLimitsAsDecimals) {
     EXPECT_EQ(NumberRangeMessage(3, 200), "Number must be between 3 and 200");
     EXPECT_EQ(NumberRangeMessage(-180, 180), "Number must be between -180 and 180");
+}
+
+// A user whose locale writes numbers with a decimal comma and groups digits
+// with dots still sees and types plain digits.
+TEST(DialogMessages, NumbersAreTheSameUnderACommaLocale) {
+    testing::CommaLocale comma;
+    if (!comma.Active())
+        GTEST_SKIP() << testing::CommaLocale::kName << " is not installed";
+    EXPECT_EQ(NumberRangeMessage(-32768, 32767), "Number must be between -32768 and 32767");
+    EXPECT_EQ(NumberRangeMessage(1000000, 2000000), "Number must be between 1000000 and 2000000");
+    EXPECT_EQ(NumberText(-2147483647 - 1), "-2147483648");
+    EXPECT_EQ(NumberText(1234567), "1234567");
+    EXPECT_EQ(ParseNumberText("1234567"), 1234567);
+    EXPECT_EQ(ParseNumberText("1.234"), std::nullopt);
+    EXPECT_EQ(ParseNumberText("1,5"), std::nullopt);
 }
 
 // A small dialog: two number fields that form a Min/Max pair, a text field

@@ -1,8 +1,12 @@
 #include "model/Real48.h"
 
+#include <charconv>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <ostream>
+#include <string>
+#include <string_view>
 
 namespace zolt {
 namespace {
@@ -13,6 +17,32 @@ struct ByteVector {
     double value;
     Bytes bytes;
 };
+
+// The shortest decimal of the value, spelled for a test name:
+// "ValueMinus1e10", "Value0_5".
+std::string VectorName(const ByteVector& v) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, v.value).ptr;
+    std::string name = "Value";
+    for (const char* p = text; p != end; ++p) {
+        if (*p == '-')
+            name += "Minus";
+        else if (*p == '.')
+            name += '_';
+        else if (*p != '+')
+            name += *p;
+    }
+    return name;
+}
+
+void PrintTo(const ByteVector& v, std::ostream* out) {
+    char text[32];
+    *out << std::string_view(text, std::to_chars(text, text + sizeof text, v.value).ptr) << " =";
+    for (const std::uint8_t b : v.bytes) {
+        const char digits[] = "0123456789ABCDEF";
+        *out << ' ' << digits[b >> 4] << digits[b & 15];
+    }
+}
 
 class Real48Vectors : public ::testing::TestWithParam<ByteVector> {};
 
@@ -30,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(KnownValues, Real48Vectors,
                                            ByteVector{0.5, {0x80, 0, 0, 0, 0, 0}},
                                            ByteVector{1e10, {0xA2, 0x00, 0x00, 0xF9, 0x02, 0x15}},
                                            ByteVector{-1e10, {0xA2, 0x00, 0x00, 0xF9, 0x02, 0x95}},
-                                           ByteVector{24.5, {0x85, 0, 0, 0, 0, 0x44}}));
+                                           ByteVector{24.5, {0x85, 0, 0, 0, 0, 0x44}}),
+                         [](const auto& info) { return VectorName(info.param); });
 
 TEST(Real48, DegToRadHasItsStoredBytes) {
     EXPECT_EQ(DegToRad.ToBytes(), (Bytes{0x7B, 0x95, 0x12, 0x35, 0xFA, 0x0E}));

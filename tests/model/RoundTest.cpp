@@ -1,5 +1,7 @@
 #include "model/Round.h"
 
+#include "model/Real48.h"
+
 #include <gtest/gtest.h>
 
 namespace zolt {
@@ -30,9 +32,33 @@ TEST(Round, CheckedComponentConversionRefusesWhatDoesNotFit) {
     EXPECT_FALSE(RoundToComponent(-1.0).has_value());
 }
 
-TEST(Round, DeviceCoordinatesBeyondThirtyTwoBitsAreHeldNotWrapped) {
-    EXPECT_EQ(Round(1e12), INT32_MAX);
-    EXPECT_EQ(Round(-1e12), INT32_MIN);
+TEST(Round, DeviceCoordinatesBeyondTheDeviceRangeAreHeldAtItsEnds) {
+    constexpr std::int32_t limit = kDeviceCoordinateLimit;
+    struct Case {
+        double in;
+        std::int32_t out;
+    } cases[] = {{limit - 1.0, limit - 1},
+                 {limit + 0.5, limit}, // half to even: limit is even
+                 {limit + 1.0, limit},
+                 {-limit - 1.0, -limit},
+                 {1e10, limit}, // the bounds of a stroke without marks
+                 {-1e10, -limit},
+                 {Real48::kLargest, limit},
+                 {-Real48::kLargest, -limit},
+                 {std::nan(""), -limit}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Round(c.in), c.out) << c.in;
+}
+
+TEST(Round, HeldCoordinatesLeaveRoomForWidthsScrollsAndMargins) {
+    // The widest rectangle Round can give, scrolled by the largest 16-bit
+    // offset and grown by a repaint margin, still has exact edges and size.
+    const IntRect widest{Round(-1e38), Round(-1e38), Round(1e38), Round(1e38)};
+    const IntRect moved = widest.Offset(-32768, 32767).Inflate(11);
+    EXPECT_EQ(moved.Width(), 2 * kDeviceCoordinateLimit + 22);
+    EXPECT_EQ(moved.left, -kDeviceCoordinateLimit - 32768 - 11);
+    EXPECT_EQ(moved.bottom, kDeviceCoordinateLimit + 32767 + 11);
+    EXPECT_FALSE(moved.IsEmpty());
 }
 
 } // namespace

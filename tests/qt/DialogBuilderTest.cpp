@@ -100,6 +100,76 @@ TEST_F(DialogBuilder, BuildsEveryControlOfBothBrushDialogsFromTheirTemplates) {
     }
 }
 
+// Every label's text fits its place and leaves a gap of two dialog units
+// before the control beside it on its row.
+TEST_F(DialogBuilder, LabelsOfTheBrushDialogsLeaveRoomBeforeTheControlBesideThem) {
+    for (const DialogTemplate* t : {&StrokeSetupUniform(), &StrokeSetupVariable()}) {
+        CheckedDialog session{TransferBinding{}};
+        QtTemplateDialog d(nullptr, *t, session);
+        const int gap = DialogUnits(d.font()).X(2);
+        const QList<QWidget*> controls = d.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (const QLabel* label : d.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            const std::string name = t->name + " \"" + label->text().toStdString() + "\"";
+            const int textRight =
+                label->x() + label->fontMetrics().horizontalAdvance(label->text());
+            EXPECT_LE(textRight, label->geometry().right() + 1) << name;
+            const int row = label->geometry().center().y();
+            for (const QWidget* other : controls) {
+                const QRect r = other->geometry();
+                if (other == label || qobject_cast<const QGroupBox*>(other) ||
+                    r.left() < label->x() || row < r.top() || row > r.bottom())
+                    continue;
+                EXPECT_GE(r.left() - textRight, gap) << name;
+            }
+        }
+    }
+}
+
+// A group's caption is its frame's title: the frame's top line stops where
+// the caption is, and the caption's letters reach above and below the line
+// (it is not a line of text above the frame).
+TEST_F(DialogBuilder, GroupCaptionsAreWrittenOnTheTopLineOfTheirFrames) {
+    int captions = 0;
+    for (const DialogTemplate* t : {&StrokeSetupUniform(), &StrokeSetupVariable()}) {
+        CheckedDialog session{TransferBinding{}};
+        QtTemplateDialog d(nullptr, *t, session);
+        const QImage image = d.grab().toImage();
+        const QRgb background = image.pixel(1, 1);
+        for (const QGroupBox* box : d.findChildren<QGroupBox*>()) {
+            if (box->title().isEmpty())
+                continue;
+            ++captions;
+            const std::string name = t->name + " \"" + box->title().toStdString() + "\"";
+            const QRect r = box->geometry();
+            const QFontMetrics metrics = box->fontMetrics();
+            // The top line, found where the frame's right end is.
+            int line = r.top();
+            while (line < r.bottom() && image.pixel(r.right() - 6, line) == background)
+                ++line;
+            // Where the caption may be: from the left end, as wide as it is
+            // and two characters more.
+            const int left = r.left() + 2;
+            const int right =
+                left + metrics.horizontalAdvance(box->title()) + 2 * metrics.averageCharWidth();
+            auto inkIn = [&](int top, int bottom) {
+                for (int y = top; y < bottom; ++y)
+                    for (int x = left; x < right; ++x)
+                        if (image.pixel(x, y) != background)
+                            return true;
+                return false;
+            };
+            bool lineStops = false;
+            for (int x = left; x < right; ++x)
+                lineStops = lineStops || image.pixel(x, line) == background;
+            EXPECT_TRUE(lineStops) << name;
+            EXPECT_TRUE(inkIn(r.top(), line)) << name << ": nothing above the line";
+            EXPECT_TRUE(inkIn(line + 2, r.top() + metrics.height()))
+                << name << ": nothing below it";
+        }
+    }
+    EXPECT_EQ(captions, 5);
+}
+
 TEST_F(DialogBuilder, EditsKeepToTheirLengthAndTheTabOrderIsTheCreationOrder) {
     CheckedDialog session(UniformBrushBinding(brushes.uniform.entered));
     QtTemplateDialog d(nullptr, StrokeSetupUniform(), session);

@@ -243,5 +243,59 @@ TEST_F(QtCanvasTest, HighDensityImagesPaintInLogicalPixels) {
     EXPECT_EQ(dense.pixel(3, 3) & 0xffffff, Rgb(kWhite));
 }
 
+// Figures whose corners lie at the ends of the device range (a damaged
+// drawing file holds such objects), on a scrolled window, each drawn with
+// the pen the objects use for it: all but the arc cover the image; the arc
+// runs far outside it.
+TEST_F(QtCanvasTest, FiguresAtTheEndsOfTheDeviceRangePaintAScrolledImage) {
+    constexpr std::int32_t far = kDeviceCoordinateLimit;
+    const IntRect everywhere{-far, -far, far, far};
+    struct FarFigure {
+        std::string name;
+        std::function<void(Canvas&)> draw;
+        bool covers;
+    };
+    const std::array<FarFigure, 7> figures = {{
+        {"rectangle", [&](Canvas& c) { c.Rectangle(everywhere); }, true},
+        {"rectangle in a hairline",
+         [&](Canvas& c) {
+             c.SelectPen(Pen::Solid(kRed, 1));
+             c.Rectangle(everywhere);
+         },
+         true},
+        {"rounded rectangle", [&](Canvas& c) { c.RoundRectangle(everywhere, far, far); }, true},
+        {"ellipse", [&](Canvas& c) { c.Ellipse(everywhere); }, true},
+        {"line",
+         [&](Canvas& c) {
+             c.Line({-far, -far}, {far, far});
+         },
+         true},
+        {"quadrilateral",
+         [&](Canvas& c) {
+             c.SelectPen(Pen::Null());
+             const std::array<IntPoint, 4> quad{
+                 {{-far, -far}, {far, -far}, {far, far}, {-far, far}}};
+             c.Polygon(quad);
+         },
+         true},
+        {"arc",
+         [&](Canvas& c) {
+             c.Arc(everywhere, {far, 0}, {0, -far});
+         },
+         false},
+    }};
+    for (const FarFigure& figure : figures) {
+        image.fill(ToQColor(kGrey));
+        {
+            QtCanvas canvas(image);
+            canvas.SetWindowOrigin({500, 700});
+            canvas.SelectPen(Pen::Solid(kRed, far)); // a line size from the same file
+            canvas.SelectBrush(Brush::Solid(kRed));
+            figure.draw(canvas);
+        }
+        EXPECT_EQ(At(32, 24), Rgb(figure.covers ? kRed : kGrey)) << figure.name;
+    }
+}
+
 } // namespace
 } // namespace zolt::qt

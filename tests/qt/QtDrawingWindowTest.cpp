@@ -7,6 +7,7 @@
 
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -144,13 +145,32 @@ TEST_F(QtDrawingWindowTest, ResizingInvalidatesEverything) {
 }
 
 TEST_F(QtDrawingWindowTest, DragThroughTheWidgetReachesTheHandlerWithItsPositions) {
-    QWidget* view = widget->viewport();
-    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(10, 12));
-    QTest::mouseMove(view, QPoint(20, 15));
-    QTest::mouseMove(view, QPoint(31, 22));
-    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(31, 22));
+    QWidget& view = *widget->viewport();
+    testing::PressAt(view, {10, 12});
+    testing::DragTo(view, {20, 15});
+    testing::DragTo(view, {31, 22});
+    testing::ReleaseAt(view, {31, 22});
     const std::vector<std::string> expected = {"down 10,12 L", "move 20,15 L", "move 31,22 L",
                                                "up 31,22"};
+    EXPECT_EQ(handler.events, expected);
+}
+
+// The handler reads where the pointer is when it handles the message, not
+// where the event says it was: a move the system made since counts.
+TEST_F(QtDrawingWindowTest, PointerIsReadFromTheSystemWhenTheMessageIsHandled) {
+    QWidget* view = widget->viewport();
+    Settle();
+    handler.events.clear();
+    QCursor::setPos(view->mapToGlobal(QPoint(40, 30)));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 12),
+                      QPointF(view->mapToGlobal(QPoint(10, 12))), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(view, &press);
+    QCursor::setPos(view->mapToGlobal(QPoint(57, 61)));
+    QMouseEvent move(QEvent::MouseMove, QPointF(20, 15), QPointF(view->mapToGlobal(QPoint(20, 15))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+    const std::vector<std::string> expected = {"down 40,30 L", "move 57,61 L"};
     EXPECT_EQ(handler.events, expected);
 }
 
@@ -184,6 +204,52 @@ TEST_F(QtDrawingWindowTest, ScrollBarsMoveInUnitsAndTellTheHandlerAfterMoving) {
     ASSERT_EQ(handler.updates.size(), 1u);
     EXPECT_EQ(handler.updates[0], widget->ClientRect());
 }
+
+// A fine wheel or a touch pad turns by parts of a notch (120): the parts add
+// up, one line of scrolling for every whole notch; turning back drops what
+// was turned the other way.
+struct WheelCase {
+    std::string name;
+    std::vector<QPoint> turns; // angle deltas, one wheel event each
+    Qt::KeyboardModifiers keys;
+    IntPoint position; // from (5, 5)
+
+    friend void PrintTo(const WheelCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class QtDrawingWindowWheelTest : public QtDrawingWindowTest,
+                                 public ::testing::WithParamInterface<WheelCase> {};
+
+TEST_P(QtDrawingWindowWheelTest, ScrollsALineForEveryWholeNotch) {
+    widget->SetScrollRange({20, 20});
+    widget->SetScrollPosition({5, 5});
+    QWidget* view = widget->viewport();
+    const QPoint at(50, 50);
+    for (const QPoint& turn : GetParam().turns) {
+        QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), turn, Qt::NoButton, GetParam().keys,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view, &wheel);
+    }
+    EXPECT_EQ(widget->ScrollPosition(), GetParam().position);
+}
+
+const QPoint kDown40{0, -40};
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, QtDrawingWindowWheelTest,
+    ::testing::Values(
+        WheelCase{"TwoThirdsOfANotchIsNoLine", {kDown40, kDown40}, {}, {5, 5}},
+        WheelCase{"ThreeThirdsMakeALine", {kDown40, kDown40, kDown40}, {}, {5, 6}},
+        WheelCase{"QuartersAndThirds",
+                  {{0, -30}, {0, -30}, {0, -30}, {0, -30}, kDown40, kDown40, kDown40},
+                  {},
+                  {5, 7}},
+        WheelCase{"TwoNotchesAtOnce", {{0, -240}}, {}, {5, 7}},
+        WheelCase{"UpIsBack", {{0, 60}, {0, 60}}, {}, {5, 4}},
+        WheelCase{"TurningBackDropsThePart", {{0, 60}, {0, -60}, {0, -60}}, {}, {5, 6}},
+        WheelCase{"SidewaysWheel", {{-40, 0}, {-40, 0}, {-40, 0}}, {}, {6, 5}},
+        WheelCase{"ShiftTurnsItSideways", {kDown40, kDown40, kDown40}, Qt::ShiftModifier, {6, 5}}),
+    [](const ::testing::TestParamInfo<WheelCase>& info) { return info.param.name; });
 
 TEST(QtOffscreenWindowTest, RendersTheWholeClientThroughTheHandler) {
     testing::TestApplication();

@@ -18,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <vector>
@@ -55,6 +56,13 @@ protected:
                                 (action->isEnabled() ? "" : " (grayed)"));
         }
         return items;
+    }
+
+    // The one drawing window of the frame.
+    QtChildWindow& OnlyChild() {
+        Settle();
+        EXPECT_EQ(frame.ClientArea().subWindowList().size(), 1);
+        return *static_cast<QtChildWindow*>(frame.ClientArea().subWindowList().front());
     }
 
     QApplication& application = testing::TestApplication();
@@ -186,6 +194,69 @@ TEST_F(QtFrameTest, ClosingAChildAsksItsHandlerFirst) {
     EXPECT_EQ(handler.destroyed, (std::vector<WindowHandler*>{&child}));
 }
 
+// Presses outside a drawing window's client area: its frame, title bar and
+// scroll bars.
+TEST_F(QtFrameTest, PressesOutsideTheClientAreaReachTheChildsHandler) {
+    RecordingFrameHandler handler;
+    frame.SetHandler(handler);
+    struct Counting : WindowHandler {
+        void NonClientButtonDown() override { ++outside; }
+        void LeftButtonDown(KeyState) override { ++inside; }
+        int outside = 0;
+        int inside = 0;
+    } child;
+    frame.OpenChild(child, "x");
+    frame.show();
+    QtChildWindow& sub = OnlyChild();
+    QtDrawingWindow& window = sub.DrawingWindow();
+    const QRect client = window.geometry(); // inside the frame and below the title bar
+    ASSERT_GT(client.top(), 0);
+
+    QTest::mouseClick(&sub, Qt::LeftButton, {}, QPoint(sub.width() / 2, client.top() / 2));
+    EXPECT_EQ(child.outside, 1);
+    if (client.left() > 0) {
+        QTest::mouseClick(&sub, Qt::LeftButton, {}, QPoint(client.left() / 2, sub.height() / 2));
+        EXPECT_EQ(child.outside, 2);
+        child.outside = 1;
+    }
+    QWidget* bar = window.verticalScrollBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->rect().center());
+    EXPECT_EQ(child.outside, 2);
+    EXPECT_EQ(child.inside, 0);
+
+    QTest::mouseClick(window.viewport(), Qt::LeftButton, {}, QPoint(30, 30));
+    EXPECT_EQ(child.inside, 1);
+    EXPECT_EQ(child.outside, 2);
+    frame.Quit();
+}
+
+// File names are UTF-8 from the file dialog and the command line on: the
+// titles show them as they are written.
+TEST_F(QtFrameTest, TitlesShowNonAsciiFileNames) {
+    const std::string path = "/home/anna/Gr\u00fc\u00dfe.zld";
+    const QString shown = QStringLiteral("/home/anna/Grüße.zld");
+    zolt::testing::ScriptedDesktop desktop;
+    Application20 program(frame, desktop);
+    frame.SetHandler(program.Frame());
+    program.Start({path}); // no such file: its window keeps the name
+    frame.show();
+    QtChildWindow& sub = OnlyChild();
+    EXPECT_EQ(sub.DrawingWindow().windowTitle(), shown);
+    EXPECT_EQ(sub.windowTitle(), shown);
+
+    QMenu& windows = *frame.Menus().Popup(QtFrame::kWindowsPopup);
+    emit windows.aboutToShow();
+    EXPECT_EQ(windows.actions().back()->text(), "&1 " + shown);
+
+    frame.FrameWindow().SetTitle("ZOLT - Gr\u00fc\u00dfe");
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("ZOLT - Grüße"));
+    // Maximised, the drawing window's title joins the frame's.
+    sub.showMaximized();
+    Settle();
+    EXPECT_TRUE(frame.windowTitle().contains(shown)) << frame.windowTitle().toStdString();
+    frame.Quit();
+}
+
 // The same drag, once through the real widget of a drawing window in the
 // Qt frame and once on the fakes, makes the same stroke.
 TEST_F(QtFrameTest, DragThroughTheRealWidgetMakesTheSameStrokeAsTheFakes) {
@@ -203,13 +274,13 @@ TEST_F(QtFrameTest, DragThroughTheRealWidgetMakesTheSameStrokeAsTheFakes) {
     QtDrawingWindow& widget = child->DrawingWindow();
     auto* drawing = dynamic_cast<DrawingWindow*>(widget.Handler());
     ASSERT_NE(drawing, nullptr);
-    QWidget* view = widget.viewport();
-    QTest::mousePress(view, Qt::LeftButton, {}, path.front());
+    QWidget& view = *widget.viewport();
+    testing::PressAt(view, path.front());
     for (std::size_t i = 1; i < path.size(); ++i) {
         qtDesktop.clock.Advance(10);
-        QTest::mouseMove(view, path[i]);
+        testing::DragTo(view, path[i]);
     }
-    QTest::mouseRelease(view, Qt::LeftButton, {}, path.back());
+    testing::ReleaseAt(view, path.back());
 
     zolt::testing::ScriptedDesktop fakeDesktop;
     zolt::testing::FakeFrameHost host{Menu20()};
@@ -257,6 +328,65 @@ TEST_F(QtFrameTest, DragThroughTheRealWidgetMakesTheSameStrokeAsTheFakes) {
     EXPECT_GT(inked, 50);
     frame.Quit();
 }
+
+struct CascadeCase {
+    std::string name;
+    int windows = 0;
+
+    friend void PrintTo(const CascadeCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class QtFrameCascadeTest : public QtFrameTest, public ::testing::WithParamInterface<CascadeCase> {};
+
+// Cascade keeps every drawing window big enough to draw in (three quarters
+// of the client area each way), each one title bar further right and down
+// than the one behind it and inside the area; the active one stays on top.
+TEST_P(QtFrameCascadeTest, KeepsTheWindowsLargeAndTheirTitleBarsInView) {
+    RecordingFrameHandler handler;
+    frame.SetHandler(handler);
+    std::vector<WindowHandler> children(std::size_t(GetParam().windows));
+    for (WindowHandler& child : children)
+        frame.OpenChild(child, "x");
+    frame.resize(1000, 760);
+    frame.show();
+    Settle();
+    QMdiArea& area = frame.ClientArea();
+    QMdiSubWindow* active = area.subWindowList().front();
+    area.setActiveSubWindow(active);
+    frame.CascadeChildren();
+    Settle();
+
+    const QRect client = area.viewport()->rect();
+    const QList<QMdiSubWindow*> stacked = area.subWindowList(QMdiArea::StackingOrder);
+    ASSERT_EQ(stacked.size(), GetParam().windows);
+    const int titleBar = static_cast<QtChildWindow*>(stacked.front())->DrawingWindow().y();
+    ASSERT_GT(titleBar, 10);
+    for (qsizetype i = 0; i < stacked.size(); ++i) {
+        const QRect r = stacked[i]->geometry();
+        EXPECT_EQ(r.width(), client.width() * 3 / 4) << i;
+        EXPECT_EQ(r.height(), client.height() * 3 / 4) << i;
+        EXPECT_TRUE(client.contains(r)) << i;
+        if (i == 0) {
+            EXPECT_EQ(r.topLeft(), QPoint(0, 0));
+        } else {
+            const QPoint before = stacked[i - 1]->pos();
+            const QPoint next = before + QPoint(titleBar, titleBar);
+            // Where the next would leave the area, the cascade starts again.
+            EXPECT_EQ(r.topLeft(), client.contains(QRect(next, r.size())) ? next : QPoint(0, 0))
+                << i;
+        }
+    }
+    EXPECT_EQ(stacked.back(), active);
+    EXPECT_EQ(area.activeSubWindow(), active);
+    frame.Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, QtFrameCascadeTest,
+                         ::testing::Values(CascadeCase{"One", 1}, CascadeCase{"Three", 3},
+                                           CascadeCase{"TwelveStartingAgainAtTheCorner", 12}),
+                         [](const ::testing::TestParamInfo<CascadeCase>& info) {
+                             return info.param.name;
+                         });
 
 } // namespace
 } // namespace zolt::qt

@@ -2,6 +2,8 @@
 #include "editor/commands/FileCommands.h"
 #include "io/DrawingFile.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -97,7 +99,6 @@ TEST_F(Shell20Test, FailedSaveShowsTheStreamErrorAndKeepsTheDrawingModified) {
     EXPECT_EQ(desktop.Messages()[0].caption, "ZOLT - stream error");
     EXPECT_EQ(desktop.Messages()[0].icon, MessageIcon::Exclamation);
     EXPECT_TRUE(Active().IsModified());
-    EXPECT_TRUE(Active().IsModified());
     EXPECT_TRUE(Active().Editor().File().untitled);
     EXPECT_EQ(ActiveWindow().Title(), "   <untitled>");
 }
@@ -173,6 +174,34 @@ TEST_F(Shell20Test, PostScriptSaveAsksOnceThenUsesTheName) {
     EXPECT_EQ(desktop.Messages().back().caption, "ZOLT");
 }
 
+TEST_F(Shell20Test, PostScriptSaveRightAfterOpenWritesBesideTheDrawingWithoutAsking) {
+    DrawStroke();
+    const std::string path = TempPath("Grüße.zld");
+    desktop.QueueFileName(path);
+    host.SendCommand(commands::kSaveAs);
+    desktop.QueueFileName(path);
+    host.SendCommand(commands::kOpen);
+    ASSERT_EQ(Active().Drawing().Count(), 1);
+    EXPECT_EQ(ActiveWindow().Title(), path); // the name as given, UTF-8
+    const std::size_t asked = desktop.FileRequests().size();
+
+    host.SendCommand(commands::kSelectAll);
+    host.SendCommand(commands::kSavePostScript);
+    EXPECT_EQ(desktop.FileRequests().size(), asked);
+    EXPECT_TRUE(std::filesystem::exists(TempPath("Grüße.EPS")));
+}
+
+TEST_F(Shell20Test, PostScriptSaveAfterSaveAsOffersTheNameDerivedFromTheDrawing) {
+    DrawStroke();
+    const std::string path = TempPath("derived.zld");
+    std::filesystem::remove(path);
+    desktop.QueueFileName(path);
+    host.SendCommand(commands::kSaveAs);
+    desktop.QueueFileName(std::nullopt); // Cancel
+    host.SendCommand(commands::kSavePostScript);
+    EXPECT_EQ(desktop.FileRequests().back().fileName, TempPath("derived.EPS"));
+}
+
 class StartWithFilesTest : public ::testing::Test {
 protected:
     ScriptedDesktop desktop;
@@ -207,6 +236,8 @@ TEST_F(StartWithFilesTest, EachNamedFileOpensInItsOwnWindow) {
     EXPECT_TRUE(windows[1]->Drawing().IsEmpty());
     ASSERT_EQ(desktop.Messages().size(), 1u);
     EXPECT_EQ(desktop.Messages()[0].caption, "ZOLT - stream error");
+    EXPECT_EQ(desktop.Messages()[0].text, "Error code = -2, ErrorInfo =      2\nmissing.zld: " +
+                                              std::string(std::strerror(ENOENT)));
     // The failing window is the active one and takes a stroke.
     FakeWindow& window = *host.WindowOf(*children[1]);
     window.SetPointer({50, 50});

@@ -12,6 +12,7 @@ using namespace commands;
 class TextEntryShellTest : public Shell20Test {
 protected:
     void SetUp() override {
+        app.Dialogs().textEntry.LoadFonts(ScriptedDesktop::SampleFontFaces());
         Shell20Test::SetUp();
         Active().FocusGained(); // the caret is made once the window is attached
         Active().Command(kTextTool);
@@ -94,8 +95,7 @@ TEST_F(TextEntryShellTest, TextSetupOnTheMenuSetsTheFontTypedWith) {
 // A window without a frame (the command line) ends its own text, and on a
 // desktop without any face types in the default one.
 TEST(DetachedTextEntryTest, TypesInTheDefaultFaceAndEndsItsOwnLines) {
-    ScriptedDesktop desktop;
-    desktop.fontFaces.clear();
+    ScriptedDesktop desktop; // no faces at all
     DetachedDrawingWindow detached(desktop, WorkingOptions{});
     FakeWindow window;
     DrawingWindow& drawing = detached.Get();

@@ -14,12 +14,8 @@ namespace {
 
 RealRect Union(const RealRect& a, const RealRect& b) {
     BoundsAccumulator extent;
-    for (const RealRect& r : {a, b}) {
-        if (r.left <= r.right && r.top <= r.bottom) {
-            extent.Add(r.left, r.top);
-            extent.Add(r.right, r.bottom);
-        }
-    }
+    extent.Add(a);
+    extent.Add(b);
     return extent.Get();
 }
 
@@ -27,12 +23,12 @@ RealRect Union(const RealRect& a, const RealRect& b) {
 // taken: Undo after Paste must still find the drawing as it was.
 void DeselectKeepingUndo(DrawingEditor& editor) {
     editor.SelectionChanged();
-    const std::unique_ptr<Canvas> canvas = editor.HandleCanvas();
+    const std::unique_ptr<Canvas> canvas = editor.SelectionCanvas();
     for (DrawingObject& object : editor.Drawing()) {
         if (object.IsSelected()) {
             object.SetSelected(false);
             if (canvas)
-                object.DrawHandles(*canvas);
+                editor.Host().ShowSelectionChange(*canvas, object);
         }
     }
 }
@@ -114,8 +110,7 @@ void PasteBuffer(DrawingEditor& editor) {
     Window* window = editor.HostWindow();
     for (DrawingObject& object : editor.PasteBuffer()) {
         StepOn(object, kPasteOffset);
-        pasted.Add(object.bounds.left, object.bounds.top);
-        pasted.Add(object.bounds.right, object.bounds.bottom);
+        pasted.Add(object.bounds);
         if (window != nullptr)
             object.LayOut(*window);
         if (!object.DuplicateInto(editor.Drawing(), kPasteOffset)) {

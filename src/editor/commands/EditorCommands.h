@@ -3,7 +3,11 @@
 #include "editor/commands/CommandTable.h"
 #include "platform/DialogTemplate.h"
 
+#include <memory>
+
 namespace zolt {
+
+struct StrokeEditRecords;
 
 // The commands each feature of the editor adds to a table. An edition builds
 // its table from these and adds its own.
@@ -19,6 +23,22 @@ void RegisterToolCommands(CommandTable& table);
 // The two brush setup dialogs (301, 302), with the edition's templates.
 void RegisterBrushSetupCommands(CommandTable& table, const DialogTemplate& uniform,
                                 const DialogTemplate& variable);
+// Alter Uniformly, Alter Variable and Outline of the strokes menu (303, 304,
+// 306), with the edition's templates. The dialogs' records live as long as
+// the table (one for the whole run); a caller that wants to see them passes
+// its own.
+void RegisterStrokeAlterCommands(CommandTable& table, const DialogTemplate& uniform,
+                                 const DialogTemplate& variable, const DialogTemplate& outline,
+                                 std::shared_ptr<StrokeEditRecords> records = nullptr);
+
+// Move... of the strokes menu (305), with the edition's STROKE_MOVE: shifts
+// of at most 999 either way, or (the 1.5 edition) of the screen's width and
+// height.
+void RegisterStrokeMoveCommand(CommandTable& table, const DialogTemplate& dialog,
+                               bool shiftWithinScreen = false);
+
+// Setup, Alter and Move of the Shapes and Lines menus (321-323, 341-343).
+void RegisterShapeLineCommands(CommandTable& table);
 
 // The templates of the Text menu's dialogs, as the edition has them.
 struct TextDialogTemplates {

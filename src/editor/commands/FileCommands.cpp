@@ -54,7 +54,7 @@ void FileCommands::Load(const std::string& path) {
     editor_.EmptyUndoCopies();
     const std::optional<StreamError> error =
         LoadDrawingFile(path, editor_.Records().registry, editor_.Drawing());
-    StreamErrorReporter(editor_.GetDesktop(), editor_.Host().Edition().edition).Report(error);
+    StreamErrorReporter(editor_.GetDesktop(), editor_.Host().Edition().edition, path).Report(error);
 
     FileState& file = editor_.File();
     editor_.SetCurrentFile(path);
@@ -89,7 +89,7 @@ bool FileCommands::WriteDrawing(const std::string& path) {
         SaveDrawingFile(path, editor_.Records().registry, editor_.Drawing());
     if (error) {
         // The previous file is intact and the drawing stays modified.
-        StreamErrorReporter(editor_.GetDesktop(), editor_.Host().Edition().edition).Report(error);
+        StreamErrorReporter(editor_.GetDesktop(), editor_.Host().Edition().edition, path).Report(error);
         return false;
     }
     editor_.SetCurrentFile(path);
@@ -127,9 +127,11 @@ bool FileCommands::SavePostScript() {
 }
 
 bool FileCommands::SaveAsPostScript() {
+    // The name offered is the one chosen last, or the one derived from the
+    // drawing's file name after Open or Save as.
     const FileState& file = editor_.File();
     const std::optional<std::string> path = editor_.GetDesktop().AskSaveFileName(
-        Owner(), {file.epsUntitled ? std::string() : file.epsFileName, kPostScriptMask, "EPS",
+        Owner(), {file.epsFileName, kPostScriptMask, "EPS",
                   "Save As (PostScript format)"});
     if (!path)
         return false;

@@ -9,8 +9,7 @@ namespace zolt {
 namespace {
 
 void AddBounds(BoundsAccumulator& extent, const DrawingObject& object) {
-    extent.Add(object.bounds.left, object.bounds.top);
-    extent.Add(object.bounds.right, object.bounds.bottom);
+    extent.Add(object.bounds);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/Canvas.h"
 
 #include <array>
+#include <optional>
 
 namespace zolt {
 

@@ -2,20 +2,37 @@
 
 #include "editor/DrawingEditor.h"
 
+#include <cstdlib>
+
 namespace zolt {
 
 BrushTool::BrushTool(DrawingEditor& editor, const Clock& clock)
     : editor_(editor), capture_(clock) {}
 
 void BrushTool::Press(IntPoint p, KeyState) {
+    leftArea_ = !IsInCaptureArea(p);
+    if (leftArea_)
+        return;
     capture_.BeginStroke(editor_.Records().brushes, p, editor_.ScrollOffset());
     editor_.Undo().Gray();
     editor_.Host().UpdateMenus();
 }
 
 void BrushTool::Move(IntPoint p, KeyState) {
+    if (leftArea_ || !IsInCaptureArea(p)) {
+        leftArea_ = true;
+        return;
+    }
     if (Window* window = editor_.HostWindow())
         capture_.Sample(*window, p, editor_.ScrollOffset(), editor_.State().shiftDown);
+}
+
+void BrushTool::StraightPiece(IntPoint p, KeyState keys) {
+    if (!capture_.InProgress())
+        return;
+    const IntPoint last = capture_.CurrentSample();
+    const bool level = std::abs(p.y - last.y) < std::abs(p.x - last.x);
+    Move(level ? IntPoint{p.x, last.y} : IntPoint{last.x, p.y}, keys);
 }
 
 void BrushTool::Release(IntPoint, KeyState) {

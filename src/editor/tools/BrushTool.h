@@ -3,6 +3,8 @@
 #include "brush/StrokeCapture.h"
 #include "editor/tools/Tool.h"
 
+#include <optional>
+
 namespace zolt {
 
 class DrawingEditor;
@@ -23,9 +25,21 @@ public:
 
     const StrokeCapture& Capture() const { return capture_; }
 
+    // Where strokes may be drawn (client coordinates), in the edition that
+    // keeps them inside its drawing area: a stroke starts only inside, and
+    // stops taking samples for good once the pointer leaves. None: anywhere.
+    void SetCaptureArea(std::optional<IntRect> area) { captureArea_ = area; }
+    bool IsInCaptureArea(IntPoint p) const { return !captureArea_ || captureArea_->Contains(p); }
+    // A straight piece (the right button while the left one draws): the
+    // next sample is p held level with or plumb below the latest sample,
+    // whichever it is nearer to.
+    void StraightPiece(IntPoint p, KeyState keys);
+
 private:
     DrawingEditor& editor_;
     StrokeCapture capture_;
+    std::optional<IntRect> captureArea_;
+    bool leftArea_ = false;
 };
 
 } // namespace zolt

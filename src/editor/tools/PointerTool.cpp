@@ -149,7 +149,7 @@ void PointerTool::ClickSelection(IntPoint p, KeyState keys) {
             editor_.DeselectAllOthers(hit);
         hit->SetSelected(true);
     }
-    editor_.XorHandles(*hit);
+    editor_.ShowSelectionChange(*hit);
     editor_.SelectionChanged();
 }
 

@@ -17,7 +17,7 @@ void FakeFrameHost::AddMenuItems(const std::vector<MenuItemTemplate>& items) {
 }
 
 Window& FakeFrameHost::OpenChild(WindowHandler& handler, std::string_view title) {
-    auto window = std::make_unique<FakeWindow>();
+    auto window = std::make_unique<FakeWindow>(childClient_);
     window->SetHandler(&handler);
     window->SetTitle(title);
     FakeWindow& opened = *window;

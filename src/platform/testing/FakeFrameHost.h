@@ -21,6 +21,9 @@ public:
     explicit FakeFrameHost(const MenuTemplate& menu = {});
 
     void SetHandler(FrameHandler* handler) { handler_ = handler; }
+    // The client area every child opened from now on gets (640 x 480 unless
+    // set).
+    void SetChildClientSize(IntSize size) { childClient_ = {0, 0, size.width, size.height}; }
 
     Window& FrameWindow() override { return frame_; }
     Window& OpenChild(WindowHandler& handler, std::string_view title) override;
@@ -68,6 +71,7 @@ private:
     void Destroy(WindowHandler& child);
 
     FakeWindow frame_;
+    IntRect childClient_{0, 0, 640, 480};
     FrameHandler* handler_ = nullptr;
     std::vector<Child> children_;
     WindowHandler* active_ = nullptr;

@@ -68,9 +68,12 @@ void FakeWindow::CreateCaret(std::int32_t w, std::int32_t h) {
     caretSize_ = {w, h};
 }
 
-void FakeWindow::StartTimer(int id, std::uint32_t) {
+bool FakeWindow::StartTimer(int id, std::uint32_t) {
+    if (timersExhausted_)
+        return false;
     if (!TimerRunning(id))
         timers_.push_back(id);
+    return true;
 }
 
 void FakeWindow::StopTimer(int id) {

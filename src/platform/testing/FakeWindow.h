@@ -67,7 +67,9 @@ public:
     void SetBackground(Colour colour) override { background_ = colour; }
     Colour Background() const { return background_; }
 
-    void StartTimer(int id, std::uint32_t intervalMs) override;
+    bool StartTimer(int id, std::uint32_t intervalMs) override;
+    // While set, StartTimer fails as a desktop without timers left does.
+    void SetTimersExhausted(bool exhausted) { timersExhausted_ = exhausted; }
     void StopTimer(int id) override;
     bool TimerRunning(int id) const;
 
@@ -105,6 +107,7 @@ private:
     IntPoint scrollPosition_;
     Colour background_ = kWhite;
     std::vector<int> timers_;
+    bool timersExhausted_ = false;
     RecordingCanvas immediate_;
     RecordingCanvas painted_;
     int openCanvases_ = 0;

@@ -17,11 +17,12 @@ std::vector<FontFace> ScriptedDesktop::SampleFontFaces() {
 
 namespace {
 
-MessageAnswer FirstButton(MessageButtons buttons) {
+MessageAnswer Unqueued(MessageButtons buttons, ScriptedDesktop::UnqueuedAnswer rule) {
     switch (buttons) {
     case MessageButtons::YesNo:
     case MessageButtons::YesNoCancel:
-        return MessageAnswer::Yes;
+        return rule == ScriptedDesktop::UnqueuedAnswer::OkOrNo ? MessageAnswer::No
+                                                               : MessageAnswer::Yes;
     default:
         return MessageAnswer::Ok;
     }
@@ -40,7 +41,7 @@ MessageAnswer ScriptedDesktop::ShowMessage(const Window* owner, std::string_view
     shown.owned = owner != nullptr;
     messages_.push_back(std::move(shown));
     if (answers_.empty())
-        return FirstButton(buttons);
+        return Unqueued(buttons, unqueuedAnswer);
     const MessageAnswer answer = answers_.front();
     answers_.pop_front();
     return answer;

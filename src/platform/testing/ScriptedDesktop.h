@@ -11,8 +11,9 @@
 
 namespace zolt::testing {
 
-// A desktop for tests: message boxes answer from a queue (Ok, or the first
-// button, when it is empty) and every message shown is kept; file dialogs
+// A desktop for tests: message boxes answer from a queue (when it is empty:
+// the first button, or Ok / No as unqueuedAnswer says) and every message
+// shown is kept; file dialogs
 // answer queued names (Cancel when none is queued); dialogs play queued
 // scripts (see ScriptedDialog: "103 := '201'; OK"), and a dialog with no
 // script queued is cancelled at once.
@@ -50,6 +51,8 @@ public:
     void QueueFileName(std::optional<std::string> name) { fileNames_.push_back(std::move(name)); }
 
     void QueueDialogScript(std::string script) { dialogScripts_.push_back(std::move(script)); }
+    // Drops the dialog scripts no dialog has played.
+    void ClearDialogScripts() { dialogScripts_.clear(); }
     // Every dialog run, in order.
     const std::vector<DialogRun>& Dialogs() const { return dialogs_; }
 
@@ -57,13 +60,18 @@ public:
     void ClearMessages() { messages_.clear(); }
     const std::vector<FileDialogRequest>& FileRequests() const { return fileRequests_; }
 
-    // Four faces in no order: TrueType "Sans" and "Serif", and "Fixed" and
-    // "Script", which are not TrueType.
+    // Faces for tests that choose among them, four in no order: TrueType
+    // "Sans" and "Serif", and "Fixed" and "Script", which are not TrueType.
     static std::vector<FontFace> SampleFontFaces();
 
+    // What a message box answers when no answer is queued: its first button
+    // (Ok or Yes), or Ok for Ok and Ok/Cancel boxes and No for the others.
+    enum class UnqueuedAnswer : std::uint8_t { FirstButton, OkOrNo };
+
     ManualClock clock;
+    UnqueuedAnswer unqueuedAnswer = UnqueuedAnswer::FirstButton;
     ScreenMetrics screen;
-    std::vector<FontFace> fontFaces = SampleFontFaces();
+    std::vector<FontFace> fontFaces; // none: text is typed in the default face
     int manualStarts = 0;
 
 private:

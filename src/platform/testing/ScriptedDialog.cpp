@@ -1,7 +1,8 @@
 #include "platform/testing/ScriptedDialog.h"
 
 #include <cctype>
-#include <cstdlib>
+#include <charconv>
+#include <locale>
 #include <sstream>
 
 namespace zolt::testing {
@@ -35,12 +36,21 @@ std::vector<std::string> SplitSteps(const std::string& script) {
     return steps;
 }
 
-bool ParseId(const std::string& word, ControlId& id) {
+// The whole of word as a number of digits.
+bool ParseWhole(const std::string& word, int& value) {
     if (word.empty() || !std::isdigit(static_cast<unsigned char>(word[0])))
         return false;
-    char* end = nullptr;
-    id = ControlId(std::strtol(word.c_str(), &end, 10));
-    return *end == '\0';
+    const char* end = word.data() + word.size();
+    const auto result = std::from_chars(word.data(), end, value);
+    return result.ec == std::errc() && result.ptr == end;
+}
+
+bool ParseId(const std::string& word, ControlId& id) {
+    int value = 0;
+    if (!ParseWhole(word, value))
+        return false;
+    id = ControlId(value);
+    return true;
 }
 
 // The text between the quotes of "'...'", with '' standing for one quote.
@@ -109,6 +119,7 @@ bool ScriptedDialog::Step(const std::string& step) {
     if (step == "Cancel")
         return false;
     std::istringstream words(step);
+    words.imbue(std::locale::classic());
     std::string verb, first, second;
     words >> verb >> first >> second;
     ControlId id = kNoControlId;
@@ -123,25 +134,55 @@ bool ScriptedDialog::Step(const std::string& step) {
         }
     } else if (verb == "select" && ParseId(first, id)) {
         ScriptedControl* control = Find(id);
-        const int index = std::atoi(second.c_str());
-        if (control && control->enabled && IsListKind(control->control->kind) && index >= 0 &&
-            index < int(control->items.size())) {
-            focus_ = id;
-            control->selected = index;
-            session_.ControlUsed(*this, id, ControlEvent::SelectionChanged);
+        int index = -1;
+        if (control && control->enabled && ParseWhole(second, index) && Choose(*control, index))
             return true;
-        }
     } else if (const auto assign = step.find(":="); assign != std::string::npos) {
-        std::string text;
         ScriptedControl* control = ParseId(Trim(step.substr(0, assign)), id) ? Find(id) : nullptr;
-        if (control && control->enabled && IsEditKind(control->control->kind) &&
-            ParseQuoted(Trim(step.substr(assign + 2)), text)) {
-            focus_ = id;
-            SetText(id, text);
+        if (control && control->enabled && Assign(*control, Trim(step.substr(assign + 2))))
             return true;
-        }
     }
     run_.ignoredSteps.push_back(step);
+    return true;
+}
+
+// "ID := VALUE": quoted text into an edit, 1 or 0 into a check box or
+// radio button, an item index into a list.
+bool ScriptedDialog::Assign(ScriptedControl& control, const std::string& value) {
+    const ControlKind kind = control.control->kind;
+    if (IsEditKind(kind)) {
+        std::string text;
+        if (!ParseQuoted(value, text))
+            return false;
+        focus_ = control.control->id;
+        SetText(control.control->id, text);
+        return true;
+    }
+    int number = -1;
+    if (!ParseWhole(value, number))
+        return false;
+    if (IsListKind(kind))
+        return Choose(control, number);
+    if ((kind != ControlKind::CheckBox && kind != ControlKind::RadioButton) || number > 1)
+        return false;
+    const bool checked = number == 1;
+    focus_ = control.control->id;
+    if (kind == ControlKind::RadioButton && checked)
+        Click(control); // the others of its group clear
+    else if (kind == ControlKind::RadioButton)
+        SetChecked(control.control->id, false); // no click clears one: set straight
+    else if (control.checked != checked)
+        Click(control); // a click toggles a check box
+    return true;
+}
+
+// Selects item index of a list as the user does, telling the session.
+bool ScriptedDialog::Choose(ScriptedControl& control, int index) {
+    if (!IsListKind(control.control->kind) || index < 0 || index >= int(control.items.size()))
+        return false;
+    focus_ = control.control->id;
+    control.selected = index;
+    session_.ControlUsed(*this, control.control->id, ControlEvent::SelectionChanged);
     return true;
 }
 

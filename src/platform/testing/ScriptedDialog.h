@@ -46,6 +46,9 @@ struct DialogRun {
 //
 // A script is a list of steps separated by ";":
 //     103 := '201'   type this text into control 103 (a quote inside is '')
+//     120 := 1       check (1) or clear (0) check box or radio button 120:
+//                    a change, or a radio button set to 1, is a click
+//     107 := 33      select item 33 of list 107
 //     click 200      click a button, check box or radio button
 //     select 107 33  select item 33 of list 107
 //     OK             press OK (Enter)
@@ -94,6 +97,8 @@ private:
     bool Step(const std::string& step); // false once the dialog has closed
     bool PressOk();
     void Click(ScriptedControl& control);
+    bool Assign(ScriptedControl& control, const std::string& value);
+    bool Choose(ScriptedControl& control, int index);
 
     const DialogTemplate& dialog_;
     DialogSession& session_;

@@ -4,31 +4,17 @@
 #include "editor/commands/EditorCommands.h"
 #include "resources/BrushDialogs.h"
 #include "resources/CommandIds20.h"
+#include "resources/StrokeEditDialogs.h"
+#include "resources/StrokeMoveDialog.h"
 #include "resources/TextDialogs.h"
 
 namespace zolt {
 
 namespace {
 
-bool KindSelected(const DrawingEditor& editor, std::int32_t SelectionCounts::*kind) {
-    return CountSelected(editor.Drawing()).*kind > 0;
-}
-
 // Menu items that follow the selection before their commands exist.
 void RegisterPendingItems(CommandTable& table) {
     using namespace commands;
-    const auto shapes = [](const DrawingEditor& e) {
-        return KindSelected(e, &SelectionCounts::shapes);
-    };
-    const auto lines = [](const DrawingEditor& e) {
-        return KindSelected(e, &SelectionCounts::lines);
-    };
-    for (const int id : {kAlterUniformly, kAlterVariable, kMoveStrokes, kOutline})
-        table.Register(id, {{}, StrokesSelected});
-    for (const int id : {kShapeAlter, kShapeMove})
-        table.Register(id, {{}, shapes});
-    for (const int id : {kLineAlter, kLineMove})
-        table.Register(id, {{}, lines});
     for (const int id : {kPrint, kCopyToClipboard})
         table.Register(id, {{}, HoldsObjects});
 }
@@ -37,14 +23,19 @@ void RegisterPendingItems(CommandTable& table) {
 
 CommandTable MakeCommands20() {
     CommandTable table;
+    // First, so that a real command registered below takes the item over.
+    RegisterPendingItems(table);
     RegisterEditCommands(table);
     RegisterSelectionCommands(table);
     RegisterFileCommands(table, commands::kOpen);
     RegisterToolCommands(table);
     RegisterBrushSetupCommands(table, StrokeSetupUniform(), StrokeSetupVariable());
+    RegisterStrokeMoveCommand(table, StrokeMoveDialog());
+    RegisterStrokeAlterCommands(table, StrokeAlterUniformly(), StrokeAlterVariable(),
+                                StrokeOutline());
+    RegisterShapeLineCommands(table);
     RegisterTextCommands(table, {TextSetupDialogTemplate(), TextAlterDialogTemplate(),
                                  TextMoveDialogTemplate(), TextEditDialogTemplate()});
-    RegisterPendingItems(table);
     return table;
 }
 

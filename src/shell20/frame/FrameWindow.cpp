@@ -3,7 +3,8 @@
 #include "resources/AboutBox20.h"
 #include "resources/CommandIds20.h"
 #include "resources/Strings20.h"
-#include "shell20/frame/AboutBoxSession.h"
+#include "Version.h"
+#include "editor/AboutBoxSession.h"
 #include "shell20/frame/Commands20.h"
 #include "shell20/window/DrawingWindow.h"
 
@@ -124,7 +125,7 @@ void FrameWindow::CloseAll() {
 }
 
 void FrameWindow::ShowAbout() {
-    AboutBoxSession session;
+    AboutBoxSession session(kVersion);
     records_.desktop.RunDialog(nullptr, AboutBox20(), session);
 }
 

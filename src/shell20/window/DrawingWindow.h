@@ -68,6 +68,9 @@ private:
     void SetMenuItemEnabled(int id, bool enabled) override;
     void ShowFileName(std::string_view name) override;
     const EditionProfile& Edition() const override { return Profile(); }
+    void ShowSelectionChange(Canvas& canvas, const DrawingObject& object) override {
+        object.DrawHandles(canvas); // XOR: drawn for a selected one, removed otherwise
+    }
 
     FrameMessages& frame_;
     Window* window_ = nullptr;

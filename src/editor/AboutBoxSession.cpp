@@ -1,12 +1,11 @@
-#include "shell20/frame/AboutBoxSession.h"
+#include "editor/AboutBoxSession.h"
 
-#include "Version.h"
 #include "resources/AboutBox20.h"
 
 namespace zolt {
 
 void AboutBoxSession::Start(DialogControls& controls) {
-    controls.SetText(kAboutVersionId, kVersion);
+    controls.SetText(kAboutVersionId, version_);
 }
 
 } // namespace zolt

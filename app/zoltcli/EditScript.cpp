@@ -1,0 +1,353 @@
+#include "EditScript.h"
+
+#include "platform/Window.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <optional>
+
+namespace zolt::cli {
+
+namespace {
+
+// What is wrong with a line; nothing when it is fine.
+using Problem = std::optional<std::string>;
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+std::string_view TrimBlanks(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+// The first word of s, and what follows it.
+std::pair<std::string_view, std::string_view> SplitWord(std::string_view s) {
+    std::size_t start = 0;
+    while (start < s.size() && IsBlank(s[start]))
+        ++start;
+    std::size_t end = start;
+    while (end < s.size() && !IsBlank(s[end]))
+        ++end;
+    return {s.substr(start, end - start), s.substr(end)};
+}
+
+// The words of s up to a "#".
+std::vector<std::string_view> Words(std::string_view s) {
+    if (const std::size_t hash = s.find('#'); hash != std::string_view::npos)
+        s = s.substr(0, hash);
+    std::vector<std::string_view> words;
+    while (true) {
+        const auto [word, rest] = SplitWord(s);
+        if (word.empty())
+            return words;
+        words.push_back(word);
+        s = rest;
+    }
+}
+
+// s up to a "#" that stands outside the quotes of a dialog script.
+std::string_view WithoutComment(std::string_view s) {
+    bool quoted = false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\'')
+            quoted = !quoted;
+        else if (s[i] == '#' && !quoted)
+            return s.substr(0, i);
+    }
+    return s;
+}
+
+template <typename T> std::optional<T> WholeNumber(std::string_view word, T lo, T hi) {
+    long long value = 0;
+    const char* end = word.data() + word.size();
+    const auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    if (ec != std::errc() || ptr != end || value < lo || value > hi)
+        return std::nullopt;
+    return T(value);
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// The characters of UTF-8 text; nothing when it is not UTF-8.
+std::optional<std::u32string> DecodeUtf8(std::string_view s) {
+    std::u32string out;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto lead = static_cast<unsigned char>(s[i]);
+        const int length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        if ((lead >= 0x80 && lead < 0xC2) || lead > 0xF4 || i + std::size_t(length) > s.size())
+            return std::nullopt;
+        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(s[i + std::size_t(k)]);
+            if ((next & 0xC0) != 0x80)
+                return std::nullopt;
+            c = (c << 6) | (next & 0x3F);
+        }
+        constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (c < kLeast[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            return std::nullopt;
+        out += c;
+        i += std::size_t(length);
+    }
+    return out;
+}
+
+// ---- the actions ---------------------------------------------------------
+
+Problem ParseCommand(std::string_view rest, EditAction& action) {
+    const auto [id, dialog] = SplitWord(WithoutComment(rest));
+    if (id.empty())
+        return "command expects a menu command ID";
+    const auto number = WholeNumber<int>(id, 1, 65535);
+    if (!number)
+        return "menu command ID '" + std::string(id) + "' is not a number from 1 to 65535";
+    action.command = *number;
+    action.dialog = std::string(TrimBlanks(dialog));
+    return std::nullopt;
+}
+
+Problem ParsePointer(std::string_view verb, std::string_view rest, EditAction& action) {
+    const std::vector<std::string_view> words = Words(rest);
+    if (words.size() != 3)
+        return std::string(verb) + " expects T X Y";
+    const auto tick = WholeNumber<long long>(words[0], 0, 4294967295LL);
+    if (!tick)
+        return "time '" + std::string(words[0]) + "' is not a millisecond count (0-4294967295)";
+    const auto x = WholeNumber<int>(words[1], -32768, 32767);
+    const auto y = WholeNumber<int>(words[2], -32768, 32767);
+    if (!x || !y)
+        return std::string("X and Y must be whole numbers between -32768 and 32767");
+    action.tick = std::uint32_t(*tick);
+    action.point = {*x, *y};
+    return std::nullopt;
+}
+
+Problem ParseOnOff(std::string_view verb, std::string_view rest, EditAction& action) {
+    const std::vector<std::string_view> words = Words(rest);
+    if (words.size() != 1 || (words[0] != "on" && words[0] != "off"))
+        return "expected '" + std::string(verb) + " on' or '" + std::string(verb) + " off'";
+    action.on = words[0] == "on";
+    return std::nullopt;
+}
+
+struct NamedKey {
+    std::string_view name;
+    Key key;
+    char32_t character;
+};
+
+// The keys with names; any other key is the one character it types.
+constexpr std::array<NamedKey, 11> kNamedKeys{{
+    {"Delete", Key::Delete, 0},
+    {"Insert", Key::Insert, 0},
+    {"Escape", Key::Escape, 27},
+    {"Return", Key::Enter, 13},
+    {"Backspace", Key::Backspace, 8},
+    {"Tab", Key::Tab, 9},
+    {"Space", Key::Other, U' '},
+    {"Left", Key::Left, 0},
+    {"Right", Key::Right, 0},
+    {"Up", Key::Up, 0},
+    {"Down", Key::Down, 0},
+}};
+
+std::optional<ScriptKey> KeyNamed(std::string_view name) {
+    for (const NamedKey& named : kNamedKeys)
+        if (EqualsIgnoringCase(name, named.name))
+            return ScriptKey{named.key, named.character, false};
+    const std::optional<std::u32string> characters = DecodeUtf8(name);
+    if (!characters || characters->size() != 1)
+        return std::nullopt;
+    return ScriptKey{Key::Other, characters->front(), false};
+}
+
+std::string KeyNames() {
+    std::string names;
+    for (const NamedKey& named : kNamedKeys)
+        names += std::string(named.name) + ", ";
+    return names + "a single character, or alt+ one of these";
+}
+
+Problem ParseKey(std::string_view rest, EditAction& action) {
+    // The name is taken as it stands, so "key #" presses "#".
+    const auto [name, after] = SplitWord(rest);
+    if (name.empty())
+        return "key expects a key NAME";
+    if (!Words(after).empty())
+        return std::string("key expects one key NAME");
+    constexpr std::string_view kAlt = "alt+";
+    const bool alt =
+        name.size() > kAlt.size() && EqualsIgnoringCase(name.substr(0, kAlt.size()), kAlt);
+    std::optional<ScriptKey> key = KeyNamed(alt ? name.substr(kAlt.size()) : name);
+    if (!key)
+        return "unknown key '" + std::string(name) + "' (" + KeyNames() + ")";
+    key->alt = alt;
+    // Alt with a letter sends that letter as the accelerators list it.
+    if (alt && key->character < 0x80)
+        key->character = char32_t(std::tolower(int(key->character)));
+    action.key = *key;
+    return std::nullopt;
+}
+
+Problem ParseText(std::string_view rest, EditAction& action) {
+    // One blank separates the word from the text; the text runs to the end
+    // of the line.
+    if (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t'))
+        rest.remove_prefix(1);
+    if (!rest.empty() && rest.back() == '\r')
+        rest.remove_suffix(1);
+    if (rest.empty())
+        return std::string("type expects TEXT");
+    std::optional<std::u32string> text = DecodeUtf8(rest);
+    if (!text)
+        return std::string("the text is not UTF-8");
+    action.text = std::move(*text);
+    return std::nullopt;
+}
+
+Problem ParseScroll(std::string_view rest, EditAction& action) {
+    const std::vector<std::string_view> words = Words(rest);
+    if (words.size() != 2)
+        return std::string("scroll expects X Y");
+    const auto x = WholeNumber<int>(words[0], 0, 32767 / kScrollUnit);
+    const auto y = WholeNumber<int>(words[1], 0, 32767 / kScrollUnit);
+    if (!x || !y)
+        return "scroll positions must be whole numbers from 0 to " +
+               std::to_string(32767 / kScrollUnit);
+    action.point = {*x, *y};
+    return std::nullopt;
+}
+
+Problem ParseAnswer(std::string_view rest, EditAction& action) {
+    constexpr std::pair<std::string_view, MessageAnswer> kAnswers[] = {
+        {"yes", MessageAnswer::Yes},
+        {"no", MessageAnswer::No},
+        {"cancel", MessageAnswer::Cancel},
+        {"ok", MessageAnswer::Ok},
+    };
+    const std::vector<std::string_view> words = Words(rest);
+    if (words.size() == 1)
+        for (const auto& [word, answer] : kAnswers)
+            if (EqualsIgnoringCase(words[0], word)) {
+                action.answer = answer;
+                return std::nullopt;
+            }
+    return std::string("expected 'answer yes', 'no', 'cancel' or 'ok'");
+}
+
+struct ActionWord {
+    std::string_view word;
+    std::string_view arguments;
+    std::string_view help;
+    EditAction::Type type;
+    Problem (*parse)(std::string_view verb, std::string_view rest, EditAction& action);
+};
+
+template <Problem (*F)(std::string_view, EditAction&)>
+Problem WithoutVerb(std::string_view, std::string_view rest, EditAction& action) {
+    return F(rest, action);
+}
+
+using Type = EditAction::Type;
+
+// Every action word of the language, as --help lists it (each "\n" of the
+// help starts another line). A new action is a new row.
+constexpr ActionWord kActionWords[] = {
+    {"command", "ID [DIALOG]",
+     "choose menu command ID (a grayed one prints \"grayed: ID\" and does nothing);\n"
+     "DIALOG plays the dialog it opens, steps separated by \";\":\n"
+     "  103 := '10'   type into edit 103      200 := 1 (or 0)  set a check box or radio\n"
+     "  107 := 4      select item 4 of list   click 200, select 107 4, OK, Cancel\n"
+     "a dialog left open is cancelled",
+     Type::Command, WithoutVerb<ParseCommand>},
+    {"down", "T X Y", "press the left button at client point X Y, T milliseconds on the clock",
+     Type::Down, ParsePointer},
+    {"move", "T X Y", "move the pointer there (a hover while the button is up)", Type::Move,
+     ParsePointer},
+    {"up", "T X Y", "release the left button there", Type::Up, ParsePointer},
+    {"shift", "on|off", "hold or release Shift", Type::Shift, ParseOnOff},
+    {"ctrl", "on|off", "hold or release Ctrl for the pointer messages", Type::Ctrl, ParseOnOff},
+    {"key", "NAME",
+     "press and release a key: Delete, Insert, Escape, Return, Backspace, Tab, Space,\n"
+     "Left, Right, Up, Down, one character, alt+x, alt+c, alt+backspace ...;\n"
+     "a key with an accelerator sends its command",
+     Type::Key, WithoutVerb<ParseKey>},
+    {"type", "TEXT", "type the rest of the line, character by character (\"#\" included)",
+     Type::Text, WithoutVerb<ParseText>},
+    {"scroll", "X Y", "move the scroll bars to positions X Y (50 pixels each)", Type::Scroll,
+     WithoutVerb<ParseScroll>},
+    {"answer", "yes|no|cancel|ok",
+     "answer the next message box so (unanswered: OK, or No when it asks)", Type::Answer,
+     WithoutVerb<ParseAnswer>},
+};
+
+// One line's action; nothing for a blank line; the problem of a bad one.
+std::variant<std::monostate, EditAction, std::string> ParseLine(std::string_view line) {
+    const auto [verb, rest] = SplitWord(line);
+    if (verb.empty() || verb.front() == '#')
+        return std::monostate{};
+    for (const ActionWord& word : kActionWords) {
+        if (word.word != verb)
+            continue;
+        EditAction action;
+        action.type = word.type;
+        if (Problem problem = word.parse(verb, rest, action))
+            return std::move(*problem);
+        return action;
+    }
+    return "unknown action '" + std::string(verb) + "'";
+}
+
+} // namespace
+
+std::variant<std::vector<EditAction>, EditScriptError> ParseEditScript(std::string_view text) {
+    std::vector<EditAction> actions;
+    int lineNumber = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        ++lineNumber;
+        auto parsed = ParseLine(text.substr(start, end - start));
+        if (auto* message = std::get_if<std::string>(&parsed))
+            return EditScriptError{lineNumber, std::move(*message)};
+        if (auto* action = std::get_if<EditAction>(&parsed)) {
+            action->line = lineNumber;
+            actions.push_back(std::move(*action));
+        }
+        start = end + 1;
+    }
+    return actions;
+}
+
+std::string EditScriptHelp() {
+    std::string help;
+    for (const ActionWord& word : kActionWords) {
+        help += "  " + std::string(word.word) + " " + std::string(word.arguments) + "\n";
+        std::string_view text = word.help;
+        while (!text.empty()) {
+            const std::size_t end = std::min(text.find('\n'), text.size());
+            help += "      " + std::string(text.substr(0, end)) + "\n";
+            text.remove_prefix(std::min(end + 1, text.size()));
+        }
+    }
+    return help;
+}
+
+} // namespace zolt::cli

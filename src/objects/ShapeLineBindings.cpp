@@ -1,0 +1,70 @@
+#include "objects/ShapeLineBindings.h"
+
+#include "objects/ShapeLineControls.h"
+
+namespace zolt {
+
+namespace {
+
+using namespace shapeline;
+
+TransferBinding& Number(TransferBinding& binding, ControlId id, std::int32_t& value,
+                        FieldRange range) {
+    return binding.Number(id, value, range.lo, range.hi);
+}
+
+// Line size and line colour, the first four controls of every setup and
+// alter dialog.
+TransferBinding LineBinding(std::int32_t& size, std::int32_t& red, std::int32_t& green,
+                            std::int32_t& blue, FieldRange sizeRange, FieldRange colourRange) {
+    TransferBinding binding;
+    Number(binding, kLineSize, size, sizeRange);
+    Number(binding, kRed, red, colourRange);
+    Number(binding, kGreen, green, colourRange);
+    Number(binding, kBlue, blue, colourRange);
+    return binding;
+}
+
+// The fill check box and the fill colour of the shape dialogs.
+void BindFill(TransferBinding& binding, std::int32_t& fill, std::int32_t& red, std::int32_t& green,
+              std::int32_t& blue, FieldRange colourRange) {
+    binding.Check(kFill, fill);
+    Number(binding, kFillRed, red, colourRange);
+    Number(binding, kFillGreen, green, colourRange);
+    Number(binding, kFillBlue, blue, colourRange);
+}
+
+} // namespace
+
+TransferBinding ShapeSetupBinding(ShapeSetupEntry& e) {
+    TransferBinding binding =
+        LineBinding(e.lineSize, e.red, e.green, e.blue, kSetupSizeRange, kSetupColourRange);
+    BindFill(binding, e.filled, e.fillRed, e.fillGreen, e.fillBlue, kSetupColourRange);
+    return binding;
+}
+
+TransferBinding ShapeAlterBinding(ShapeAlterEntry& e) {
+    TransferBinding binding =
+        LineBinding(e.lineSize, e.red, e.green, e.blue, kAlterSizeRange, kAlterColourRange);
+    BindFill(binding, e.toggleFill, e.fillRed, e.fillGreen, e.fillBlue, kAlterColourRange);
+    return binding;
+}
+
+TransferBinding LineSetupBinding(LineSetupEntry& e) {
+    return LineBinding(e.lineSize, e.red, e.green, e.blue, kSetupSizeRange, kSetupColourRange);
+}
+
+TransferBinding LineAlterBinding(LineAlterEntry& e) {
+    return LineBinding(e.lineSize, e.red, e.green, e.blue, kAlterSizeRange, kAlterColourRange);
+}
+
+TransferBinding ObjectMoveBinding(ObjectMoveEntry& e) {
+    TransferBinding binding;
+    Number(binding, kShiftX, e.dx, kShiftRange);
+    Number(binding, kShiftY, e.dy, kShiftRange);
+    Number(binding, kScaleX, e.sx, kScaleRange);
+    Number(binding, kScaleY, e.sy, kScaleRange);
+    return binding;
+}
+
+} // namespace zolt

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/IntGeometry.h"
+
+#include <optional>
+
+namespace zolt {
+
+// Where things are in the 1.5 main window, from the size of its client area
+// when maximised: 26 square buttons in two columns and thirteen rows at the
+// left edge, the drawing area right of them (15 pixels above the bottom,
+// where the hints are written), and the capture area inside the drawing
+// area that a stroke keeps to.
+class PanelLayout {
+public:
+    static constexpr int kButtonCount = 26;
+    static constexpr int kRows = 13;
+
+    explicit PanelLayout(IntSize client = {1024, 728});
+
+    int ButtonSize() const { return buttonSize_; }
+    IntRect Panel() const { return panel_; }
+    IntRect DrawingArea() const { return drawingArea_; }
+    // Button b (0..25): column b mod 2, row b div 2.
+    IntRect Button(int b) const;
+    // The button under p; none in the panel below the last row or outside it.
+    std::optional<int> ButtonAt(IntPoint p) const;
+    // The drawing area inset by round(halfSize) + 1 on every side.
+    IntRect CaptureArea(double halfSize) const;
+    // Where the hint of a pressed button is written.
+    IntPoint HintPosition() const { return {3, drawingArea_.bottom + 1}; }
+
+private:
+    int buttonSize_;
+    IntRect panel_;
+    IntRect drawingArea_;
+};
+
+} // namespace zolt

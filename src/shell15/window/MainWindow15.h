@@ -1,0 +1,132 @@
+#pragma once
+
+#include "editor/DrawingEditor.h"
+#include "editor/EditorHost.h"
+#include "editor/frames/RubberRectangle.h"
+#include "platform/MainWindowHost.h"
+#include "platform/WindowHandler.h"
+#include "shell15/modes/PanelModes.h"
+#include "shell15/panel/FeedbackFrame.h"
+#include "shell15/options/Options15.h"
+#include "shell15/panel/PanelLayout.h"
+
+#include <optional>
+#include <string>
+
+namespace zolt {
+
+class CommandTable;
+
+// The one window of the 1.5 edition: the button panel at the left, the
+// drawing area right of it, the drawing's selectors, the panel's modes. It
+// passes the drawing area's gestures and the menu commands on to its editor
+// and is the editor's host.
+class MainWindow15 final : public WindowHandler, private EditorHost {
+public:
+    static constexpr int kRepeatTimer = 101;
+    static constexpr std::uint32_t kRepeatPeriodMs = 200;
+
+    static const EditionProfile& Profile();
+
+    MainWindow15(EditorRecords& records, MainWindowHost& host, const CommandTable& commands,
+                 Options15Record& options);
+    ~MainWindow15() override;
+    MainWindow15(const MainWindow15&) = delete;
+    MainWindow15& operator=(const MainWindow15&) = delete;
+
+    // Opens the main window (maximised) and lays out the panel.
+    void Open();
+
+    // WindowHandler.
+    void Paint(Canvas& canvas, const IntRect& update) override;
+    void LeftButtonDown(KeyState keys) override;
+    void LeftButtonUp(KeyState keys) override;
+    void RightButtonDown(KeyState keys) override;
+    void RightButtonUp(KeyState keys) override;
+    void PointerMove(KeyState keys) override;
+    void Character(char32_t c) override;
+    void KeyDown(Key key) override;
+    void KeyUp(Key key) override;
+    void FocusLost() override;
+    void Timer(int id) override;
+    bool Command(int id) override;
+    bool MayClose() override;
+    CursorId ChooseCursor() override;
+
+    DrawingEditor& Editor() { return editor_; }
+    const PanelLayout& Layout() const { return layout_; }
+    const PanelModes& Modes() const { return modes_; }
+    const FeedbackFrame& Frame() const { return frame_; }
+    bool SelectorsDisplayed() const { return selectorsDisplayed_; }
+    // The capture area for the brush chosen now.
+    IntRect CaptureArea() const;
+
+private:
+    // EditorHost.
+    Window* HostWindow() override { return window_; }
+    void EndText() override;
+    void UpdateMenus() override;
+    void SetMenuItemEnabled(int id, bool enabled) override { host_.EnableMenuItem(id, enabled); }
+    void ShowFileName(std::string_view name) override;
+    const EditionProfile& Edition() const override { return Profile(); }
+    void ShowSelectionChange(Canvas& canvas, const DrawingObject& object) override;
+
+    // The panel.
+    void PanelPress(IntPoint p);
+    void PanelRelease();
+    void RepeatStep();
+    void ApplyPanelChange();
+    void ChooseBrush(int button);
+    void DrawPressedFrame(bool shown);
+    void XorFeedbackFrame();
+    bool PanelPreconditionsMet(int button) const;
+
+    // The modes, in the drawing area.
+    void ModePress(PanelMode mode, IntPoint p, KeyState keys);
+    void ModeMove(PanelMode mode, IntPoint p);
+    void ModeRelease(PanelMode mode, IntPoint p, KeyState keys);
+    void ApplyDrag();
+    void SelectInsideRubber();
+    void Escape();
+    void EndModes();
+
+    // Selectors.
+    void DrawSelector(Canvas& canvas, const DrawingObject& object) const;
+    void ToggleSelectorAt(IntPoint p);
+    void SetSelectorsDisplayed(bool displayed);
+
+    // Commands of the window itself.
+    bool BlockedByMode(int id) const;
+    void NewDrawing();
+    void ShowAbout();
+    void RunOptions();
+
+    bool IsCapturing() const;
+
+    EditorRecords& records_;
+    MainWindowHost& host_;
+    Options15Record& options_;
+    Window* window_ = nullptr;
+    PanelLayout layout_;
+    DrawingEditor editor_;
+    bool selectorsDisplayed_ = false;
+    PanelModes modes_;
+    bool escaping_ = false;
+
+    // The panel press under way.
+    std::optional<int> pressedButton_;
+    bool panelPressReached_ = false; // the press got past its preconditions
+    bool frameShown_ = false;
+    bool redFrameShown_ = false;
+    bool timerRunning_ = false;
+    FeedbackFrame frame_;
+    double angleTotal_ = 0.0;
+
+    // The drag and group-select modes.
+    IntPoint dragGrab_;
+    CornerSet dragStart_{};
+    RubberRectangle rubber_;
+    bool rightButtonDown_ = false;
+};
+
+} // namespace zolt

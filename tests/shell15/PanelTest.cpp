@@ -1,0 +1,197 @@
+#include "Shell15Fixture.h"
+#include "resources/Strings15.h"
+
+#include <cmath>
+
+namespace zolt::testing {
+namespace {
+
+using namespace commands15;
+
+TEST(PanelLayoutTest, ButtonsStandInTwoColumnsOfThirteenRows) {
+    const PanelLayout layout({1024, 728});
+    EXPECT_EQ(layout.ButtonSize(), 53); // 728 div 13 - 3
+    EXPECT_EQ(layout.Button(0), (IntRect{0, 0, 53, 53}));
+    EXPECT_EQ(layout.Button(25), (IntRect{53, 636, 106, 689}));
+    EXPECT_EQ(layout.DrawingArea(), (IntRect{106, 0, 1024, 713}));
+    EXPECT_EQ(layout.ButtonAt({60, 640}), 25);
+    // The panel reaches below the last row: no button there.
+    EXPECT_FALSE(layout.ButtonAt({10, 700}).has_value());
+}
+
+struct CaptureCase {
+    const char* name;
+    int brushSize;
+    int inset;
+};
+
+class CaptureInset : public Shell15Test, public ::testing::WithParamInterface<CaptureCase> {};
+
+TEST_P(CaptureInset, IsRoundedHalfSizePlusOne) {
+    desktop.QueueDialogScript("103 := '" + std::to_string(GetParam().brushSize) + "'; OK");
+    host.SendCommand(kSetupBrushSimple);
+    const IntRect area = Layout().DrawingArea();
+    EXPECT_EQ(Main().CaptureArea(), area.Inflate(-GetParam().inset));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CaptureInset,
+                         ::testing::Values(CaptureCase{"Size3", 3, 3},
+                                           CaptureCase{"Size49", 49, 25},
+                                           CaptureCase{"Size51", 51, 27}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Shell15Test, ShrinkStopsOnceTheFrameIsNoWiderThanTheStep) {
+    DrawingObject& object = AddStroke({300, 300, 310, 310}, true);
+    HoldButton(5, 10);
+    // 10 -> 8 -> 6 -> 4 -> 2, then refused: scaled to 20 % about the centre.
+    EXPECT_DOUBLE_EQ(object.bounds.left, 304.0);
+    EXPECT_DOUBLE_EQ(object.bounds.right, 306.0);
+    EXPECT_TRUE(Main().Editor().File().modified);
+}
+
+TEST_F(Shell15Test, ShrinkWithShiftChangesNothingOnASmallSelection) {
+    DrawingObject& object = AddStroke({300, 300, 310, 310}, true);
+    HoldButton(5, 5, /*shift=*/true);
+    EXPECT_DOUBLE_EQ(object.bounds.left, 300.0);
+    EXPECT_DOUBLE_EQ(object.bounds.right, 310.0);
+    EXPECT_FALSE(Main().Editor().File().modified);
+}
+
+TEST_F(Shell15Test, ShiftRightMovesOneUnitATickAndTenWithShift) {
+    DrawingObject& object = AddStroke({300, 300, 310, 310}, true);
+    HoldButton(7, 5);
+    EXPECT_DOUBLE_EQ(object.bounds.left, 305.0);
+    HoldButton(7, 5, /*shift=*/true);
+    EXPECT_DOUBLE_EQ(object.bounds.left, 355.0);
+}
+
+TEST_F(Shell15Test, RotateClockwiseWithShiftTurnsTenDegreesATick) {
+    DrawingObject& object = AddStroke({300, 300, 400, 300}, true);
+    HoldButton(11, 9, /*shift=*/true); // 90 degrees about (350, 300)
+    const BrushMark& first = (*object.GetMarks())[0];
+    EXPECT_NEAR(first.x1, 350.0, 1e-6);
+    EXPECT_NEAR(first.y1, 250.0, 1e-6);
+}
+
+TEST_F(Shell15Test, AButtonWithNothingSelectedShowsItsHintAndChangesNothing) {
+    Client().SetPointer(ButtonCentre(7));
+    Main().LeftButtonDown({});
+    bool hinted = false;
+    for (const DrawnFigure& t : Client().Immediate().FiguresOf(DrawnFigure::Type::Text))
+        hinted = hinted || t.text.find(PanelHint(7)) != std::string::npos;
+    EXPECT_TRUE(hinted);
+    Main().LeftButtonUp({});
+    EXPECT_FALSE(Client().TimerRunning(MainWindow15::kRepeatTimer));
+    EXPECT_FALSE(Main().Editor().File().modified);
+}
+
+TEST_F(Shell15Test, NoTimerLeftIsReportedAndTheReleaseChangesNothing) {
+    DrawingObject& object = AddStroke({300, 300, 310, 310}, true);
+    Client().SetTimersExhausted(true);
+    HoldButton(7, 0);
+    ASSERT_EQ(desktop.Messages().size(), 1u);
+    EXPECT_EQ(desktop.Messages()[0].text, "No more system timers available");
+    EXPECT_EQ(desktop.Messages()[0].caption, "ERROR");
+    EXPECT_EQ(desktop.Messages()[0].icon, MessageIcon::Stop);
+    EXPECT_DOUBLE_EQ(object.bounds.left, 300.0);
+}
+
+TEST_F(Shell15Test, APressBelowTheLastButtonDoesNothing) {
+    AddStroke({300, 300, 310, 310}, true);
+    Click({10, 700});
+    EXPECT_FALSE(Main().Editor().File().modified);
+    EXPECT_TRUE(Client().Immediate().FiguresOf(DrawnFigure::Type::Text).empty());
+}
+
+TEST_F(Shell15Test, RightClickTogglesTheObjectWhoseAnchorIsNearerThanSeven) {
+    DrawingObject& object = AddStroke({300, 300, 310, 310}, false);
+    RightClick({307, 300}); // 7 away: nothing
+    EXPECT_FALSE(object.IsSelected());
+    RightClick({306, 300}); // 6 away
+    EXPECT_TRUE(object.IsSelected());
+    EXPECT_TRUE(host.IsMenuItemEnabled(kCut));
+    RightClick({300, 306});
+    EXPECT_FALSE(object.IsSelected());
+}
+
+TEST_F(Shell15Test, GroupSelectTakesAnchorsStrictlyInsideAReversedRectangle) {
+    DrawingObject& inside = AddStroke({300, 300, 310, 310}, false);
+    DrawingObject& onEdge = AddStroke({400, 300, 410, 310}, false);
+    Click(ButtonCentre(25));
+    // Dragged from the lower right to the upper left.
+    Drag({400, 350}, {250, 250});
+    EXPECT_TRUE(inside.IsSelected());
+    EXPECT_FALSE(onEdge.IsSelected());
+    EXPECT_FALSE(Main().Editor().Undo().HasCopies());
+}
+
+TEST_F(Shell15Test, EscapeAfterArmingCutLeavesTheDrawingAndTheNextDragDraws) {
+    AddStroke({300, 300, 310, 310}, true);
+    Click(ButtonCentre(22));
+    ASSERT_EQ(Main().Modes().Counter(PanelMode::Cut), 1);
+    Main().KeyDown(Key::Escape);
+    EXPECT_FALSE(host.IsMenuItemEnabled(kCut));
+    // The next move in the capture area ends the mode; a drag then draws.
+    Client().SetPointer({500, 400});
+    Main().ChooseCursor();
+    EXPECT_FALSE(Main().Modes().AnyPending());
+    Client().SetPointer({500, 400});
+    Main().LeftButtonDown({});
+    for (int x = 510; x <= 560; x += 10) {
+        desktop.clock.Advance(10);
+        Client().SetPointer({x, 400});
+        Main().PointerMove({});
+    }
+    Main().LeftButtonUp({});
+    EXPECT_EQ(Main().Editor().Drawing().Count(), 2);
+}
+
+TEST_F(Shell15Test, CommandsThatCouldFreeWhatAModeWorksOnWaitWhileItIsPending) {
+    AddStroke({300, 300, 310, 310}, true);
+    AddStroke({400, 300, 410, 310}, true);
+    Click(ButtonCentre(23)); // Join armed
+    ASSERT_TRUE(Main().Modes().AnyPending());
+    for (int id : {kDelete, kCut, kUndo, kPaste})
+        Main().Command(id);
+    EXPECT_EQ(Main().Editor().Drawing().Count(), 2);
+}
+
+TEST_F(Shell15Test, DragModeMovesTheSelectionByTheFrame) {
+    DrawingObject& object = AddStroke({300, 300, 310, 310}, true);
+    Click(ButtonCentre(20));
+    Drag({305, 305}, {345, 325});
+    EXPECT_DOUBLE_EQ(object.bounds.left, 340.0);
+    EXPECT_DOUBLE_EQ(object.bounds.top, 320.0);
+}
+
+TEST_F(Shell15Test, DragSnapKeepsAPointOnTheGridWhereItIs) {
+    app.Options().gridSnap = true;
+    app.Options().gridSpacing = 20;
+    DrawingObject& object = AddStroke({300, 300, 310, 310}, true);
+    Click(ButtonCentre(20));
+    Drag({300, 300}, {320, 320});
+    EXPECT_DOUBLE_EQ(object.bounds.left, 320.0);
+}
+
+TEST_F(Shell15Test, NewForgetsTheFileAndEveryMode) {
+    AddStroke({300, 300, 310, 310}, true);
+    Main().Editor().File().untitled = false;
+    Main().Editor().File().fileName = "/tmp/opened.zld";
+    Main().Editor().File().modified = false;
+    Click(ButtonCentre(22));
+    host.SendCommand(kNew);
+    EXPECT_TRUE(Main().Editor().Drawing().IsEmpty());
+    EXPECT_TRUE(Main().Editor().File().untitled);
+    EXPECT_FALSE(Main().Modes().AnyPending());
+    EXPECT_EQ(Client().Title(), "ZOLT   <untitled>");
+}
+
+TEST_F(Shell15Test, AboutShowsTheOneFiveVersion) {
+    desktop.QueueDialogScript("OK");
+    host.SendCommand(kAbout);
+    ASSERT_EQ(desktop.Dialogs().size(), 1u);
+    EXPECT_EQ(desktop.Dialogs()[0].Control(200)->text, "1.5 ");
+}
+
+} // namespace
+} // namespace zolt::testing
