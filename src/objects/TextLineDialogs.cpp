@@ -122,13 +122,14 @@ TransferBinding MoveBinding(TextMoveRecord& r, const ScreenMetrics& screen) {
     return binding;
 }
 
-// A text field whose text must hold at least one character of the Windows
-// character set: a text of nothing else would make an empty text line.
+// A text field whose text must hold at least one character a text line
+// keeps (a printable one of the Windows character set): a text of nothing
+// else would make an empty text line.
 class TextLineField : public TextField {
 public:
     using TextField::TextField;
     bool IsValid(DialogControls& controls) const override {
-        if (!Utf8ToCp1252(controls.Text(Id())).empty())
+        if (!Utf8ToTypedCp1252(controls.Text(Id())).empty())
             return true;
         ShowDataError(controls, texts::kTextEmptyMessage);
         controls.SelectAllText(Id());

@@ -105,4 +105,16 @@ std::string Utf8ToCp1252(std::string_view text) {
     return out;
 }
 
+std::string Utf8ToTypedCp1252(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        if (const std::optional<char32_t> c = NextUtf8(text, pos))
+            if (const std::optional<std::uint8_t> byte = TypedCp1252(*c))
+                out += char(*byte);
+    }
+    return out;
+}
+
 } // namespace zolt

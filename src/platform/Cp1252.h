@@ -28,5 +28,8 @@ std::optional<std::uint8_t> TypedCp1252(char32_t c);
 // Characters that the code page lacks, and malformed UTF-8, are left out.
 std::string Cp1252ToUtf8(std::string_view text);
 std::string Utf8ToCp1252(std::string_view text);
+// Only the characters that can be typed (see TypedCp1252): what a text
+// line keeps of an edited text.
+std::string Utf8ToTypedCp1252(std::string_view text);
 
 } // namespace zolt

@@ -259,6 +259,10 @@ TEST_F(TextCommandTest, EditStartsFromTheFirstSelectedTextAndSetsEverySelectedOn
 
     RunWith(kTextEdit, "Cancel");
     EXPECT_EQ(LastDialog().Control(100)->text, "Hi \xE2\x82\xAC");
+
+    // Control characters (a pasted tab or line break) are not kept.
+    RunWith(kTextEdit, "100 := 'a\tb\r\nc'; OK");
+    EXPECT_EQ(TextLineAt(1).GetText(), "abc");
 }
 
 TEST_F(TextCommandTest, EditShowsTheFirstSelectedTextInUtf8) {
@@ -269,8 +273,8 @@ TEST_F(TextCommandTest, EditShowsTheFirstSelectedTextInUtf8) {
 
 TEST_F(TextCommandTest, EditRefusesATextWithoutACharacterOfTheWindowsSet) {
     AddText("keep", {10, 100}, true, Font(16, 8, 400));
-    RunWith(kTextEdit, "100 := ''; OK; 100 := '\xCE\x94'; OK; Cancel");
-    ASSERT_EQ(desktop.Messages().size(), 2u);
+    RunWith(kTextEdit, "100 := ''; OK; 100 := '\xCE\x94'; OK; 100 := '\t'; OK; Cancel");
+    ASSERT_EQ(desktop.Messages().size(), 3u);
     for (const auto& m : desktop.Messages()) {
         EXPECT_EQ(m.text, "Text must have at least 1 character");
         EXPECT_EQ(m.focus, 100);

@@ -42,6 +42,8 @@ TEST(Cp1252Test, ConvertsToAndFromUtf8) {
                            "b\xC3"),
               "ab");
     EXPECT_EQ(Utf8ToCp1252("\xF0\x9F\x98\x80!"), "!");
+    // What a text line keeps of an edited text: no control characters.
+    EXPECT_EQ(Utf8ToTypedCp1252("a\tb\r\n\xE2\x82\xAC\x7F"), "ab\x80");
 }
 
 } // namespace

@@ -108,7 +108,7 @@ void EditText(DrawingEditor& editor, const DialogTemplate& dialog) {
     TextEditDialog session(text);
     if (editor.GetDesktop().RunDialog(window, dialog, session) != DialogResult::Ok)
         return;
-    const std::string characters = Utf8ToCp1252(text);
+    const std::string characters = Utf8ToTypedCp1252(text);
     EditSelectedObjects(editor, EditedKind::TextLines, [&](DrawingObject& textLine) {
         textLine.SetText(characters);
         textLine.LayOut(*window);
