@@ -38,6 +38,9 @@ public:
     // hold more than 16,380 marks.
     bool CutAt(ObjectCollection& drawing, std::int16_t x, std::int16_t y) override;
     void JoinWith(ObjectCollection& drawing, DrawingObject& other) override;
+    // The mark under (x, y), shown in STROKE_LOOK with its line drawn
+    // dotted meanwhile (StrokeLook.h); false when no mark is there.
+    bool Look(Window& window, const LookDialogs& dialogs, double x, double y) override;
 
     bool DuplicateInto(ObjectCollection& collection, std::int16_t offset) override;
 

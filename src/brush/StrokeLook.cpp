@@ -91,4 +91,9 @@ bool LookAtStroke(const Stroke& stroke, Window& window, Desktop& desktop,
     return true;
 }
 
+bool Stroke::Look(Window& window, const LookDialogs& dialogs, double x, double y) {
+    return LookAtStroke(*this, window, dialogs.desktop, dialogs.strokeLook,
+                        {std::int32_t(x), std::int32_t(y)});
+}
+
 } // namespace zolt

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "editor/TextEntry.h"
 #include "objects/LineSettings.h"
 #include "objects/ShapeSettings.h"
+#include "objects/TextLineDialogs.h"
 
 namespace zolt {
 
@@ -13,6 +15,11 @@ struct DialogRecords {
     // and the settings of the shape and line tools.
     ShapeDialogRecords shapes;
     LineDialogRecords lines;
+    // Text lines: the faces, the current text settings and the line being
+    // typed; TEXT_SETUP and TEXT_MOVE as last used.
+    TextEntry textEntry;
+    TextSetupRecord textSetup;
+    TextMoveRecord textMove;
 };
 
 } // namespace zolt

@@ -31,7 +31,7 @@ DrawingEditor::DrawingEditor(EditorRecords& records, EditorHost& host, const Com
     tools_[std::size_t(ToolKind::RoundedRectangle)] = std::make_unique<RoundedRectangleTool>(*this);
     tools_[std::size_t(ToolKind::Ellipse)] = std::make_unique<EllipseTool>(*this);
     tools_[std::size_t(ToolKind::Line)] = std::make_unique<LineTool>(*this);
-    tools_[std::size_t(ToolKind::Text)] = std::make_unique<TextTool>();
+    tools_[std::size_t(ToolKind::Text)] = std::make_unique<TextTool>(*this);
     tools_[std::size_t(ToolKind::CutStroke)] = std::make_unique<CutTool>(*this);
     tools_[std::size_t(ToolKind::JoinStrokes)] = std::make_unique<JoinTool>(*this);
     tools_[std::size_t(ToolKind::LookAtMark)] = std::make_unique<LookTool>(*this);
@@ -134,6 +134,28 @@ void DrawingEditor::KeyUp(Key key) {
         records_.state.shiftDown = false;
 }
 
+void DrawingEditor::Character(char32_t c) {
+    if (records_.state.textEntryActive)
+        Typing().Type(c);
+}
+
+TextTool& DrawingEditor::Typing() {
+    return static_cast<TextTool&>(ToolOf(ToolKind::Text));
+}
+
+void DrawingEditor::FocusGained() {
+    Typing().CaretForFocus();
+}
+
+void DrawingEditor::EndText() {
+    if (!records_.state.textEntryActive)
+        return;
+    if (Window* window = HostWindow())
+        window->HideCaret();
+    Character(13);
+    records_.state.textEntryActive = false;
+}
+
 void DrawingEditor::Scrolled() {
     SyncScrollOffset();
     if (Window* window = HostWindow())
@@ -143,6 +165,8 @@ void DrawingEditor::Scrolled() {
 
 void DrawingEditor::FocusLost() {
     host_.EndText();
+    if (Window* window = HostWindow())
+        window->DestroyCaret();
     // The key-up of a Shift released elsewhere never comes here.
     records_.state.shiftDown = false;
     CaptureLost();

@@ -19,6 +19,7 @@ namespace zolt {
 
 class CommandTable;
 class FileCommands;
+class TextTool;
 
 // One drawing being edited: its objects, selection and handles, its undo
 // record and file state, the tools that turn the pointer into objects, and
@@ -44,7 +45,17 @@ public:
     void Release(KeyState keys);
     void KeyDown(Key key);
     void KeyUp(Key key);
+    // A character typed on the window; only a text line being typed takes
+    // it (13 completes the line).
+    void Character(char32_t c);
     void Scrolled();
+    // The window got the focus: the caret for typing is made.
+    void FocusGained();
+    // The end of text entry (a press, a scroll, the focus lost), for a
+    // host with no frame to send it: the caret is hidden, a line being
+    // typed is completed and typing stops.
+    void EndText();
+    // The end of text entry (through the host), and the caret goes.
     void FocusLost();
     // The gesture in progress stops without effect (Escape).
     void CancelGesture();
@@ -145,6 +156,8 @@ public:
     const Tool& CurrentTool() const { return *tools_[std::size_t(records_.state.currentTool)]; }
     Tool& ToolOf(ToolKind kind) { return *tools_[std::size_t(kind)]; }
     void ChooseTool(ToolKind kind);
+    // The text tool, which types text lines whichever tool is in use.
+    TextTool& Typing();
 
 private:
     EditorRecords& records_;

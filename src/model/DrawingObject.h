@@ -12,9 +12,20 @@
 
 namespace zolt {
 
+class Desktop;
 class MarkCollection;
 class ObjectCollection;
 class Window;
+struct DialogTemplate;
+
+// What Look shows an object's information with: the desktop runs the
+// kind's dialog from its template (the objects sit below the dialog
+// resources, so the caller hands the templates in).
+struct LookDialogs {
+    Desktop& desktop;
+    const DialogTemplate& textLook;   // TEXT_LOOK
+    const DialogTemplate& strokeLook; // STROKE_LOOK
+};
 
 // The stream type identifiers of the drawing file.
 enum class ObjectKind : std::uint16_t {
@@ -165,9 +176,10 @@ public:
     virtual void JoinWith(ObjectCollection& drawing, DrawingObject& other) {
         (void)drawing, (void)other;
     }
-    // True when (x, y) lies on the object; shows the kind's information.
-    virtual bool Look(Window& window, double x, double y) {
-        (void)window, (void)x, (void)y;
+    // True when (x, y) (drawing units) lies on the object; shows the kind's
+    // information over the window.
+    virtual bool Look(Window& window, const LookDialogs& dialogs, double x, double y) {
+        (void)window, (void)dialogs, (void)x, (void)y;
         return false;
     }
 

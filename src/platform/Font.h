@@ -8,6 +8,12 @@ namespace zolt {
 
 // A logical font description, laid out as the drawing file stores it
 // (50 bytes): the text line keeps one, and the canvas realises it.
+//
+// A positive height asks for that character cell height, a negative one for
+// that character (em) height, 0 for the default size. A width of 0 keeps the
+// face's own proportions; any other width stretches the characters so that
+// their average width is that many pixels. A weight of 0 is normal (400).
+// The face name is in the Windows character set.
 struct LogicalFont {
     std::int16_t height = 0;
     std::int16_t width = 0;
@@ -30,13 +36,18 @@ struct LogicalFont {
     void SetFaceName(const std::string& name); // keeps at most 31 characters
 };
 
-// What the canvas reports of the realised font.
+// What the canvas reports of the realised font. height is the character
+// cell (ascent + descent); a line of text follows the one above it by height
+// + externalLeading. An italic font's characters lean overhang pixels past
+// their advance; text extents include it once.
 struct TextMetrics {
     std::int32_t height = 0;
     std::int32_t ascent = 0;
     std::int32_t descent = 0;
     std::int32_t externalLeading = 0;
     std::int32_t overhang = 0;
+    std::int32_t averageCharWidth = 0;
+    std::int32_t weight = 0;
 };
 
 // An installed font face, as the desktop lists it.

@@ -27,7 +27,7 @@ public:
     IntSize TextExtent(std::string_view text) override {
         return {std::int32_t(text.size()) * 8, 16};
     }
-    TextMetrics GetTextMetrics() override { return {16, 13, 3, 0, 0}; }
+    TextMetrics GetTextMetrics() override { return {16, 13, 3, 0, 0, 8, 400}; }
     IntPoint WindowOrigin() const override { return origin_; }
     void SetWindowOrigin(IntPoint origin) override { origin_ = origin; }
 

@@ -45,23 +45,6 @@ QColor ToQColor(Colour colour) {
     return QColor(colour.red, colour.green, colour.blue);
 }
 
-QFont ToQFont(const LogicalFont& font) {
-    QFont f = QGuiApplication::font();
-    const std::string face = font.FaceName();
-    if (!face.empty())
-        f.setFamilies({QString::fromLatin1(face.data(), qsizetype(face.size()))});
-    const int height = font.height == 0 ? 16 : std::abs(int(font.height));
-    f.setPixelSize(std::max(1, height));
-    const int weight = font.weight == 0 ? 400 : std::clamp(int(font.weight), 100, 900);
-    f.setWeight(QFont::Weight(weight));
-    f.setItalic(font.italic != 0);
-    f.setUnderline(font.underline != 0);
-    f.setStrikeOut(font.strikeOut != 0);
-    // Typed text is measured one prefix at a time: widths must add up.
-    f.setKerning(false);
-    return f;
-}
-
 QtCanvas::QtCanvas(QImage& image, const QRegion& clip) : painter_(&image) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     if (!clip.isEmpty())
@@ -80,9 +63,9 @@ bool QtCanvas::End() {
 
 // The selected font; until one is selected, the default logical font, made
 // only when text is first drawn or measured (most canvases draw none).
-const QFont& QtCanvas::CurrentFont() {
+const RealisedFont& QtCanvas::CurrentFont() {
     if (!font_)
-        font_ = ToQFont(LogicalFont{});
+        font_.emplace(LogicalFont{});
     return *font_;
 }
 
@@ -295,48 +278,44 @@ void QtCanvas::Arc(const IntRect& rect, IntPoint start, IntPoint end) {
 }
 
 void QtCanvas::SelectFont(const LogicalFont& font) {
-    font_ = ToQFont(font);
-    escapement_ = font.escapement;
+    font_.emplace(font);
 }
 
 void QtCanvas::SetTextColour(Colour colour) {
     textColour_ = colour;
 }
 
+// Character by character, each at its start, turned about p by the
+// escapement.
 void QtCanvas::TextOut(IntPoint p, std::string_view text) {
     if (text.empty())
         return;
-    const QString s = QString::fromLatin1(text.data(), qsizetype(text.size()));
-    const QFontMetrics metrics(CurrentFont());
+    const RealisedFont& font = CurrentFont();
+    const QString s = Cp1252ToQString(text);
+    const std::vector<int> starts = font.CharacterStarts(text);
     painter_.save();
     painter_.translate(p.x, p.y);
-    if (escapement_ != 0)
-        painter_.rotate(-escapement_ / 10.0);
+    if (font.Escapement() != 0)
+        painter_.rotate(-font.Escapement() / 10.0);
     if (!transparent_)
-        painter_.fillRect(QRect(0, 0, metrics.horizontalAdvance(s), metrics.height()), Qt::white);
-    painter_.setFont(CurrentFont());
+        painter_.fillRect(QRect(0, 0, font.Width(text), font.CellHeight()), Qt::white);
+    painter_.setFont(font.Font());
     painter_.setPen(ToQColor(textColour_));
-    painter_.drawText(QPoint(0, metrics.ascent()), s);
+    const int baseline = font.Metrics().ascent;
+    for (qsizetype i = 0; i < s.size(); ++i)
+        painter_.drawText(QPoint(starts[std::size_t(i)], baseline), QString(s[i]));
     painter_.restore();
     penApplied_ = false;
     appliedBrush_ = PainterBrush::Unknown;
 }
 
 IntSize QtCanvas::TextExtent(std::string_view text) {
-    const QFontMetrics metrics(CurrentFont());
-    const QString s = QString::fromLatin1(text.data(), qsizetype(text.size()));
-    return {metrics.horizontalAdvance(s), metrics.height()};
+    const RealisedFont& font = CurrentFont();
+    return {font.Width(text), font.CellHeight()};
 }
 
 TextMetrics QtCanvas::GetTextMetrics() {
-    const QFontMetrics metrics(CurrentFont());
-    TextMetrics m;
-    m.height = metrics.height();
-    m.ascent = metrics.ascent();
-    m.descent = metrics.descent();
-    m.externalLeading = std::max(0, metrics.leading());
-    m.overhang = 0;
-    return m;
+    return CurrentFont().Metrics();
 }
 
 void QtCanvas::SetWindowOrigin(IntPoint origin) {

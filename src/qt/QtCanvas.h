@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Canvas.h"
+#include "qt/QtFonts.h"
 
 #include <QColor>
 #include <QFont>
@@ -14,11 +15,6 @@
 namespace zolt::qt {
 
 QColor ToQColor(Colour colour);
-
-// QFont realising a logical font: pixel size from the height, weight,
-// italic, underline and strike-out. The escapement is applied by the canvas
-// as a rotation.
-QFont ToQFont(const LogicalFont& font);
 
 // A device context over a QPainter on an image (the backing image of a
 // window, or any offscreen image). Units are the image's logical pixels:
@@ -89,7 +85,7 @@ private:
     void ApplyNoBrush();
     bool PenIsSolidHairline() const;
     void FillSpan(int x, int y, int w, int h, const QColor& colour);
-    const QFont& CurrentFont();
+    const RealisedFont& CurrentFont();
     // The painter's transform: the window origin, then the mapping's scale.
     void ApplyTransform();
 
@@ -103,8 +99,7 @@ private:
     IntPoint origin_;
     double scale_ = 1.0; // device pixels per logical unit (printing)
     Colour textColour_ = kBlack;
-    std::optional<QFont> font_;
-    std::int16_t escapement_ = 0;
+    std::optional<RealisedFont> font_;
 
     // What the painter was last given.
     Pen appliedPen_;

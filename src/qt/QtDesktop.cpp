@@ -3,6 +3,7 @@
 #include "qt/QtClipboard.h"
 #include "qt/QtDialogRunner.h"
 #include "qt/QtFileDialog.h"
+#include "qt/QtFonts.h"
 #include "qt/QtMessageBox.h"
 #include "qt/QtText.h"
 #include "qt/QtWindowOwner.h"
@@ -76,9 +77,13 @@ std::vector<FontFace> QtDesktop::InstalledFontFaces() const {
     for (const QString& family : QFontDatabase::families()) {
         if (QFontDatabase::isPrivateFamily(family))
             continue;
-        const QByteArray name = family.toLatin1();
+        // A face whose name the Windows character set cannot hold, or that
+        // is longer than a logical font keeps, could not be asked for again.
+        const std::optional<std::string> name = QStringToCp1252(family);
+        if (!name || name->empty() || name->size() >= LogicalFont{}.faceName.size())
+            continue;
         FontFace face;
-        face.font.SetFaceName(name.toStdString());
+        face.font.SetFaceName(*name);
         face.font.weight = 400;
         // Fixed or variable pitch, as the font list records it.
         face.font.pitchAndFamily = QFontDatabase::isFixedPitch(family) ? 1 : 2;

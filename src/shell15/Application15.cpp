@@ -9,10 +9,13 @@
 namespace zolt {
 
 Application15::Application15(MainWindowHost& host, Desktop& desktop)
-    : host_(host), desktop_(desktop), registry_(ObjectRegistry::Edition15()),
-      records_{desktop_, state_, brushes_, options_, pasteBuffer_, registry_, dialogs_},
+    : host_(host), desktop_(desktop),
+      registry_(ObjectRegistry::Edition15()), records_{desktop_,     state_,    brushes_, options_,
+                                                       pasteBuffer_, registry_, dialogs_},
       commands_(MakeCommands15()) {
     ApplyOptions15(optionsRecord_, options_);
+    // The font list is built once, when the program starts.
+    dialogs_.textEntry.LoadFonts(desktop_.InstalledFontFaces());
 }
 
 Application15::~Application15() = default;

@@ -9,7 +9,10 @@ Application20::Application20(FrameHost& host, Desktop& desktop)
     : desktop_(desktop),
       registry_(ObjectRegistry::Edition20()), records_{desktop_,     state_,    brushes_, options_,
                                                        pasteBuffer_, registry_, dialogs_},
-      frame_(std::make_unique<FrameWindow>(host, records_)) {}
+      frame_(std::make_unique<FrameWindow>(host, records_)) {
+    // The font list is built once, when the program starts.
+    dialogs_.textEntry.LoadFonts(desktop_.InstalledFontFaces());
+}
 
 Application20::~Application20() = default;
 

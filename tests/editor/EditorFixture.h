@@ -37,6 +37,14 @@ public:
     int menuUpdates = 0;
 };
 
+// The dialog records of a program started on a desktop with the fakes'
+// sample faces.
+inline DialogRecords DialogsWithFonts() {
+    DialogRecords dialogs;
+    dialogs.textEntry.LoadFonts(ScriptedDesktop::SampleFontFaces());
+    return dialogs;
+}
+
 inline CommandTable EditorTestCommands() {
     CommandTable table;
     RegisterEditCommands(table);
@@ -78,7 +86,7 @@ protected:
     WorkingOptions options;
     ObjectCollection pasteBuffer{100, 25};
     ObjectRegistry registry = ObjectRegistry::Edition20();
-    DialogRecords dialogs;
+    DialogRecords dialogs = DialogsWithFonts();
     EditorRecords records{desktop, state, brushes, options, pasteBuffer, registry, dialogs};
     TestEditorHost host;
     CommandTable commands = EditorTestCommands();

@@ -46,10 +46,21 @@ void RegisterPrintCommands(CommandTable& table, const DialogTemplate& printGraph
                            const DialogTemplate& cancelPrint);
 // Copy to Windows Clipboard (204).
 void RegisterClipboardCommand(CommandTable& table);
+// The templates of the Text menu's dialogs, as the edition has them.
+struct TextDialogTemplates {
+    const DialogTemplate& setup; // TEXT_SETUP
+    const DialogTemplate& alter; // TEXT_ALTER
+    const DialogTemplate& move;  // TEXT_MOVE
+    const DialogTemplate& edit;  // TEXT_EDIT
+};
+// The Text menu: Setup, Alter, Move and Edit (401-404). The templates must
+// outlive the table.
+void RegisterTextCommands(CommandTable& table, const TextDialogTemplates& dialogs);
 
 // Enable rules the menu update shares.
 bool AnySelected(const DrawingEditor& editor);
 bool HoldsObjects(const DrawingEditor& editor);
 bool StrokesSelected(const DrawingEditor& editor);
+bool TextLinesSelected(const DrawingEditor& editor);
 
 } // namespace zolt

@@ -1,10 +1,10 @@
 #include "editor/tools/LookTool.h"
 
-#include "brush/Stroke.h"
 #include "brush/StrokeLook.h"
 #include "editor/DrawingEditor.h"
 #include "platform/Window.h"
 #include "resources/StrokeLookDialog.h"
+#include "resources/TextDialogs.h"
 
 namespace zolt {
 
@@ -20,10 +20,9 @@ void LookTool::Release(IntPoint p, KeyState) {
         const IntRect area = LookArea(object.bounds);
         if (!area.Contains(point))
             continue;
-        const auto* stroke = dynamic_cast<const Stroke*>(&object);
-        const bool looked = stroke != nullptr ? LookAtStroke(*stroke, *window, editor_.GetDesktop(),
-                                                             StrokeLookDialog(), point)
-                                              : object.Look(*window, point.x, point.y);
+        const LookDialogs dialogs{editor_.GetDesktop(), TextLookDialogTemplate(),
+                                  StrokeLookDialog()};
+        const bool looked = object.Look(*window, dialogs, point.x, point.y);
         // What the look drew over the object goes.
         window->Invalidate(area.Offset(-scroll.x, -scroll.y), true);
         window->UpdateNow();

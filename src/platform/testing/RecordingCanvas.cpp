@@ -1,6 +1,7 @@
 #include "platform/testing/RecordingCanvas.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace zolt::testing {
@@ -85,11 +86,22 @@ void RecordingCanvas::TextOut(IntPoint p, std::string_view text) {
 }
 
 IntSize RecordingCanvas::TextExtent(std::string_view text) {
-    return {std::int32_t(text.size()) * 8, 16};
+    const TextMetrics m = GetTextMetrics();
+    const std::int32_t lean = text.empty() ? 0 : m.overhang;
+    return {std::int32_t(text.size()) * m.averageCharWidth + lean, m.height};
 }
 
 TextMetrics RecordingCanvas::GetTextMetrics() {
-    return {16, 13, 3, 0, 0};
+    const std::int32_t height = font_.height == 0 ? 16 : std::abs(std::int32_t(font_.height));
+    TextMetrics m;
+    m.height = height;
+    m.descent = height / 4;
+    m.ascent = height - m.descent;
+    m.externalLeading = height / 8;
+    m.overhang = font_.italic != 0 ? kItalicOverhang : 0;
+    m.averageCharWidth = font_.width == 0 ? 8 : std::abs(std::int32_t(font_.width));
+    m.weight = font_.weight == 0 ? 400 : font_.weight;
+    return m;
 }
 
 std::vector<DrawnFigure> RecordingCanvas::FiguresOf(DrawnFigure::Type type) const {

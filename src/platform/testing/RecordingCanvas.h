@@ -28,9 +28,14 @@ struct DrawnFigure {
 };
 
 // A canvas that keeps every figure drawn on it, for exact geometry in tests.
-// Text is measured as 8 x 16 pixels a character.
+// Text is measured in the selected font as if every character were its
+// width (8 when 0) wide and its height (16 when 0) high, a quarter of that
+// below the base line, an eighth of it as external leading; an italic font
+// leans 2 pixels, which the extent of any text holds once.
 class RecordingCanvas : public Canvas {
 public:
+    static constexpr std::int32_t kItalicOverhang = 2;
+
     Pen SelectPen(const Pen& pen) override;
     Brush SelectBrush(const Brush& brush) override;
     MixMode SetMixMode(MixMode mode) override;

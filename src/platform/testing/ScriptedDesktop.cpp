@@ -4,6 +4,19 @@
 
 namespace zolt::testing {
 
+std::vector<FontFace> ScriptedDesktop::SampleFontFaces() {
+    const auto face = [](const char* name, bool trueType, std::uint8_t pitch) {
+        FontFace f;
+        f.font.SetFaceName(name);
+        f.font.weight = 400;
+        f.font.pitchAndFamily = pitch;
+        f.trueType = trueType;
+        return f;
+    };
+    return {face("Serif", true, 2), face("Fixed", false, 1), face("Sans", true, 2),
+            face("Script", false, 2)};
+}
+
 namespace {
 
 MessageAnswer Unqueued(MessageButtons buttons, ScriptedDesktop::UnqueuedAnswer rule) {

@@ -67,6 +67,10 @@ public:
     void ClearMessages() { messages_.clear(); }
     const std::vector<FileDialogRequest>& FileRequests() const { return fileRequests_; }
 
+    // Faces for tests that choose among them, four in no order: TrueType
+    // "Sans" and "Serif", and "Fixed" and "Script", which are not TrueType.
+    static std::vector<FontFace> SampleFontFaces();
+
     // What a message box answers when no answer is queued: its first button
     // (Ok or Yes), or Ok for Ok and Ok/Cancel boxes and No for the others.
     enum class UnqueuedAnswer : std::uint8_t { FirstButton, OkOrNo };
@@ -90,7 +94,7 @@ public:
     ManualClock clock;
     UnqueuedAnswer unqueuedAnswer = UnqueuedAnswer::FirstButton;
     ScreenMetrics screen;
-    std::vector<FontFace> fontFaces;
+    std::vector<FontFace> fontFaces; // none: text is typed in the default face
     int manualStarts = 0;
 
 private:

@@ -5,33 +5,15 @@
 #include "resources/BrushDialogs.h"
 #include "resources/CommandIds20.h"
 #include "resources/PrintDialogs.h"
-#include "resources/StrokeMoveDialog.h"
 #include "resources/StrokeEditDialogs.h"
+#include "resources/StrokeMoveDialog.h"
+#include "resources/TextDialogs.h"
 
 namespace zolt {
 
-namespace {
-
-bool KindSelected(const DrawingEditor& editor, std::int32_t SelectionCounts::*kind) {
-    return CountSelected(editor.Drawing()).*kind > 0;
-}
-
-// Menu items that follow the selection before their commands exist.
-void RegisterPendingItems(CommandTable& table) {
-    using namespace commands;
-    const auto texts = [](const DrawingEditor& e) {
-        return KindSelected(e, &SelectionCounts::textLines);
-    };
-    for (const int id : {kTextAlter, kTextMove, kTextEdit})
-        table.Register(id, {{}, texts});
-}
-
-} // namespace
 
 CommandTable MakeCommands20() {
     CommandTable table;
-    // First, so that a real command registered below takes the item over.
-    RegisterPendingItems(table);
     RegisterEditCommands(table);
     RegisterSelectionCommands(table);
     RegisterFileCommands(table, commands::kOpen);
@@ -43,6 +25,8 @@ CommandTable MakeCommands20() {
     RegisterShapeLineCommands(table);
     RegisterPrintCommands(table, PrintGraphicDialog(), CancelPrintDialog());
     RegisterClipboardCommand(table);
+    RegisterTextCommands(table, {TextSetupDialogTemplate(), TextAlterDialogTemplate(),
+                                 TextMoveDialogTemplate(), TextEditDialogTemplate()});
     return table;
 }
 

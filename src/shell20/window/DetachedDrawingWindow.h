@@ -24,12 +24,15 @@ public:
           registry_(ObjectRegistry::Edition20()), records_{desktop,  state_,       brushes_,
                                                            options_, pasteBuffer_, registry_,
                                                            dialogs_},
-          window_(records_, *this, commands_) {}
+          window_(records_, *this, commands_) {
+        dialogs_.textEntry.LoadFonts(desktop.InstalledFontFaces());
+    }
 
     DrawingWindow& Get() { return window_; }
 
 private:
-    void EndText() override {}
+    // With no frame, the window ends its own text entry.
+    void EndText() override { window_.Editor().EndText(); }
     void SetActive(DrawingWindow&) override {}
     void UpdateMenus() override {}
     void SetMenuItemEnabled(int, bool) override {}

@@ -44,6 +44,10 @@ void DrawingWindow::NonClientButtonDown() {
     frame_.EndText();
 }
 
+void DrawingWindow::Character(char32_t c) {
+    editor_.Character(c);
+}
+
 void DrawingWindow::KeyDown(Key key) {
     editor_.KeyDown(key);
 }
@@ -56,6 +60,7 @@ void DrawingWindow::FocusGained() {
     editor_.SyncScrollOffset();
     frame_.SetActive(*this);
     frame_.UpdateMenus();
+    editor_.FocusGained();
 }
 
 void DrawingWindow::FocusLost() {

@@ -40,6 +40,7 @@ public:
     void LeftButtonUp(KeyState keys) override;
     void PointerMove(KeyState keys) override;
     void NonClientButtonDown() override;
+    void Character(char32_t c) override;
     void KeyDown(Key key) override;
     void KeyUp(Key key) override;
     void FocusGained() override;
