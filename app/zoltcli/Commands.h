@@ -17,6 +17,7 @@ inline constexpr std::string_view kResaveUsage = "resave IN.zld OUT.zld [--editi
 inline constexpr std::string_view kEpsUsage = "eps IN.zld OUT.eps [--date YYYY-MM-DD]";
 inline constexpr std::string_view kRenderUsage =
     "render IN.zld OUT.png [--size WxH] [--scroll X,Y] [--background INDEX]";
+inline constexpr std::string_view kThumbnailUsage = "thumbnail IN.zld OUT.png SIZE";
 inline constexpr std::string_view kEditUsage = "edit IN.zld OUT.zld SCRIPT [--size WxH]";
 // replay's full usage, with every option, is kReplayUsage (ReplayOptions.h),
 // shown by "zoltcli replay --help" and on a usage error.
@@ -28,5 +29,6 @@ int RunEps(const Arguments& args);
 int RunReplay(const Arguments& args);
 int RunRender(const Arguments& args);
 int RunEdit(const Arguments& args);
+int RunThumbnail(const Arguments& args);
 
 } // namespace zolt::cli

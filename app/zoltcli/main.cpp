@@ -21,6 +21,7 @@ constexpr CommandEntry kCommands[] = {
     {"replay", zolt::cli::kReplayShortUsage, zolt::cli::RunReplay},
     {"render", zolt::cli::kRenderUsage, zolt::cli::RunRender},
     {"edit", zolt::cli::kEditUsage, zolt::cli::RunEdit},
+    {"thumbnail", zolt::cli::kThumbnailUsage, zolt::cli::RunThumbnail},
 };
 
 void PrintUsage(std::FILE* out) {
