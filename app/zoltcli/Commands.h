@@ -23,6 +23,7 @@ inline constexpr std::string_view kEditUsage =
 inline constexpr std::string_view kPrintUsage =
     "print IN.zld OUT.pdf [--scaling N] [--page A4|Letter]";
 inline constexpr std::string_view kLookUsage = "look IN.zld X Y [--edition 15]";
+inline constexpr std::string_view kThumbnailUsage = "thumbnail IN.zld OUT.png SIZE";
 // replay's full usage, with every option, is kReplayUsage (ReplayOptions.h),
 // shown by "zoltcli replay --help" and on a usage error.
 inline constexpr std::string_view kReplayShortUsage = "replay SCRIPT OUT.zld [options]";
@@ -35,5 +36,6 @@ int RunRender(const Arguments& args);
 int RunEdit(const Arguments& args);
 int RunPrint(const Arguments& args);
 int RunLook(const Arguments& args);
+int RunThumbnail(const Arguments& args);
 
 } // namespace zolt::cli

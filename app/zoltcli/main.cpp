@@ -23,6 +23,7 @@ constexpr CommandEntry kCommands[] = {
     {"edit", zolt::cli::kEditUsage, zolt::cli::RunEdit},
     {"print", zolt::cli::kPrintUsage, zolt::cli::RunPrint},
     {"look", zolt::cli::kLookUsage, zolt::cli::RunLook},
+    {"thumbnail", zolt::cli::kThumbnailUsage, zolt::cli::RunThumbnail},
 };
 
 void PrintUsage(std::FILE* out) {
