@@ -193,5 +193,56 @@ TEST_F(Shell15Test, AboutShowsTheOneFiveVersion) {
     EXPECT_EQ(desktop.Dialogs()[0].Control(200)->text, "1.5 ");
 }
 
+TEST_F(Shell15Test, CutModeCutsTheClickedStrokeOnce) {
+    auto stroke = std::make_unique<Stroke>();
+    for (int i = 0; i < 5; ++i)
+        stroke->AddMark(BrushMark(300 + 20 * i, 300, 300 + 20 * i, 340, kBlack));
+    stroke->RecomputeBounds();
+    stroke->SetAnchor(300, 300);
+    ASSERT_TRUE(Main().Editor().Drawing().Append(std::move(stroke)));
+    Click(ButtonCentre(22));
+    Click({350, 320});
+    EXPECT_EQ(Main().Editor().Drawing().Count(), 2);
+    EXPECT_TRUE(Main().Modes().IsDone(PanelMode::Cut));
+    // The mode is over: the next click there cuts nothing more.
+    Client().SetPointer({500, 500});
+    Main().ChooseCursor();
+    EXPECT_FALSE(Main().Modes().AnyPending());
+}
+
+TEST_F(Shell15Test, JoinModeJoinsTwoSelectedStrokesChosenByTheirAnchors) {
+    AddStroke({300, 300, 310, 340}, true);
+    AddStroke({400, 300, 410, 340}, true);
+    Click(ButtonCentre(23));
+    ASSERT_EQ(Main().Modes().Counter(PanelMode::Join), 1);
+    Click({301, 301});
+    EXPECT_EQ(Main().Modes().Counter(PanelMode::Join), 2);
+    Click({401, 301});
+    EXPECT_EQ(Main().Editor().Drawing().Count(), 1);
+    EXPECT_EQ(Main().Editor().Drawing().At(0).GetMarks()->Count(), 4);
+    EXPECT_TRUE(Main().Modes().IsDone(PanelMode::Join));
+}
+
+TEST_F(Shell15Test, TextPositionModePlacesTheCaretAndTypes) {
+    Click(ButtonCentre(21));
+    Click({400, 300});
+    for (char32_t c : U"ab")
+        Main().Character(c);
+    Main().Character(13);
+    ASSERT_EQ(Main().Editor().Drawing().Count(), 1);
+    EXPECT_EQ(Main().Editor().Drawing().At(0).GetText(), "ab");
+}
+
+TEST_F(Shell15Test, TheHintStartsAtTheLeftBelowTheDrawingArea) {
+    Client().SetPointer(ButtonCentre(7));
+    Main().LeftButtonDown({});
+    const auto texts = Client().Immediate().FiguresOf(DrawnFigure::Type::Text);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[1].text, PanelHint(7));
+    EXPECT_EQ(texts[1].points.at(0).x, 3);
+    EXPECT_GE(texts[1].points.at(0).y + 16, Layout().DrawingArea().bottom);
+    Main().LeftButtonUp({});
+}
+
 } // namespace
 } // namespace zolt::testing

@@ -28,7 +28,9 @@ public:
     // The drawing area inset by round(halfSize) + 1 on every side.
     IntRect CaptureArea(double halfSize) const;
     // Where the hint of a pressed button is written.
-    IntPoint HintPosition() const { return {3, drawingArea_.bottom + 1}; }
+    // (The strip below the drawing area is 15 pixels high; the hint reaches
+    // one pixel above it so that it is not cut at the bottom.)
+    IntPoint HintPosition() const { return {3, panel_.bottom - 16}; }
 
 private:
     int buttonSize_;

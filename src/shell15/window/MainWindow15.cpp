@@ -2,14 +2,15 @@
 
 #include "editor/AboutBoxSession.h"
 #include "editor/WaitCursor.h"
-#include "resources/AboutBox20.h"
 #include "editor/commands/CommandTable.h"
 #include "editor/commands/StrokeDisplay.h"
 #include "editor/tools/BrushTool.h"
+#include "editor/tools/JoinTool.h"
 #include "model/BoundsAccumulator.h"
 #include "model/Geometry.h"
 #include "model/Round.h"
 #include "platform/Desktop.h"
+#include "resources/AboutBox20.h"
 #include "resources/CommandIds15.h"
 #include "resources/Strings15.h"
 #include "shell15/window/MainWindowPainter.h"
@@ -85,10 +86,9 @@ void MainWindow15::Open() {
 
 IntRect MainWindow15::CaptureArea() const {
     const BrushSettings& brushes = records_.brushes;
-    const double half =
-        brushes.simple ? double(brushes.uniform.applied.halfSize)
-                       : std::max<double>(brushes.variable.applied.halfSizeMin,
-                                          brushes.variable.applied.halfSizeMax);
+    const double half = brushes.simple ? double(brushes.uniform.applied.halfSize)
+                                       : std::max<double>(brushes.variable.applied.halfSizeMin,
+                                                          brushes.variable.applied.halfSizeMax);
     return layout_.CaptureArea(half);
 }
 
@@ -100,9 +100,9 @@ bool MainWindow15::IsCapturing() const {
 
 void MainWindow15::Paint(Canvas& canvas, const IntRect& update) {
     WaitCursor wait(window_);
-    PaintMainWindow(canvas, update,
-                    {layout_, editor_.Drawing(), records_.options, CaptureArea(),
-                     selectorsDisplayed_});
+    PaintMainWindow(
+        canvas, update,
+        {layout_, editor_.Drawing(), records_.options, CaptureArea(), selectorsDisplayed_});
 }
 
 void MainWindow15::DrawSelector(Canvas& canvas, const DrawingObject& object) const {
@@ -204,9 +204,11 @@ void MainWindow15::DrawPressedFrame(bool shown) {
     ScopedBrush hollow(*canvas, Brush::Hollow());
     canvas->Rectangle({r.left + 1, r.top + 1, r.right - 3, r.bottom - 3});
     if (shown) {
+        // The blanks wipe out the hint shown before; the hint itself starts
+        // at the left again.
         canvas->SetTransparentBackground(false);
-        canvas->TextOut(layout_.HintPosition(),
-                        std::string(120, ' ') + std::string(PanelHint(*pressedButton_)));
+        canvas->TextOut(layout_.HintPosition(), std::string(120, ' '));
+        canvas->TextOut(layout_.HintPosition(), PanelHint(*pressedButton_));
     }
 }
 
@@ -274,10 +276,18 @@ void MainWindow15::RepeatStep() {
     XorFeedbackFrame(); // off
     std::optional<CornerSet> changed;
     switch (b) {
-    case 0: changed = frame_.Widened(step); break;
-    case 1: changed = frame_.Widened(-step); break;
-    case 2: changed = frame_.Heightened(step); break;
-    case 3: changed = frame_.Heightened(-step); break;
+    case 0:
+        changed = frame_.Widened(step);
+        break;
+    case 1:
+        changed = frame_.Widened(-step);
+        break;
+    case 2:
+        changed = frame_.Heightened(step);
+        break;
+    case 3:
+        changed = frame_.Heightened(-step);
+        break;
     case 4:
     case 5: {
         const int w = b == 4 ? step : -step;
@@ -288,13 +298,26 @@ void MainWindow15::RepeatStep() {
         }
         break;
     }
-    case 6: changed = frame_.Shifted(-step / 2.0, 0); break;
-    case 7: changed = frame_.Shifted(step / 2.0, 0); break;
-    case 8: changed = frame_.Shifted(0, -step / 2.0); break;
-    case 9: changed = frame_.Shifted(0, step / 2.0); break;
-    case 10: changed = frame_.Turned(-angle); break;
-    case 11: changed = frame_.Turned(angle); break;
-    default: break;
+    case 6:
+        changed = frame_.Shifted(-step / 2.0, 0);
+        break;
+    case 7:
+        changed = frame_.Shifted(step / 2.0, 0);
+        break;
+    case 8:
+        changed = frame_.Shifted(0, -step / 2.0);
+        break;
+    case 9:
+        changed = frame_.Shifted(0, step / 2.0);
+        break;
+    case 10:
+        changed = frame_.Turned(-angle);
+        break;
+    case 11:
+        changed = frame_.Turned(angle);
+        break;
+    default:
+        break;
     }
     if (changed && CornersInside(*changed, layout_.DrawingArea())) {
         frame_.Set(*changed);
@@ -374,7 +397,8 @@ void MainWindow15::PanelRelease() {
     if (panelPressReached_) {
         if (IsBrushButton(b))
             ChooseBrush(b);
-        else if ((IsRepeatButton(b) || IsOutlineButton(b)) && CountSelected(editor_.Drawing()).Total() > 0)
+        else if ((IsRepeatButton(b) || IsOutlineButton(b)) &&
+                 CountSelected(editor_.Drawing()).Total() > 0)
             ApplyPanelChange();
     }
     if (redFrameShown_)
@@ -388,7 +412,6 @@ void MainWindow15::PanelRelease() {
 // ---- the modes ------------------------------------------------------------------
 
 void MainWindow15::ModePress(PanelMode mode, IntPoint p, KeyState keys) {
-    (void)keys;
     std::int16_t& counter = modes_.Counter(mode);
     if (counter != 1 && !(mode == PanelMode::Join && counter == 2))
         return;
@@ -402,8 +425,19 @@ void MainWindow15::ModePress(PanelMode mode, IntPoint p, KeyState keys) {
         counter = 2;
         rubber_.Start(p, {0, 0});
         break;
+    case PanelMode::Join: {
+        // The first press chooses the first stroke, the next one the second.
+        auto& join = static_cast<JoinTool&>(editor_.ToolOf(ToolKind::JoinStrokes));
+        join.SetMarkingFirst(selectorsDisplayed_);
+        join.Press(p, keys);
+        if (counter == 1 && join.FirstChosen() != nullptr)
+            counter = 2;
+        else if (counter == 2 && join.SecondChosen() != nullptr)
+            counter = 3;
+        break;
+    }
     default:
-        counter = std::int16_t(mode == PanelMode::Join ? counter : 2);
+        counter = 2;
         break;
     }
 }
@@ -420,8 +454,10 @@ void MainWindow15::ModeMove(PanelMode mode, IntPoint p) {
             y = context.SnapToGrid(y);
         }
         const double w = frame_.Width(), h = frame_.Height();
-        x = std::clamp(x, double(area.left + 1), std::max(double(area.left + 1), area.right - 1 - w));
-        y = std::clamp(y, double(area.top + 1), std::max(double(area.top + 1), area.bottom - 1 - h));
+        x = std::clamp(x, double(area.left + 1),
+                       std::max(double(area.left + 1), area.right - 1 - w));
+        y = std::clamp(y, double(area.top + 1),
+                       std::max(double(area.top + 1), area.bottom - 1 - h));
         XorFeedbackFrame();
         frame_.Set(CornersOf(x, y, x + w, y + h));
         XorFeedbackFrame();
@@ -432,11 +468,42 @@ void MainWindow15::ModeMove(PanelMode mode, IntPoint p) {
 }
 
 void MainWindow15::ModeRelease(PanelMode mode, IntPoint p, KeyState keys) {
-    (void)p;
-    (void)keys;
     std::int16_t& counter = modes_.Counter(mode);
     const bool act = !escaping_;
     switch (mode) {
+    case PanelMode::TextPosition:
+        // A line being typed ends; typing starts again at the point.
+        if (act && counter == 2) {
+            EndText();
+            editor_.ToolOf(ToolKind::Text).Press(p, keys);
+        }
+        break;
+    case PanelMode::Cut:
+        if (act && counter == 2)
+            editor_.ToolOf(ToolKind::CutStroke).Release(p, keys);
+        break;
+    case PanelMode::Look:
+        if (act && counter == 2)
+            editor_.ToolOf(ToolKind::LookAtMark).Release(p, keys);
+        break;
+    case PanelMode::Join: {
+        auto& join = static_cast<JoinTool&>(editor_.ToolOf(ToolKind::JoinStrokes));
+        if (!act) {
+            join.Cancel();
+            break;
+        }
+        if (counter == 3) {
+            join.Release(p, keys);
+            break; // done
+        }
+        // Still choosing: with fewer than two objects selected there is
+        // nothing to join, and the mode ends.
+        if (counter == 1 && CountSelected(editor_.Drawing()).Total() < 2) {
+            join.Cancel();
+            counter = 0;
+        }
+        return;
+    }
     case PanelMode::Drag:
         if (frameShown_) {
             XorFeedbackFrame();
@@ -565,7 +632,11 @@ void MainWindow15::SetSelectorsDisplayed(bool displayed) {
 // ---- keys and focus ---------------------------------------------------------------
 
 void MainWindow15::Character(char32_t c) {
-    (void)c;
+    editor_.Character(c);
+}
+
+void MainWindow15::FocusGained() {
+    editor_.FocusGained();
 }
 
 void MainWindow15::KeyDown(Key key) {
@@ -581,6 +652,7 @@ void MainWindow15::KeyUp(Key key) {
 }
 
 void MainWindow15::FocusLost() {
+    EndText();
     records_.state.shiftDown = false;
     if (records_.state.buttonDown)
         LeftButtonUp({});
@@ -599,12 +671,17 @@ CursorId MainWindow15::ChooseCursor() {
     modes_.ForgetDone();
     if (modes_.Find(mode)) {
         switch (mode) {
-        case PanelMode::Drag: return CursorId::HAND;
+        case PanelMode::Drag:
+            return CursorId::HAND;
         case PanelMode::GroupSelect:
-        case PanelMode::TextPosition: return CursorId::Arrow;
-        case PanelMode::Cut: return CursorId::HATCHET;
-        case PanelMode::Look: return CursorId::MAG_GLASS;
-        case PanelMode::Join: return CursorId::JOIN_SYMBOL;
+        case PanelMode::TextPosition:
+            return CursorId::Arrow;
+        case PanelMode::Cut:
+            return CursorId::HATCHET;
+        case PanelMode::Look:
+            return CursorId::MAG_GLASS;
+        case PanelMode::Join:
+            return CursorId::JOIN_SYMBOL;
         }
     }
     return editor_.ToolOf(ToolKind::Brush).Cursor();
@@ -694,8 +771,7 @@ void MainWindow15::ShowAbout() {
 void MainWindow15::RunOptions() {
     if (!RunOptions15Dialog(records_.desktop, window_, options_))
         return;
-    GiveSelectedStrokeDisplay(editor_, std::uint8_t(options_.displayStep),
-                              options_.frameOnly == 1);
+    GiveSelectedStrokeDisplay(editor_, std::uint8_t(options_.displayStep), options_.frameOnly == 1);
     ApplyOptions15(options_, records_.options);
     window_->Invalidate(layout_.DrawingArea(), true);
 }
@@ -706,7 +782,9 @@ bool MainWindow15::MayClose() {
 
 // ---- the host's side ------------------------------------------------------------
 
-void MainWindow15::EndText() {}
+void MainWindow15::EndText() {
+    editor_.EndText();
+}
 
 void MainWindow15::UpdateMenus() {
     for (const auto& [id, enabled] : editor_.Commands().MenuStates(editor_))

@@ -6,8 +6,8 @@
 #include "platform/MainWindowHost.h"
 #include "platform/WindowHandler.h"
 #include "shell15/modes/PanelModes.h"
-#include "shell15/panel/FeedbackFrame.h"
 #include "shell15/options/Options15.h"
+#include "shell15/panel/FeedbackFrame.h"
 #include "shell15/panel/PanelLayout.h"
 
 #include <optional>
@@ -47,6 +47,7 @@ public:
     void Character(char32_t c) override;
     void KeyDown(Key key) override;
     void KeyUp(Key key) override;
+    void FocusGained() override;
     void FocusLost() override;
     void Timer(int id) override;
     bool Command(int id) override;
