@@ -150,7 +150,9 @@ QWidget* QtTemplateDialog::MakeList(const ControlTemplate& control) {
         list->setUniformItemSizes(true);
     }
     const ControlId id = control.id;
-    connect(list, &QListWidget::currentRowChanged, this, [this, id](int) {
+    // The selection, not the current row: a click makes the row current
+    // before it selects it, and the session reads the selection.
+    connect(list, &QListWidget::itemSelectionChanged, this, [this, id] {
         if (!filling_)
             Notify(id, ControlEvent::SelectionChanged);
     });

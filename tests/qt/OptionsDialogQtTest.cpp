@@ -129,5 +129,19 @@ TEST_F(OptionsDialogQt, ChoosingAColourRepaintsTheSwatchAndOutlivesCancel) {
     EXPECT_EQ(record.gridSpacing, 20);
 }
 
+TEST_F(OptionsDialogQt, AClickOnAColourChoosesThatColour) {
+    OptionsDialog session(record);
+    QtTemplateDialog d(nullptr, OptionsDialog20(), session);
+    session.Start(d);
+    d.show();
+    QListWidget* list = List(d);
+    for (const int row : {2, 5}) {
+        const QRect item = list->visualItemRect(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+        EXPECT_EQ(record.backgroundIndex, row);
+        EXPECT_EQ(Middle(Swatch(d)), ToQColor(BackgroundColour(row)));
+    }
+}
+
 } // namespace
 } // namespace zolt::qt
