@@ -60,7 +60,7 @@ QFont ToQFont(const LogicalFont& font) {
     return f;
 }
 
-QtCanvas::QtCanvas(QImage& image, const QRegion& clip) : painter_(&image) {
+QtCanvas::QtCanvas(QImage& image, const QRegion& clip) : painter_(&image), quadFill_(image, clip) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     if (!clip.isEmpty())
         painter_.setClipRegion(clip);
@@ -165,8 +165,17 @@ void QtCanvas::FillSpan(int x, int y, int w, int h, const QColor& colour) {
         painter_.fillRect(QRect(x, y, w, h), colour);
 }
 
+bool QtCanvas::FillsMarkQuads() const {
+    return mix_ == MixMode::Copy && pen_.style == PenStyle::Null &&
+           brush_.style == BrushStyle::Solid;
+}
+
+// Brush marks' quadrilaterals are by far the most figures of a repaint: the
+// canvas fills them itself where that gives the painter's pixels.
 void QtCanvas::Polygon(std::span<const IntPoint> points) {
     if (points.size() < 2)
+        return;
+    if (FillsMarkQuads() && quadFill_.Fill(points, origin_, brush_.colour))
         return;
     ApplyPen();
     ApplyBrush();

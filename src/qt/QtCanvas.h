@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Canvas.h"
+#include "qt/QtQuadFill.h"
 
 #include <QColor>
 #include <QFont>
@@ -75,10 +76,14 @@ private:
     void ApplyBrush();
     void ApplyNoBrush();
     bool PenIsSolidHairline() const;
+    // A brush mark's quadrilateral: solid brush, no pen, copied.
+    bool FillsMarkQuads() const;
     void FillSpan(int x, int y, int w, int h, const QColor& colour);
     const QFont& CurrentFont();
 
     QPainter painter_;
+    // After the painter, which it fills beside.
+    QtQuadFill quadFill_;
     std::function<void()> released_;
 
     Pen pen_;

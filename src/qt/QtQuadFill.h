@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/Colour.h"
+#include "platform/IntGeometry.h"
+#include "qt/QuadFiller.h"
+
+#include <QImage>
+#include <QRegion>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace zolt::qt {
+
+// The quadrilateral filler on a painter's image, with the painter's clip:
+// the canvas hands it the brush marks' quadrilaterals it may fill itself and
+// paints the rest with its painter. The image must be the painter's and the
+// clip the one the painter was given (an empty one paints anywhere).
+//
+// It fills only where the result is the painter's to the pixel: 32-bit RGB
+// images at a whole device pixel ratio, corners within the painter's
+// coordinate limit once on the device.
+class QtQuadFill {
+public:
+    QtQuadFill(QImage& image, const QRegion& clip);
+
+    // Fills the quadrilateral (canvas coordinates, seen from origin) with
+    // colour and answers true, or answers false and leaves it to the painter.
+    bool Fill(std::span<const IntPoint> corners, IntPoint origin, Colour colour) const;
+
+private:
+    bool FitsOnDevice(std::span<const IntPoint> corners, IntPoint origin) const;
+
+    std::optional<QuadFiller> filler_;
+    // The clip on the device, as rectangles within the image.
+    std::vector<IntRect> clip_;
+    std::int64_t scale_ = 1;
+};
+
+} // namespace zolt::qt
