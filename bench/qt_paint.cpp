@@ -11,6 +11,8 @@
 // aliased scanline fill (those two when the build found them) on an image
 // of the same size and format, erase included; these are the baselines.
 // "pixels != QPainter" counts the pixels that differ from the QPainter loop.
+// BM_ScrollStep: one step of the scroll bar (50 px) of a drawing window on
+// the screen showing the benchmark drawing, until it is painted and shown.
 // BM_PointerMoveToPixel: the time from one pointer move sent to the real
 // drawing window widget, with the brush drawing, to its quadrilateral being
 // in the window's backing image.
@@ -24,6 +26,7 @@
 #include "qt/QtDrawingWindow.h"
 #include "qt/QtFrame.h"
 #include "qt/QtOffscreenWindow.h"
+#include "qt/QtResources.h"
 #include "resources/Menu20.h"
 #include "shell20/Application20.h"
 #include "shell20/frame/FrameWindow.h"
@@ -36,6 +39,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -248,6 +252,42 @@ void BM_RepaintAgg(benchmark::State& state, BenchmarkNib nib) {
 BENCHMARK_CAPTURE(BM_RepaintAgg, marks, kVaryingNib)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RepaintAgg, large_nib, kLargeNib)->Unit(benchmark::kMillisecond);
 #endif
+
+// One step of the vertical scroll bar (50 px) of a drawing window on the
+// screen showing the benchmark drawing at 1920 x 1080, until the window has
+// painted what came into view and shown it; the steps go down and up in
+// turn. Before a step moved the window's image, every step repainted the
+// whole window: BM_RepaintZolt/marks.
+void BM_ScrollStep(benchmark::State& state) {
+    QtCursorSet cursors;
+    testing::ScriptedDesktop desktop;
+    DetachedDrawingWindow drawing(desktop, WorkingOptions{});
+    QtDrawingWindow window(cursors, &drawing.Get());
+    drawing.Get().Attach(window);
+    for (auto& stroke : MakeStrokes()) {
+        if (!drawing.Get().Drawing().Append(std::move(stroke)))
+            state.SkipWithError("the drawing is full");
+    }
+    window.show();
+    QCoreApplication::processEvents();
+    const QSize bars = window.size() - window.viewport()->size();
+    window.resize(QSize(kWidth, kHeight) + bars);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    window.PaintPending();
+    QScrollBar* bar = window.verticalScrollBar();
+    bool down = true;
+    for (auto _ : state) {
+        bar->triggerAction(down ? QAbstractSlider::SliderSingleStepAdd
+                                : QAbstractSlider::SliderSingleStepSub);
+        QCoreApplication::processEvents();
+        window.PaintPending();
+        down = !down;
+    }
+    state.counters["window width"] = window.BackingImage().width();
+    state.counters["window height"] = window.BackingImage().height();
+}
+BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMillisecond);
 
 void SendMouse(QWidget* view, QEvent::Type type, QPoint p, Qt::MouseButton button,
                Qt::MouseButtons buttons) {

@@ -2,7 +2,10 @@
 
 #include "qt/QtCanvas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 namespace zolt::qt {
 
@@ -34,6 +37,45 @@ bool QtBackingScreen::Invalidate(const QRect& area, bool erase) {
     pending_ += clipped;
     pendingErase_ = pendingErase_ || erase;
     return first;
+}
+
+namespace {
+
+// Moves the pixels of an image by whole device pixels, dropping what moves
+// out; what comes in keeps its old pixels.
+void ShiftPixels(QImage& image, int dx, int dy) {
+    const int width = image.width() - std::abs(dx);
+    const int height = image.height() - std::abs(dy);
+    if (width <= 0 || height <= 0)
+        return;
+    const int bytesPerPixel = image.depth() / 8;
+    const int from = std::max(0, -dx) * bytesPerPixel;
+    const int to = std::max(0, dx) * bytesPerPixel;
+    const std::size_t length = std::size_t(width) * bytesPerPixel;
+    // Rows moving down are taken from the bottom up, so that none is
+    // overwritten before it moves.
+    for (int i = 0; i < height; ++i) {
+        const int y = dy > 0 ? image.height() - 1 - i : i;
+        std::memmove(image.scanLine(y) + to, image.constScanLine(y - dy) + from, length);
+    }
+}
+
+} // namespace
+
+bool QtBackingScreen::Scroll(QPoint distance) {
+    const QRect client(QPoint(0, 0), size_);
+    const qreal ratio = image_.devicePixelRatio();
+    const QPointF device = QPointF(distance) * ratio;
+    const QPoint whole = device.toPoint();
+    const QRect kept = client.translated(distance).intersected(client);
+    if (QPointF(whole) != device || kept.isEmpty())
+        return Invalidate(client, true);
+    const bool first = pending_.isEmpty();
+    ShiftPixels(image_, whole.x(), whole.y());
+    pending_.translate(distance);
+    pending_ = pending_.intersected(client).united(QRegion(client).subtracted(kept));
+    pendingErase_ = true;
+    return first && !pending_.isEmpty();
 }
 
 QRegion QtBackingScreen::PaintPending(WindowHandler* handler) {

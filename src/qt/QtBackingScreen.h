@@ -37,6 +37,13 @@ public:
     // Records an area (client pixels) as invalid; answers whether nothing was
     // pending before, so the caller knows to ask for a deferred paint.
     bool Invalidate(const QRect& area, bool erase);
+
+    // Moves what the screen shows by a distance (client pixels, right and
+    // down), as a window's contents move when it scrolls; what was invalid
+    // moves with it, and what comes into view is invalid, to be erased. A
+    // distance the pixel ratio makes no whole number of device pixels
+    // invalidates everything. Answers as Invalidate does.
+    bool Scroll(QPoint distance);
     bool HasPending() const { return !pending_.isEmpty(); }
     const QRegion& Pending() const { return pending_; }
 

@@ -47,6 +47,27 @@ TEST_F(Shell20Test, PaintOfAScrolledWindowShiftsByTheScrollOffset) {
     EXPECT_EQ(polygons[0].origin, (IntPoint{350, 250}));
 }
 
+// After a scroll the whole window shows other parts of the drawing; a
+// window that moves what it shows with the scroll has invalidated what came
+// into view itself.
+TEST_F(Shell20Test, ScrollRepaintsTheWholeWindowUnlessTheWindowMovesItsContents) {
+    for (const bool movesContents : {false, true}) {
+        FakeWindow& window = ActiveWindow();
+        window.SetScrollsContents(movesContents);
+        window.SetScrollPosition({0, movesContents ? 2 : 1});
+        window.ClearInvalidations();
+        Active().Scrolled(ScrollBar::Vertical, ScrollAction::LineDown);
+        EXPECT_EQ(State().scrollY, movesContents ? 100 : 50);
+        if (movesContents) {
+            EXPECT_TRUE(window.Invalidations().empty());
+        } else {
+            ASSERT_EQ(window.Invalidations().size(), 1u);
+            EXPECT_EQ(window.Invalidations()[0].area, window.ClientRect());
+            EXPECT_TRUE(window.Invalidations()[0].erase);
+        }
+    }
+}
+
 TEST(GridPainting, LinesEveryGridSpacingInsideTheUpdateArea) {
     RecordingCanvas canvas;
     WorkingOptions options;
