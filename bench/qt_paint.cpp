@@ -34,6 +34,7 @@
 #include "shell20/window/DrawingWindow.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -289,8 +290,11 @@ void BM_ScrollStep(benchmark::State& state) {
 }
 BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMillisecond);
 
+// The window reads the pointer from the system when it handles a message,
+// so the system's pointer goes there first, as the user's hand takes it.
 void SendMouse(QWidget* view, QEvent::Type type, QPoint p, Qt::MouseButton button,
                Qt::MouseButtons buttons) {
+    QCursor::setPos(view->mapToGlobal(p));
     QMouseEvent event(type, QPointF(p), QPointF(view->mapToGlobal(p)), button, buttons,
                       Qt::NoModifier);
     QCoreApplication::sendEvent(view, &event);
