@@ -5,7 +5,9 @@
 // program's own drawing window, painter, strokes and canvas (and its
 // quadrilateral filler). /marks is the benchmark drawing (a nib of 2-12 px,
 // marks 1-4 px apart), /large_nib the same paths with a nib 49 px long and
-// marks 3 px apart, where filling outweighs the work per mark.
+// marks 3 px apart, where filling outweighs the work per mark. threads:N
+// paints the marks in N horizontal bands at once, the painting thread one of
+// them (1: the painting thread alone).
 // BM_RepaintQPainter, BM_RepaintCairo and BM_RepaintAgg: the same
 // quadrilaterals filled by a bare QPainter loop, by cairo and by AGG's
 // aliased scanline fill (those two when the build found them) on an image
@@ -158,14 +160,25 @@ void BM_RepaintZolt(benchmark::State& state, BenchmarkNib nib) {
     OffscreenDrawing drawing(nib);
     if (drawing.Full())
         state.SkipWithError("the drawing is full");
+    drawing.Window().SetPaintThreads(int(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(drawing.Window().RenderAll().constBits());
     state.SetItemsProcessed(state.iterations() * kTotalMarks);
     state.counters["pixels != QPainter"] =
         DifferingPixels(drawing.Window().Image(), QPainterReference(drawing.Quads()));
 }
-BENCHMARK_CAPTURE(BM_RepaintZolt, marks, kVaryingNib)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_RepaintZolt, large_nib, kLargeNib)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RepaintZolt, marks, kVaryingNib)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RepaintZolt, large_nib, kLargeNib)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_RepaintQPainter(benchmark::State& state, BenchmarkNib nib) {
     const std::vector<Quad> quads = QuadsOf(MakeStrokes(nib));
@@ -258,7 +271,7 @@ BENCHMARK_CAPTURE(BM_RepaintAgg, large_nib, kLargeNib)->Unit(benchmark::kMillise
 // screen showing the benchmark drawing at 1920 x 1080, until the window has
 // painted what came into view and shown it; the steps go down and up in
 // turn. Before a step moved the window's image, every step repainted the
-// whole window: BM_RepaintZolt/marks.
+// whole window: BM_RepaintZolt/marks/threads:1.
 void BM_ScrollStep(benchmark::State& state) {
     QtCursorSet cursors;
     testing::ScriptedDesktop desktop;

@@ -5,6 +5,7 @@
 #include "platform/IntGeometry.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -79,6 +80,16 @@ public:
     // Logical point (x, y) lands on device pixel (x - origin.x, y - origin.y).
     virtual IntPoint WindowOrigin() const = 0;
     virtual void SetWindowOrigin(IntPoint origin) = 0;
+
+    // Paints brush marks: paint(canvas, update) on this canvas for the whole
+    // update, or, where a canvas can, on several threads at once, each with
+    // a canvas of its own (this one's window origin and mix mode) and one
+    // horizontal band of the update. paint must then only fill brush marks'
+    // quadrilaterals (a solid brush, no pen) and only read what it paints.
+    using MarkPainter = std::function<void(Canvas& canvas, const IntRect& update)>;
+    virtual void PaintMarks(const MarkPainter& paint, const IntRect& update) {
+        paint(*this, update);
+    }
 };
 
 // Selects a pen for the lifetime of the guard and puts the previous one back.

@@ -1,11 +1,13 @@
 #include "qt/QtBackingScreen.h"
 
 #include "qt/QtCanvas.h"
+#include "qt/QuadBands.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 namespace zolt::qt {
 
@@ -16,6 +18,11 @@ QRect ToQRect(const IntRect& r) {
 IntRect ToIntRect(const QRect& r) {
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
+
+QtBackingScreen::QtBackingScreen()
+    : paintThreads_(std::clamp(int(std::thread::hardware_concurrency()), 1, 4)) {}
+
+QtBackingScreen::~QtBackingScreen() = default;
 
 void QtBackingScreen::Resize(QSize logicalSize, qreal devicePixelRatio) {
     size_ = logicalSize.expandedTo(QSize(1, 1));
@@ -86,12 +93,27 @@ QRegion QtBackingScreen::PaintPending(WindowHandler* handler) {
     pending_ = QRegion();
     pendingErase_ = false;
 
-    QtCanvas canvas(image_, region);
+    // Bands paint within one rectangle.
+    QtCanvas canvas(image_, region,
+                    region.rectCount() == 1 ? BandsFor(region.boundingRect()) : nullptr);
     if (erase)
         canvas.Erase(region.boundingRect(), background_);
     if (handler)
         handler->Paint(canvas, ToIntRect(region.boundingRect()));
     return region;
+}
+
+// Bands for a paint of the area, when it is large enough for them to pay:
+// a band of fewer rows costs more to hand out than it saves.
+QuadBands* QtBackingScreen::BandsFor(const QRect& area) {
+    constexpr int kBandedArea = 256 * 256;
+    constexpr int kRowsInABand = 32;
+    if (paintThreads_ < 2 || area.width() * area.height() < kBandedArea ||
+        area.height() < paintThreads_ * kRowsInABand)
+        return nullptr;
+    if (!bands_ || bands_->Bands() != paintThreads_)
+        bands_ = std::make_unique<QuadBands>(paintThreads_);
+    return bands_.get();
 }
 
 std::unique_ptr<QtCanvas> QtBackingScreen::ImmediateCanvas(std::function<void()> released) {

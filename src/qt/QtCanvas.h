@@ -13,6 +13,8 @@
 
 namespace zolt::qt {
 
+class QuadBands;
+
 QColor ToQColor(Colour colour);
 
 // QFont realising a logical font: pixel size from the height, weight,
@@ -30,8 +32,10 @@ QFont ToQFont(const LogicalFont& font);
 // drawing a figure twice in the Xor mix mode restores every pixel.
 class QtCanvas final : public Canvas {
 public:
-    // An empty clip paints anywhere on the image.
-    explicit QtCanvas(QImage& image, const QRegion& clip = {});
+    // An empty clip paints anywhere on the image. Given bands, the canvas
+    // paints brush marks in bands on their threads (PaintMarks); the clip
+    // must then be one rectangle.
+    explicit QtCanvas(QImage& image, const QRegion& clip = {}, QuadBands* bands = nullptr);
     ~QtCanvas() override;
     QtCanvas(const QtCanvas&) = delete;
     QtCanvas& operator=(const QtCanvas&) = delete;
@@ -63,6 +67,8 @@ public:
     IntPoint WindowOrigin() const override { return origin_; }
     void SetWindowOrigin(IntPoint origin) override;
 
+    void PaintMarks(const MarkPainter& paint, const IntRect& update) override;
+
     // Fills a rectangle (client pixels l..r-1, t..b-1, ignoring the window
     // origin) in a colour, without touching the pen or brush: the erase of
     // a window's background.
@@ -84,6 +90,7 @@ private:
     QPainter painter_;
     // After the painter, which it fills beside.
     QtQuadFill quadFill_;
+    QuadBands* bands_;
     std::function<void()> released_;
 
     Pen pen_;

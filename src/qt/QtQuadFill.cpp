@@ -54,14 +54,12 @@ bool QtQuadFill::FitsOnDevice(std::span<const IntPoint> corners, IntPoint origin
     return QuadFiller::Fits(left, top, right, bottom);
 }
 
-bool QtQuadFill::Fill(std::span<const IntPoint> corners, IntPoint origin, Colour colour) const {
-    if (!filler_ || corners.size() != 4)
-        return false;
+bool QtQuadFill::OnDevice(std::span<const IntPoint> corners, IntPoint origin,
+                          QuadFiller::Quad& quad) const {
     // The corners on the device, where the painter's limit applies. Corners
     // within half the limit of the origin fit whatever their spread; the
     // others are measured.
     constexpr std::int64_t kNear = QuadFiller::kCoordinateLimit / 2;
-    QuadFiller::Quad quad;
     bool far = false;
     for (std::size_t i = 0; i < 4; ++i) {
         const std::int64_t x = (std::int64_t(corners[i].x) - origin.x) * scale_;
@@ -70,16 +68,39 @@ bool QtQuadFill::Fill(std::span<const IntPoint> corners, IntPoint origin, Colour
         far |= std::uint64_t(y + kNear) > std::uint64_t(2 * kNear);
         quad[i] = {std::int32_t(x), std::int32_t(y)};
     }
-    if (far && !FitsOnDevice(corners, origin))
+    return !far || FitsOnDevice(corners, origin);
+}
+
+namespace {
+
+std::uint32_t PixelOf(Colour colour) {
+    return 0xff000000u | (std::uint32_t(colour.red) << 16) | (std::uint32_t(colour.green) << 8) |
+           colour.blue;
+}
+
+} // namespace
+
+bool QtQuadFill::Fill(std::span<const IntPoint> corners, IntPoint origin, Colour colour) const {
+    QuadFiller::Quad quad;
+    if (!filler_ || corners.size() != 4 || !OnDevice(corners, origin, quad))
         return false;
-    const std::uint32_t pixel = 0xff000000u | (std::uint32_t(colour.red) << 16) |
-                                (std::uint32_t(colour.green) << 8) | colour.blue;
-    if (clip_.size() == 1) {
-        filler_->Fill(quad, pixel, clip_.front());
-        return true;
-    }
+    const std::uint32_t pixel = PixelOf(colour);
     for (const IntRect& part : clip_)
         filler_->Fill(quad, pixel, part);
+    return true;
+}
+
+bool QtQuadFill::FillWithin(std::span<const IntPoint> corners, IntPoint origin, Colour colour,
+                            const IntRect& within) const {
+    QuadFiller::Quad quad;
+    if (!filler_ || corners.size() != 4 || !OnDevice(corners, origin, quad))
+        return false;
+    const std::uint32_t pixel = PixelOf(colour);
+    for (const IntRect& part : clip_) {
+        const IntRect inside = Intersection(part, within);
+        if (!inside.IsEmpty())
+            filler_->Fill(quad, pixel, inside);
+    }
     return true;
 }
 

@@ -27,9 +27,21 @@ public:
     // Fills the quadrilateral (canvas coordinates, seen from origin) with
     // colour and answers true, or answers false and leaves it to the painter.
     bool Fill(std::span<const IntPoint> corners, IntPoint origin, Colour colour) const;
+    // The same, setting only the pixels inside within (device pixels): a
+    // band's share of it, filled as the whole clip is scanned. Threads may
+    // fill bands of their own at once.
+    bool FillWithin(std::span<const IntPoint> corners, IntPoint origin, Colour colour,
+                    const IntRect& within) const;
+
+    // Whether it fills anything (or leaves every quadrilateral to the
+    // painter), and the pixels of the device a logical pixel covers.
+    bool Fills() const { return filler_.has_value(); }
+    std::int32_t Scale() const { return std::int32_t(scale_); }
 
 private:
     bool FitsOnDevice(std::span<const IntPoint> corners, IntPoint origin) const;
+    // The quadrilateral on the device; false when the painter cuts it first.
+    bool OnDevice(std::span<const IntPoint> corners, IntPoint origin, QuadFiller::Quad& quad) const;
 
     std::optional<QuadFiller> filler_;
     // The clip on the device, as rectangles within the image.
