@@ -84,8 +84,10 @@ public:
     // Paints brush marks: paint(canvas, update) on this canvas for the whole
     // update, or, where a canvas can, on several threads at once, each with
     // a canvas of its own (this one's window origin and mix mode) and one
-    // horizontal band of the update. paint must then only fill brush marks'
-    // quadrilaterals (a solid brush, no pen) and only read what it paints.
+    // horizontal band of the update. paint is meant to fill brush marks'
+    // quadrilaterals only (a solid brush, no pen): asked for anything else,
+    // a band's canvas leaves the whole paint to this one. It must read
+    // nothing that changes while it runs.
     using MarkPainter = std::function<void(Canvas& canvas, const IntRect& update)>;
     virtual void PaintMarks(const MarkPainter& paint, const IntRect& update) {
         paint(*this, update);

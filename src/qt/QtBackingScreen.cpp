@@ -55,15 +55,17 @@ void ShiftPixels(QImage& image, int dx, int dy) {
     const int height = image.height() - std::abs(dy);
     if (width <= 0 || height <= 0)
         return;
-    const int bytesPerPixel = image.depth() / 8;
-    const int from = std::max(0, -dx) * bytesPerPixel;
-    const int to = std::max(0, dx) * bytesPerPixel;
-    const std::size_t length = std::size_t(width) * bytesPerPixel;
+    const std::ptrdiff_t bytesPerPixel = image.depth() / 8;
+    const std::ptrdiff_t bytesPerLine = image.bytesPerLine();
+    uchar* const bits = image.bits();
+    const std::ptrdiff_t from = std::max(0, -dx) * bytesPerPixel;
+    const std::ptrdiff_t to = std::max(0, dx) * bytesPerPixel;
+    const std::size_t length = std::size_t(width) * std::size_t(bytesPerPixel);
     // Rows moving down are taken from the bottom up, so that none is
     // overwritten before it moves.
     for (int i = 0; i < height; ++i) {
         const int y = dy > 0 ? image.height() - 1 - i : i;
-        std::memmove(image.scanLine(y) + to, image.constScanLine(y - dy) + from, length);
+        std::memmove(bits + y * bytesPerLine + to, bits + (y - dy) * bytesPerLine + from, length);
     }
 }
 
