@@ -2,10 +2,19 @@
 //
 // BM_RepaintZolt: a full repaint (erase + paint) of a drawing of 1,000,000
 // brush marks into a 1920x1080 offscreen drawing window, through the
-// program's own drawing window, painter, strokes and canvas.
-// BM_RepaintQPainter and BM_RepaintCairo: the same quadrilaterals filled by
-// a bare QPainter loop and by cairo (when the build found it) on an image of
-// the same size and format, erase included; these are the baselines.
+// program's own drawing window, painter, strokes and canvas (and its
+// quadrilateral filler). /marks is the benchmark drawing (a nib of 2-12 px,
+// marks 1-4 px apart), /large_nib the same paths with a nib 49 px long and
+// marks 3 px apart, where filling outweighs the work per mark. threads:N
+// paints the marks in N horizontal bands at once, the painting thread one of
+// them (1: the painting thread alone).
+// BM_RepaintQPainter, BM_RepaintCairo and BM_RepaintAgg: the same
+// quadrilaterals filled by a bare QPainter loop, by cairo and by AGG's
+// aliased scanline fill (those two when the build found them) on an image
+// of the same size and format, erase included; these are the baselines.
+// "pixels != QPainter" counts the pixels that differ from the QPainter loop.
+// BM_ScrollStep: one step of the scroll bar (50 px) of a drawing window on
+// the screen showing the benchmark drawing, until it is painted and shown.
 // BM_PointerMoveToPixel: the time from one pointer move sent to the real
 // drawing window widget, with the brush drawing, to its quadrilateral being
 // in the window's backing image.
@@ -13,12 +22,13 @@
 // Run:  <build dir>/bench/qt_paint --benchmark_min_time=1
 // (--benchmark_repetitions=5 gives steadier figures). It runs on the
 // offscreen platform unless QT_QPA_PLATFORM names another.
-#include "brush/MarkQuads.h"
+#include "BenchmarkDrawing.h"
 #include "brush/Stroke.h"
 #include "platform/testing/ScriptedDesktop.h"
 #include "qt/QtDrawingWindow.h"
 #include "qt/QtFrame.h"
 #include "qt/QtOffscreenWindow.h"
+#include "qt/QtResources.h"
 #include "resources/Menu20.h"
 #include "shell20/Application20.h"
 #include "shell20/frame/FrameWindow.h"
@@ -26,11 +36,13 @@
 #include "shell20/window/DrawingWindow.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -42,69 +54,28 @@
 #ifdef ZOLT_BENCH_CAIRO
 #include <cairo.h>
 #endif
+#ifdef ZOLT_BENCH_AGG
+#include <agg_pixfmt_rgba.h>
+#include <agg_rasterizer_scanline_aa.h>
+#include <agg_renderer_base.h>
+#include <agg_renderer_scanline.h>
+#include <agg_scanline_bin.h>
+#endif
 
 namespace zolt::qt {
 namespace {
 
-constexpr int kWidth = 1920;
-constexpr int kHeight = 1080;
-constexpr int kTotalMarks = 1'000'000;
+using bench::BenchmarkNib;
+using bench::kDrawingHeight;
+using bench::kDrawingMarks;
+using bench::kDrawingWidth;
+using bench::kLargeNib;
+using bench::kVaryingNib;
+using bench::MakeStrokes;
 
-// A small deterministic generator, so every run paints the same drawing.
-class Generator {
-public:
-    std::uint32_t Next() {
-        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        return std::uint32_t(state_ >> 33);
-    }
-    // Uniform in [lo, hi).
-    double Between(double lo, double hi) { return lo + (hi - lo) * (Next() / 2147483648.0); }
-
-private:
-    std::uint64_t state_ = 0x5eed;
-};
-
-// Strokes of 16,380 marks (the last one shorter) wandering over the window:
-// the nib is 2-12 px long and turns slowly, the path moves 1-4 px a mark,
-// and the colour changes every few hundred to few thousand marks.
-std::vector<std::unique_ptr<Stroke>> MakeStrokes() {
-    Generator g;
-    std::vector<std::unique_ptr<Stroke>> strokes;
-    for (int left = kTotalMarks; left > 0; left -= MarkCollection::kMaxMarks) {
-        auto stroke = std::make_unique<Stroke>();
-        double x = g.Between(0, kWidth), y = g.Between(0, kHeight);
-        double heading = g.Between(0, 2 * kPi);
-        double nibAngle = g.Between(0, kPi);
-        double halfSize = g.Between(1, 6);
-        Colour colour;
-        int runLeft = 0;
-        const int count = std::min(left, int(MarkCollection::kMaxMarks));
-        for (int i = 0; i < count; ++i) {
-            if (runLeft-- <= 0) {
-                colour = {std::uint8_t(g.Next()), std::uint8_t(g.Next()), std::uint8_t(g.Next())};
-                runLeft = int(g.Between(200, 3000));
-            }
-            heading += g.Between(-0.3, 0.3);
-            nibAngle += g.Between(-0.1, 0.1);
-            halfSize = std::clamp(halfSize + g.Between(-0.5, 0.5), 1.0, 6.0);
-            const double step = g.Between(1, 4);
-            x += step * std::cos(heading);
-            y += step * std::sin(heading);
-            if (x < 0 || x > kWidth)
-                heading = kPi - heading;
-            if (y < 0 || y > kHeight)
-                heading = -heading;
-            x = std::clamp(x, 0.0, double(kWidth));
-            y = std::clamp(y, 0.0, double(kHeight));
-            const double dx = halfSize * std::cos(nibAngle), dy = halfSize * std::sin(nibAngle);
-            stroke->AddMark(BrushMark(x - dx, y - dy, x + dx, y + dy, colour));
-        }
-        stroke->RecomputeBounds();
-        stroke->SetSelected(false);
-        strokes.push_back(std::move(stroke));
-    }
-    return strokes;
-}
+constexpr int kWidth = kDrawingWidth;
+constexpr int kHeight = kDrawingHeight;
+constexpr int kTotalMarks = kDrawingMarks;
 
 // The quadrilaterals a full repaint fills, in painting order, as the
 // baselines draw them.
@@ -116,18 +87,12 @@ struct Quad {
 std::vector<Quad> QuadsOf(const std::vector<std::unique_ptr<Stroke>>& strokes) {
     std::vector<Quad> quads;
     quads.reserve(kTotalMarks);
-    for (const auto& stroke : strokes) {
-        NibEnds previous = stroke->marks[0].GetEnds();
-        for (int i = 1; i < stroke->MarkCount(); ++i) {
-            const BrushMark& mark = stroke->marks[i];
-            const std::array<IntPoint, 4> q = MarkQuad(previous, mark);
-            Quad quad;
-            for (int k = 0; k < 4; ++k)
-                quad.points[k] = QPoint(q[k].x, q[k].y);
-            quad.colour = mark.GetColour();
-            quads.push_back(quad);
-            previous = mark.GetEnds();
-        }
+    for (const bench::MarkQuadrilateral& q : bench::QuadrilateralsOf(strokes)) {
+        Quad quad;
+        for (int k = 0; k < 4; ++k)
+            quad.points[k] = QPoint(q.corners[k].x, q.corners[k].y);
+        quad.colour = q.colour;
+        quads.push_back(quad);
     }
     return quads;
 }
@@ -166,28 +131,57 @@ QImage QPainterReference(const std::vector<Quad>& quads) {
     return image;
 }
 
-void BM_RepaintZolt(benchmark::State& state) {
-    testing::ScriptedDesktop desktop;
-    DetachedDrawingWindow drawing(desktop, WorkingOptions{});
-    QtOffscreenWindow window({kWidth, kHeight});
-    drawing.Get().Attach(window);
-    window.SetHandler(&drawing.Get());
-    std::vector<std::unique_ptr<Stroke>> strokes = MakeStrokes();
-    const std::vector<Quad> quads = QuadsOf(strokes);
-    for (auto& stroke : strokes) {
-        if (!drawing.Get().Drawing().Append(std::move(stroke)))
-            state.SkipWithError("the drawing is full");
+// The benchmark drawing in a detached drawing window over an offscreen
+// window of the benchmark's size, as zoltcli render paints it.
+class OffscreenDrawing {
+public:
+    explicit OffscreenDrawing(const BenchmarkNib& nib) : window_({kWidth, kHeight}) {
+        drawing_.Get().Attach(window_);
+        window_.SetHandler(&drawing_.Get());
+        std::vector<std::unique_ptr<Stroke>> strokes = MakeStrokes(nib);
+        quads_ = QuadsOf(strokes);
+        for (auto& stroke : strokes)
+            full_ = !drawing_.Get().Drawing().Append(std::move(stroke)) || full_;
     }
+
+    bool Full() const { return full_; }
+    QtOffscreenWindow& Window() { return window_; }
+    const std::vector<Quad>& Quads() const { return quads_; }
+
+private:
+    testing::ScriptedDesktop desktop_;
+    DetachedDrawingWindow drawing_{desktop_, WorkingOptions{}};
+    QtOffscreenWindow window_;
+    std::vector<Quad> quads_;
+    bool full_ = false;
+};
+
+void BM_RepaintZolt(benchmark::State& state, BenchmarkNib nib) {
+    OffscreenDrawing drawing(nib);
+    if (drawing.Full())
+        state.SkipWithError("the drawing is full");
+    drawing.Window().SetPaintThreads(int(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(window.RenderAll().constBits());
+        benchmark::DoNotOptimize(drawing.Window().RenderAll().constBits());
     state.SetItemsProcessed(state.iterations() * kTotalMarks);
     state.counters["pixels != QPainter"] =
-        DifferingPixels(window.Image(), QPainterReference(quads));
+        DifferingPixels(drawing.Window().Image(), QPainterReference(drawing.Quads()));
 }
-BENCHMARK(BM_RepaintZolt)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RepaintZolt, marks, kVaryingNib)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RepaintZolt, large_nib, kLargeNib)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond);
 
-void BM_RepaintQPainter(benchmark::State& state) {
-    const std::vector<Quad> quads = QuadsOf(MakeStrokes());
+void BM_RepaintQPainter(benchmark::State& state, BenchmarkNib nib) {
+    const std::vector<Quad> quads = QuadsOf(MakeStrokes(nib));
     // The backing screen's format.
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     for (auto _ : state) {
@@ -196,11 +190,12 @@ void BM_RepaintQPainter(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kTotalMarks);
 }
-BENCHMARK(BM_RepaintQPainter)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RepaintQPainter, marks, kVaryingNib)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RepaintQPainter, large_nib, kLargeNib)->Unit(benchmark::kMillisecond);
 
 #ifdef ZOLT_BENCH_CAIRO
-void BM_RepaintCairo(benchmark::State& state) {
-    const std::vector<Quad> quads = QuadsOf(MakeStrokes());
+void BM_RepaintCairo(benchmark::State& state, BenchmarkNib nib) {
+    const std::vector<Quad> quads = QuadsOf(MakeStrokes(nib));
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
     for (auto _ : state) {
         cairo_t* cr = cairo_create(surface);
@@ -232,11 +227,87 @@ void BM_RepaintCairo(benchmark::State& state) {
     state.counters["pixels != QPainter"] = DifferingPixels(painted, QPainterReference(quads));
     cairo_surface_destroy(surface);
 }
-BENCHMARK(BM_RepaintCairo)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RepaintCairo, marks, kVaryingNib)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RepaintCairo, large_nib, kLargeNib)->Unit(benchmark::kMillisecond);
 #endif
 
+#ifdef ZOLT_BENCH_AGG
+// AGG's scanline rasterizer with binary scanlines (no coverage): cells
+// covered less than half are left out, which comes close to the painter's
+// pixel-centre rule.
+void BM_RepaintAgg(benchmark::State& state, BenchmarkNib nib) {
+    using PixelFormat = agg::pixfmt_bgra32; // RGB32 in memory, little-endian
+    using Base = agg::renderer_base<PixelFormat>;
+    const std::vector<Quad> quads = QuadsOf(MakeStrokes(nib));
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    agg::rendering_buffer buffer(image.bits(), kWidth, kHeight, int(image.bytesPerLine()));
+    PixelFormat pixels(buffer);
+    Base base(pixels);
+    agg::renderer_scanline_bin_solid<Base> solid(base);
+    agg::rasterizer_scanline_aa<> rasterizer;
+    rasterizer.filling_rule(agg::fill_even_odd);
+    rasterizer.gamma(agg::gamma_threshold(0.5));
+    agg::scanline_bin scanline;
+    for (auto _ : state) {
+        base.clear(agg::rgba8(255, 255, 255));
+        for (const Quad& quad : quads) {
+            rasterizer.reset();
+            rasterizer.move_to_d(quad.points[0].x(), quad.points[0].y());
+            for (int k = 1; k < 4; ++k)
+                rasterizer.line_to_d(quad.points[k].x(), quad.points[k].y());
+            solid.color(agg::rgba8(quad.colour.red, quad.colour.green, quad.colour.blue));
+            agg::render_scanlines(rasterizer, scanline, solid);
+        }
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * kTotalMarks);
+    state.counters["pixels != QPainter"] = DifferingPixels(image, QPainterReference(quads));
+}
+BENCHMARK_CAPTURE(BM_RepaintAgg, marks, kVaryingNib)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RepaintAgg, large_nib, kLargeNib)->Unit(benchmark::kMillisecond);
+#endif
+
+// One step of the vertical scroll bar (50 px) of a drawing window on the
+// screen showing the benchmark drawing at 1920 x 1080, until the window has
+// painted what came into view and shown it; the steps go down and up in
+// turn. Before a step moved the window's image, every step repainted the
+// whole window: BM_RepaintZolt/marks/threads:1.
+void BM_ScrollStep(benchmark::State& state) {
+    QtCursorSet cursors;
+    testing::ScriptedDesktop desktop;
+    DetachedDrawingWindow drawing(desktop, WorkingOptions{});
+    QtDrawingWindow window(cursors, &drawing.Get());
+    drawing.Get().Attach(window);
+    for (auto& stroke : MakeStrokes()) {
+        if (!drawing.Get().Drawing().Append(std::move(stroke)))
+            state.SkipWithError("the drawing is full");
+    }
+    window.show();
+    QCoreApplication::processEvents();
+    const QSize bars = window.size() - window.viewport()->size();
+    window.resize(QSize(kWidth, kHeight) + bars);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    window.PaintPending();
+    QScrollBar* bar = window.verticalScrollBar();
+    bool down = true;
+    for (auto _ : state) {
+        bar->triggerAction(down ? QAbstractSlider::SliderSingleStepAdd
+                                : QAbstractSlider::SliderSingleStepSub);
+        QCoreApplication::processEvents();
+        window.PaintPending();
+        down = !down;
+    }
+    state.counters["window width"] = window.BackingImage().width();
+    state.counters["window height"] = window.BackingImage().height();
+}
+BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMillisecond);
+
+// The window reads the pointer from the system when it handles a message,
+// so the system's pointer goes there first, as the user's hand takes it.
 void SendMouse(QWidget* view, QEvent::Type type, QPoint p, Qt::MouseButton button,
                Qt::MouseButtons buttons) {
+    QCursor::setPos(view->mapToGlobal(p));
     QMouseEvent event(type, QPointF(p), QPointF(view->mapToGlobal(p)), button, buttons,
                       Qt::NoModifier);
     QCoreApplication::sendEvent(view, &event);

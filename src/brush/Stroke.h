@@ -29,6 +29,8 @@ public:
     void RecomputeBounds() override;
 
     void Paint(Canvas& canvas, const IntRect& update) override;
+    // A stroke shown as its frame draws lines.
+    bool PaintsOnlyMarks() const override { return frameOnly == 0; }
     void Draw(Canvas& canvas, std::int32_t printScale) override;
 
     // Cut and join (StrokeCutJoin.h): the new strokes are appended and this

@@ -19,6 +19,26 @@ IntRect QuadClientBox(const std::array<IntPoint, 4>& quad, IntPoint scroll) {
     return IntRect{left, top, right + 1, bottom + 1}.Offset(-scroll.x, -scroll.y);
 }
 
+// Whether the quadrilateral between two nib positions surely misses the
+// update (client pixels; scroll is the offset): the box of the ends, widened
+// by what rounding can move them and by the box's right and bottom edges,
+// lies beside it. Cheaper than rounding the corners, so a band or a strip of
+// the window passes over most marks this way; the rest are measured as
+// they are filled.
+bool SurelyMisses(const NibEnds& previous, const BrushMark& mark, const IntRect& update,
+                  IntPoint scroll) {
+    const double top = double(update.top) + scroll.y;
+    const double bottom = double(update.bottom) + scroll.y;
+    const double left = double(update.left) + scroll.x;
+    const double right = double(update.right) + scroll.x;
+    const double y1 = mark.y1, y2 = mark.y2, x1 = mark.x1, x2 = mark.x2;
+    const double maxY = std::max(std::max(previous.y1, previous.y2), std::max(y1, y2));
+    const double minY = std::min(std::min(previous.y1, previous.y2), std::min(y1, y2));
+    const double maxX = std::max(std::max(previous.x1, previous.x2), std::max(x1, x2));
+    const double minX = std::min(std::min(previous.x1, previous.x2), std::min(x1, x2));
+    return maxY < top - 2 || minY > bottom + 1 || maxX < left - 2 || minX > right + 1;
+}
+
 // The solid brush of the marks being filled. It is selected for the first
 // quadrilateral and again only when the colour changes (it stays the same
 // over long runs of marks); the brush the canvas had is put back at the end.
@@ -68,6 +88,10 @@ void Stroke::Paint(Canvas& canvas, const IntRect& update) {
         // quadrilateral reaches back to the last painted mark.
         if (step > 1 && counter < last && counter % step != 0)
             continue;
+        if (SurelyMisses(previous, mark, update, scroll)) {
+            previous = mark.GetEnds();
+            continue;
+        }
         const std::array<IntPoint, 4> quad = MarkQuad(previous, mark);
         previous = mark.GetEnds();
         if (!QuadClientBox(quad, scroll).Intersects(update))

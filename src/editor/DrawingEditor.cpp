@@ -158,7 +158,8 @@ void DrawingEditor::EndText() {
 
 void DrawingEditor::Scrolled() {
     SyncScrollOffset();
-    if (Window* window = HostWindow())
+    // The window shows other parts of the drawing now.
+    if (Window* window = HostWindow(); window != nullptr && !window->ScrollsContents())
         window->InvalidateAll(true);
     host_.EndText();
 }

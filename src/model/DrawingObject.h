@@ -161,6 +161,10 @@ public:
     // Paints into a drawing window: the canvas's window origin is the scroll
     // offset, update is in client pixels.
     virtual void Paint(Canvas& canvas, const IntRect& update) = 0;
+    // Whether Paint only fills brush marks' quadrilaterals (a solid brush,
+    // no pen, copied) and changes nothing: such objects may be painted
+    // through Canvas::PaintMarks.
+    virtual bool PaintsOnlyMarks() const { return false; }
     // Draws in drawing units with no scroll offset (printing). Strokes
     // multiply their coordinates by printScale; other kinds ignore it.
     virtual void Draw(Canvas& canvas, std::int32_t printScale) = 0;

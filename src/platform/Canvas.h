@@ -5,6 +5,7 @@
 #include "platform/IntGeometry.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -105,6 +106,18 @@ public:
     // applies before the scale. Canvases of windows and images have no
     // mapping: there one logical unit stays one pixel and this does nothing.
     virtual void SetIsotropicMapping(const IsotropicMapping& mapping) { (void)mapping; }
+
+    // Paints brush marks: paint(canvas, update) on this canvas for the whole
+    // update, or, where a canvas can, on several threads at once, each with
+    // a canvas of its own (this one's window origin and mix mode) and one
+    // horizontal band of the update. paint is meant to fill brush marks'
+    // quadrilaterals only (a solid brush, no pen): asked for anything else,
+    // a band's canvas leaves the whole paint to this one. It must read
+    // nothing that changes while it runs.
+    using MarkPainter = std::function<void(Canvas& canvas, const IntRect& update)>;
+    virtual void PaintMarks(const MarkPainter& paint, const IntRect& update) {
+        paint(*this, update);
+    }
 };
 
 // Selects a pen for the lifetime of the guard and puts the previous one back.

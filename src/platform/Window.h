@@ -57,6 +57,10 @@ public:
     virtual IntSize ScrollRange() const = 0;
     virtual IntPoint ScrollPosition() const = 0; // in units
     virtual void SetScrollPosition(IntPoint positionInUnits) = 0;
+    // Whether the window moves what it shows when its scroll position
+    // changes, invalidating only what comes into view (and moving what was
+    // already invalid with the rest); otherwise whoever scrolls repaints it.
+    virtual bool ScrollsContents() const { return false; }
 
     virtual void SetBackground(Colour colour) = 0;
 

@@ -1,8 +1,13 @@
 #include "qt/QtBackingScreen.h"
 
 #include "qt/QtCanvas.h"
+#include "qt/QuadBands.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
 
 namespace zolt::qt {
 
@@ -13,6 +18,11 @@ QRect ToQRect(const IntRect& r) {
 IntRect ToIntRect(const QRect& r) {
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
+
+QtBackingScreen::QtBackingScreen()
+    : paintThreads_(std::clamp(int(std::thread::hardware_concurrency()), 1, 4)) {}
+
+QtBackingScreen::~QtBackingScreen() = default;
 
 void QtBackingScreen::Resize(QSize logicalSize, qreal devicePixelRatio) {
     size_ = logicalSize.expandedTo(QSize(1, 1));
@@ -36,6 +46,47 @@ bool QtBackingScreen::Invalidate(const QRect& area, bool erase) {
     return first;
 }
 
+namespace {
+
+// Moves the pixels of an image by whole device pixels, dropping what moves
+// out; what comes in keeps its old pixels.
+void ShiftPixels(QImage& image, int dx, int dy) {
+    const int width = image.width() - std::abs(dx);
+    const int height = image.height() - std::abs(dy);
+    if (width <= 0 || height <= 0)
+        return;
+    const std::ptrdiff_t bytesPerPixel = image.depth() / 8;
+    const std::ptrdiff_t bytesPerLine = image.bytesPerLine();
+    uchar* const bits = image.bits();
+    const std::ptrdiff_t from = std::max(0, -dx) * bytesPerPixel;
+    const std::ptrdiff_t to = std::max(0, dx) * bytesPerPixel;
+    const std::size_t length = std::size_t(width) * std::size_t(bytesPerPixel);
+    // Rows moving down are taken from the bottom up, so that none is
+    // overwritten before it moves.
+    for (int i = 0; i < height; ++i) {
+        const int y = dy > 0 ? image.height() - 1 - i : i;
+        std::memmove(bits + y * bytesPerLine + to, bits + (y - dy) * bytesPerLine + from, length);
+    }
+}
+
+} // namespace
+
+bool QtBackingScreen::Scroll(QPoint distance) {
+    const QRect client(QPoint(0, 0), size_);
+    const qreal ratio = image_.devicePixelRatio();
+    const QPointF device = QPointF(distance) * ratio;
+    const QPoint whole = device.toPoint();
+    const QRect kept = client.translated(distance).intersected(client);
+    if (QPointF(whole) != device || kept.isEmpty())
+        return Invalidate(client, true);
+    const bool first = pending_.isEmpty();
+    ShiftPixels(image_, whole.x(), whole.y());
+    pending_.translate(distance);
+    pending_ = pending_.intersected(client).united(QRegion(client).subtracted(kept));
+    pendingErase_ = true;
+    return first && !pending_.isEmpty();
+}
+
 QRegion QtBackingScreen::PaintPending(WindowHandler* handler) {
     if (pending_.isEmpty())
         return {};
@@ -44,12 +95,27 @@ QRegion QtBackingScreen::PaintPending(WindowHandler* handler) {
     pending_ = QRegion();
     pendingErase_ = false;
 
-    QtCanvas canvas(image_, region);
+    // Bands paint within one rectangle.
+    QtCanvas canvas(image_, region,
+                    region.rectCount() == 1 ? BandsFor(region.boundingRect()) : nullptr);
     if (erase)
         canvas.Erase(region.boundingRect(), background_);
     if (handler)
         handler->Paint(canvas, ToIntRect(region.boundingRect()));
     return region;
+}
+
+// Bands for a paint of the area, when it is large enough for them to pay:
+// a band of fewer rows costs more to hand out than it saves.
+QuadBands* QtBackingScreen::BandsFor(const QRect& area) {
+    constexpr int kBandedArea = 256 * 256;
+    constexpr int kRowsInABand = 32;
+    if (paintThreads_ < 2 || area.width() * area.height() < kBandedArea ||
+        area.height() < paintThreads_ * kRowsInABand)
+        return nullptr;
+    if (!bands_ || bands_->Bands() != paintThreads_)
+        bands_ = std::make_unique<QuadBands>(paintThreads_);
+    return bands_.get();
 }
 
 std::unique_ptr<QtCanvas> QtBackingScreen::ImmediateCanvas(std::function<void()> released) {

@@ -7,12 +7,14 @@
 #include <QImage>
 #include <QRegion>
 #include <QSize>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
 namespace zolt::qt {
 
 class QtCanvas;
+class QuadBands;
 
 QRect ToQRect(const IntRect& r);
 IntRect ToIntRect(const QRect& r);
@@ -22,7 +24,10 @@ IntRect ToIntRect(const QRect& r);
 // shows the image; an offscreen window only paints into it.
 class QtBackingScreen {
 public:
-    QtBackingScreen() = default;
+    QtBackingScreen();
+    ~QtBackingScreen();
+    QtBackingScreen(const QtBackingScreen&) = delete;
+    QtBackingScreen& operator=(const QtBackingScreen&) = delete;
 
     // A new image of the given logical size (at the device pixel ratio),
     // erased and wholly invalid.
@@ -37,6 +42,13 @@ public:
     // Records an area (client pixels) as invalid; answers whether nothing was
     // pending before, so the caller knows to ask for a deferred paint.
     bool Invalidate(const QRect& area, bool erase);
+
+    // Moves what the screen shows by a distance (client pixels, right and
+    // down), as a window's contents move when it scrolls; what was invalid
+    // moves with it, and what comes into view is invalid, to be erased. A
+    // distance the pixel ratio makes no whole number of device pixels
+    // invalidates everything. Answers as Invalidate does.
+    bool Scroll(QPoint distance);
     bool HasPending() const { return !pending_.isEmpty(); }
     const QRegion& Pending() const { return pending_; }
 
@@ -49,12 +61,22 @@ public:
     // released calls released().
     std::unique_ptr<QtCanvas> ImmediateCanvas(std::function<void()> released);
 
+    // How many threads a paint of a large area fills brush marks on, in
+    // bands, the painting thread one of them (1: it alone). Up to four, as
+    // the machine has.
+    void SetPaintThreads(int threads) { paintThreads_ = std::max(1, threads); }
+    int PaintThreads() const { return paintThreads_; }
+
 private:
     QImage image_{1, 1, QImage::Format_RGB32};
     QSize size_{0, 0};
     QRegion pending_;
     bool pendingErase_ = false;
     Colour background_ = kWhite;
+    int paintThreads_;
+    std::unique_ptr<QuadBands> bands_;
+
+    QuadBands* BandsFor(const QRect& area);
 };
 
 } // namespace zolt::qt

@@ -1,11 +1,15 @@
 #include "qt/QtCanvas.h"
 
+#include "qt/QuadBandCanvas.h"
+#include "qt/QuadBands.h"
+
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPoint>
 #include <QString>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numbers>
 
@@ -45,7 +49,8 @@ QColor ToQColor(Colour colour) {
     return QColor(colour.red, colour.green, colour.blue);
 }
 
-QtCanvas::QtCanvas(QImage& image, const QRegion& clip) : painter_(&image) {
+QtCanvas::QtCanvas(QImage& image, const QRegion& clip, QuadBands* bands)
+    : painter_(&image), quadFill_(image, clip), bands_(bands) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     if (!clip.isEmpty())
         painter_.setClipRegion(clip);
@@ -163,8 +168,18 @@ void QtCanvas::FillSpan(int x, int y, int w, int h, const QColor& colour) {
         painter_.fillRect(QRect(x, y, w, h), colour);
 }
 
+bool QtCanvas::FillsMarkQuads() const {
+    // A mapped canvas (a printed page) leaves every figure to the painter.
+    return mix_ == MixMode::Copy && pen_.style == PenStyle::Null &&
+           brush_.style == BrushStyle::Solid && scale_ == 1.0;
+}
+
+// Brush marks' quadrilaterals are by far the most figures of a repaint: the
+// canvas fills them itself where that gives the painter's pixels.
 void QtCanvas::Polygon(std::span<const IntPoint> points) {
     if (points.size() < 2)
+        return;
+    if (FillsMarkQuads() && quadFill_.Fill(points, origin_, brush_.colour))
         return;
     ApplyPen();
     ApplyBrush();
@@ -196,6 +211,37 @@ template <typename Draw> void QtCanvas::StrokeWithPen(Draw draw) {
     }
     ApplyPen();
     draw();
+
+}
+
+// Each band paints the marks of its own rows, in their order. Should a band
+// meet anything but a mark the filler fills, the marks are all painted here
+// once more, over what the bands filled: opaque marks painted again in
+// their order leave the same pixels.
+void QtCanvas::PaintMarks(const MarkPainter& paint, const IntRect& update) {
+    if (bands_ == nullptr || !quadFill_.Fills() || mix_ != MixMode::Copy) {
+        paint(*this, update);
+        return;
+    }
+    const int count = bands_->Bands();
+    const std::int32_t height = (update.Height() + count - 1) / count;
+    const std::int32_t scale = quadFill_.Scale();
+    std::atomic<bool> declined = false;
+    bands_->Run([&](int band) {
+        const IntRect rows{update.left, update.top + band * height, update.right,
+                           std::min(update.bottom, update.top + (band + 1) * height)};
+        if (rows.IsEmpty())
+            return;
+        QuadBandCanvas canvas(
+            quadFill_,
+            {rows.left * scale, rows.top * scale, rows.right * scale, rows.bottom * scale},
+            origin_);
+        paint(canvas, rows);
+        if (canvas.Declined())
+            declined = true;
+    });
+    if (declined)
+        paint(*this, update);
 }
 
 void QtCanvas::Polyline(std::span<const IntPoint> points) {

@@ -2,6 +2,7 @@
 
 #include "platform/Canvas.h"
 #include "qt/QtFonts.h"
+#include "qt/QtQuadFill.h"
 
 #include <QColor>
 #include <QFont>
@@ -13,6 +14,8 @@
 #include <optional>
 
 namespace zolt::qt {
+
+class QuadBands;
 
 QColor ToQColor(Colour colour);
 
@@ -26,8 +29,10 @@ QColor ToQColor(Colour colour);
 // drawing a figure twice in the Xor mix mode restores every pixel.
 class QtCanvas final : public Canvas {
 public:
-    // An empty clip paints anywhere on the image.
-    explicit QtCanvas(QImage& image, const QRegion& clip = {});
+    // An empty clip paints anywhere on the image. Given bands, the canvas
+    // paints brush marks in bands on their threads (PaintMarks); the clip
+    // must then be one rectangle.
+    explicit QtCanvas(QImage& image, const QRegion& clip = {}, QuadBands* bands = nullptr);
     // A printed page (a PDF writer or a printer): painting begins at once;
     // IsActive says whether the device took it.
     explicit QtCanvas(QPagedPaintDevice& page);
@@ -68,6 +73,8 @@ public:
     void SetWindowOrigin(IntPoint origin) override;
     void SetIsotropicMapping(const IsotropicMapping& mapping) override;
 
+    void PaintMarks(const MarkPainter& paint, const IntRect& update) override;
+
     // Fills a rectangle (client pixels l..r-1, t..b-1, ignoring the window
     // origin) in a colour, without touching the pen or brush: the erase of
     // a window's background.
@@ -84,12 +91,17 @@ private:
     void ApplyBrush();
     void ApplyNoBrush();
     bool PenIsSolidHairline() const;
+    // A brush mark's quadrilateral: solid brush, no pen, copied.
+    bool FillsMarkQuads() const;
     void FillSpan(int x, int y, int w, int h, const QColor& colour);
     const RealisedFont& CurrentFont();
     // The painter's transform: the window origin, then the mapping's scale.
     void ApplyTransform();
 
     QPainter painter_;
+    // After the painter, which it fills beside.
+    QtQuadFill quadFill_;
+    QuadBands* bands_;
     std::function<void()> released_;
 
     Pen pen_;

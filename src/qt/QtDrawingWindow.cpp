@@ -201,8 +201,12 @@ void QtDrawingWindow::SetScrollPosition(IntPoint positionInUnits) {
 }
 
 void QtDrawingWindow::scrollContentsBy(int dx, int dy) {
-    // The whole view shows other parts of the drawing now.
-    InvalidateAll(true);
+    // What stays in view moves with the scroll, as the desktop's scrolled
+    // windows do; only what comes into view is painted again.
+    screen_.Scroll(QPoint(dx * kScrollUnit, dy * kScrollUnit));
+    if (screen_.HasPending())
+        RequestDeferredPaint();
+    viewport()->update();
     if (settingScroll_ || !handler_)
         return;
     if (dx != 0) {

@@ -62,6 +62,7 @@ public:
     IntSize ScrollRange() const override;
     IntPoint ScrollPosition() const override;
     void SetScrollPosition(IntPoint positionInUnits) override;
+    bool ScrollsContents() const override { return true; }
     void SetBackground(Colour colour) override { screen_.SetBackground(colour); }
     bool StartTimer(int id, std::uint32_t intervalMs) override;
     void StopTimer(int id) override;

@@ -31,6 +31,8 @@ public:
     const QImage& RenderAll();
     void PaintPending() { screen_.PaintPending(handler_); }
     const QImage& Image() const { return screen_.Image(); }
+    // See QtBackingScreen::SetPaintThreads.
+    void SetPaintThreads(int threads) { screen_.SetPaintThreads(threads); }
 
     IntRect ClientRect() const override;
     IntPoint PointerPosition() const override { return pointer_; }

@@ -2,7 +2,10 @@
 #include "brush/Stroke.h"
 #include "platform/testing/RecordingCanvas.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -128,6 +131,51 @@ TEST(StrokePaint, QuadrilateralsOutsideTheClipAreSkippedButStillChained) {
     EXPECT_EQ(f[0].points, QuadBetween(200, 300));
     // No brush is made for a skipped quadrilateral.
     EXPECT_EQ(canvas.BrushSelections(), 2);
+}
+
+// A repaint of part of the window paints exactly the quadrilaterals whose
+// box (rounded corners, right and bottom edges included) meets it, in
+// order: the marks passed over before their corners are rounded included.
+TEST(StrokePaint, UpdatePaintsExactlyTheQuadrilateralsWhoseBoxMeetsIt) {
+    std::mt19937 random(11);
+    auto real = [&random](double lo, double hi) {
+        // Halves and near-halves often, where rounding decides.
+        const double v = lo + (hi - lo) * (double(random()) / 4294967296.0);
+        return random() % 3 == 0 ? std::floor(v) + 0.5 : v;
+    };
+    for (int round = 0; round < 200; ++round) {
+        Stroke s;
+        for (int i = 0; i < 60; ++i)
+            s.AddMark(BrushMark(real(-20, 220), real(-20, 220), real(-20, 220), real(-20, 220),
+                                Colour{std::uint8_t(i), 0, 0}));
+        s.SetFrameOnly(round % 4 == 0);
+        const IntPoint scroll{int(random() % 50) - 25, int(random() % 50) - 25};
+        const int left = int(random() % 200) - 20, top = int(random() % 200) - 20;
+        const IntRect update{left, top, left + 1 + int(random() % 60),
+                             top + 1 + int(random() % 60)};
+
+        RecordingCanvas all;
+        all.SetWindowOrigin(scroll);
+        s.Paint(all, kEverywhere);
+        std::vector<Points> expected;
+        for (const DrawnFigure& f : all.Figures()) {
+            IntRect box{f.points[0].x, f.points[0].y, f.points[0].x, f.points[0].y};
+            for (const IntPoint& p : f.points)
+                box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x),
+                       std::max(box.bottom, p.y)};
+            const IntRect client{box.left - scroll.x, box.top - scroll.y, box.right + 1 - scroll.x,
+                                 box.bottom + 1 - scroll.y};
+            if (client.Intersects(update))
+                expected.push_back(f.points);
+        }
+        RecordingCanvas part;
+        part.SetWindowOrigin(scroll);
+        s.Paint(part, update);
+        std::vector<Points> painted;
+        for (const DrawnFigure& f : part.Figures())
+            painted.push_back(f.points);
+        ASSERT_EQ(painted, expected) << "round " << round;
+    }
 }
 
 TEST(StrokePaint, ClipTestUsesTheCanvasOriginAsScrollOffset) {

@@ -1,5 +1,6 @@
 #include "Shell20Fixture.h"
 #include "editor/painting/DrawingPainter.h"
+#include "objects/Shape.h"
 
 namespace zolt::testing {
 namespace {
@@ -45,6 +46,84 @@ TEST_F(Shell20Test, PaintOfAScrolledWindowShiftsByTheScrollOffset) {
     const auto polygons = ActiveWindow().Painted().FiguresOf(Type::Polygon);
     ASSERT_EQ(polygons.size(), 1u);
     EXPECT_EQ(polygons[0].origin, (IntPoint{350, 250}));
+}
+
+// After a scroll the whole window shows other parts of the drawing; a
+// window that moves what it shows with the scroll has invalidated what came
+// into view itself.
+TEST_F(Shell20Test, ScrollRepaintsTheWholeWindowUnlessTheWindowMovesItsContents) {
+    for (const bool movesContents : {false, true}) {
+        FakeWindow& window = ActiveWindow();
+        window.SetScrollsContents(movesContents);
+        window.SetScrollPosition({0, movesContents ? 2 : 1});
+        window.ClearInvalidations();
+        Active().Scrolled(ScrollBar::Vertical, ScrollAction::LineDown);
+        EXPECT_EQ(State().scrollY, movesContents ? 100 : 50);
+        if (movesContents) {
+            EXPECT_TRUE(window.Invalidations().empty());
+        } else {
+            ASSERT_EQ(window.Invalidations().size(), 1u);
+            EXPECT_EQ(window.Invalidations()[0].area, window.ClientRect());
+            EXPECT_TRUE(window.Invalidations()[0].erase);
+        }
+    }
+}
+
+// Counts the figures recorded before and after each run of marks it is
+// handed, and paints the run itself.
+class MarkRunCanvas : public RecordingCanvas {
+public:
+    void PaintMarks(const MarkPainter& paint, const IntRect& update) override {
+        const std::size_t before = Figures().size();
+        paint(*this, update);
+        runs.push_back({before, Figures().size()});
+    }
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+};
+
+std::unique_ptr<Stroke> StrokeAcross(int left, int right) {
+    auto stroke = std::make_unique<Stroke>();
+    for (int x = left; x <= right; x += 10)
+        stroke->AddMark(BrushMark(x, 10, x, 40, kBlack));
+    stroke->RecomputeBounds();
+    stroke->SetSelected(false);
+    return stroke;
+}
+
+// Strokes that only fill marks reach the canvas a run at a time, each run
+// the strokes between two objects painted otherwise; the figures come in
+// drawing order all the same.
+TEST(DrawingPainting, StrokesFillingOnlyMarksGoToTheCanvasInRuns) {
+    ObjectCollection drawing;
+    ASSERT_TRUE(drawing.Append(StrokeAcross(0, 30))); // 3 quadrilaterals
+    auto frame = StrokeAcross(0, 20);                 // 2 outlines
+    frame->SetFrameOnly(true);
+    ASSERT_TRUE(drawing.Append(std::move(frame)));
+    ASSERT_TRUE(drawing.Append(StrokeAcross(100, 120))); // 2
+    auto shape = std::make_unique<RectShape>();
+    shape->first = {5, 5};
+    shape->second = {50, 50};
+    shape->lineSize = 1;
+    shape->RecomputeBounds();
+    shape->SetSelected(false);
+    ASSERT_TRUE(drawing.Append(std::move(shape)));
+    ASSERT_TRUE(drawing.Append(StrokeAcross(0, 10))); // 1
+    ASSERT_TRUE(drawing.Append(StrokeAcross(0, 20))); // 2
+    const IntRect update{0, 0, 640, 480};
+    const DrawingView view{{0, 0}, {20, 20}, {640, 480}};
+
+    RecordingCanvas plain;
+    PaintDrawing(plain, update, drawing, WorkingOptions{}, view);
+    MarkRunCanvas runs;
+    PaintDrawing(runs, update, drawing, WorkingOptions{}, view);
+
+    EXPECT_EQ(runs.Figures().size(), plain.Figures().size());
+    for (std::size_t i = 0; i < plain.Figures().size(); ++i) {
+        EXPECT_EQ(runs.Figures()[i].type, plain.Figures()[i].type) << i;
+        EXPECT_EQ(runs.Figures()[i].points, plain.Figures()[i].points) << i;
+    }
+    const std::vector<std::pair<std::size_t, std::size_t>> expected{{0, 3}, {5, 7}, {8, 11}};
+    EXPECT_EQ(runs.runs, expected);
 }
 
 TEST(GridPainting, LinesEveryGridSpacingInsideTheUpdateArea) {

@@ -2,6 +2,8 @@
 
 #include "platform/Window.h"
 
+#include <vector>
+
 namespace zolt {
 
 namespace {
@@ -46,10 +48,33 @@ void PaintDrawing(Canvas& canvas, const IntRect& update, const ObjectCollection&
     if (options.gridVisible)
         PaintGrid(canvas, update, options, view);
     canvas.SetTransparentBackground(true);
+    // Objects that only fill brush marks go to the canvas a run at a time,
+    // in drawing order, to be painted in bands where the canvas can.
+    std::vector<DrawingObject*> marks;
+    const auto paintMarks = [&canvas, &update, &marks, &view] {
+        if (marks.empty())
+            return;
+        canvas.PaintMarks(
+            [&marks, &view](Canvas& band, const IntRect& bandUpdate) {
+                for (DrawingObject* object : marks) {
+                    if (object->ClientBounds(view.scroll).Intersects(bandUpdate))
+                        object->Paint(band, bandUpdate);
+                }
+            },
+            update);
+        marks.clear();
+    };
     for (DrawingObject& object : drawing) {
-        if (object.ClientBounds(view.scroll).Intersects(update))
-            object.Paint(canvas, update);
+        if (!object.ClientBounds(view.scroll).Intersects(update))
+            continue;
+        if (object.PaintsOnlyMarks()) {
+            marks.push_back(&object);
+            continue;
+        }
+        paintMarks();
+        object.Paint(canvas, update);
     }
+    paintMarks();
     {
         ScopedMixMode xorMode(canvas, MixMode::Xor);
         ScopedPen pen(canvas, Pen{});

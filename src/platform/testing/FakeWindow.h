@@ -60,6 +60,9 @@ public:
     IntPoint CaretPosition() const { return caretPosition_; }
     IntSize CaretSize() const { return caretSize_; }
 
+    bool ScrollsContents() const override { return scrollsContents_; }
+    void SetScrollsContents(bool scrolls) { scrollsContents_ = scrolls; }
+
     void SetTitle(std::string_view title) override { title_ = std::string(title); }
     const std::string& Title() const { return title_; }
 
@@ -112,6 +115,7 @@ private:
     std::string title_;
     IntSize scrollRange_;
     IntPoint scrollPosition_;
+    bool scrollsContents_ = false;
     Colour background_ = kWhite;
     std::vector<RunningTimer> timers_;
     bool timersExhausted_ = false;

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/Canvas.h"
+#include "qt/QtQuadFill.h"
+
+namespace zolt::qt {
+
+// The canvas a band thread paints brush marks on: it fills quadrilaterals
+// (a solid brush, no pen, copied) into its band of the image with the
+// canvas's filler and nothing else. Anything else asked of it (another
+// figure, text, a mark the filler leaves to the painter) it declines: it
+// draws nothing of it and says so, and the marks are painted again on the
+// painting thread, over what the bands filled. Opaque marks painted twice
+// in the same order leave the pixels they leave once.
+class QuadBandCanvas final : public Canvas {
+public:
+    // within: the band's pixels on the device; origin: the canvas's window
+    // origin.
+    QuadBandCanvas(const QtQuadFill& fill, const IntRect& within, IntPoint origin)
+        : fill_(fill), within_(within), origin_(origin) {}
+
+    bool Declined() const { return declined_; }
+
+    Pen SelectPen(const Pen& pen) override;
+    Brush SelectBrush(const Brush& brush) override;
+    MixMode SetMixMode(MixMode mode) override;
+    void SetTransparentBackground(bool) override {}
+
+    void Polygon(std::span<const IntPoint> points) override;
+    void Polyline(std::span<const IntPoint>) override { declined_ = true; }
+    void Line(IntPoint, IntPoint) override { declined_ = true; }
+    void Rectangle(const IntRect&) override { declined_ = true; }
+    void RoundRectangle(const IntRect&, std::int32_t, std::int32_t) override { declined_ = true; }
+    void Ellipse(const IntRect&) override { declined_ = true; }
+    void Arc(const IntRect&, IntPoint, IntPoint) override { declined_ = true; }
+
+    void SelectFont(const LogicalFont&) override { declined_ = true; }
+    void SetTextColour(Colour) override {}
+    void TextOut(IntPoint, std::string_view) override { declined_ = true; }
+    IntSize TextExtent(std::string_view) override;
+    TextMetrics GetTextMetrics() override;
+
+    IntPoint WindowOrigin() const override { return origin_; }
+    void SetWindowOrigin(IntPoint origin) override { origin_ = origin; }
+
+private:
+    const QtQuadFill& fill_;
+    IntRect within_;
+    IntPoint origin_;
+    Pen pen_;
+    Brush brush_;
+    MixMode mix_ = MixMode::Copy;
+    bool declined_ = false;
+};
+
+} // namespace zolt::qt

@@ -1,0 +1,299 @@
+#include "qt/QuadFiller.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace zolt::qt {
+
+namespace {
+
+// 16.16 fixed point, as the painter's scan converter counts x.
+using Fixed = std::int64_t;
+constexpr Fixed kOne = 65536;
+
+constexpr std::int32_t PixelOf(Fixed x) {
+    return std::int32_t(x >> 16);
+}
+
+// The slope of the edge from a down to b as the painter works it out: in
+// floating point from the 26.6 corners (the quotient of whole pixels is the
+// same), truncated to 16.16 a row.
+inline Fixed StepOf(IntPoint a, IntPoint b) {
+    const double slope = double(b.x - a.x) / double(b.y - a.y);
+    return Fixed(slope * 65536.0);
+}
+
+// Where the edge from a (its upper end) with that step crosses the centre
+// line of row y, on the line through its ends whether or not the edge
+// reaches that row. The painter works out x at the centre of its first row
+// as a.x + 1/2 + step * (y - a.y + 1/2) with the product shifted down to
+// 16.16, which is this: the step times whole rows loses nothing.
+inline Fixed CrossingOf(IntPoint a, Fixed step, std::int32_t y) {
+    return kOne / 2 + Fixed(a.x) * kOne + step * (Fixed(y) - a.y) + (step >> 1);
+}
+
+// Writes spans of one pixel: a short one pixel by pixel (a span of one to
+// three is three overlapping writes), a longer one four pixels at a time,
+// the last four overlapping the ones before.
+class SpanWriter {
+public:
+    explicit SpanWriter(std::uint32_t pixel) : block_{pixel, pixel, pixel, pixel} {}
+
+    // Sets the pixels left .. right - 1 of a row (none when right <= left).
+    void operator()(std::uint32_t* row, std::int32_t left, std::int32_t right) {
+        const std::int32_t count = right - left;
+        if (count <= 0)
+            return;
+        std::uint32_t* p = row + left;
+        const std::uint32_t pixel = block_[0];
+        if (count < 4) {
+            p[0] = pixel;
+            p[count >> 1] = pixel;
+            p[count - 1] = pixel;
+            return;
+        }
+        std::uint32_t* const lastFour = p + count - 4;
+        for (; p < lastFour; p += 4)
+            Store(p);
+        Store(lastFour);
+    }
+
+private:
+    void Store(std::uint32_t* at) { std::memcpy(at, block_.data(), sizeof block_); }
+
+    std::array<std::uint32_t, 4> block_;
+};
+
+// An edge as the scan converter steps it: where it crosses the centre line
+// of a row, and its step from one row to the next.
+struct Crossing {
+    Fixed x;
+    Fixed step;
+};
+
+// The edge between a and b on row y (see CrossingOf). A level edge crosses
+// no row: its step is 0 and its x means nothing.
+inline Crossing CrossingAt(IntPoint a, IntPoint b, std::int32_t y) {
+    if (a.y > b.y)
+        std::swap(a, b);
+    const Fixed step = a.y == b.y ? 0 : StepOf(a, b);
+    return {CrossingOf(a, step, y), step};
+}
+
+// A piece of an edge: its x on row top, its step a row, and its rows
+// top .. bottom (both filled).
+struct Line {
+    Fixed x;
+    Fixed step;
+    std::int32_t top;
+    std::int32_t bottom;
+};
+
+// The pieces of the four edges. An edge held at a side of the scan
+// rectangle becomes up to three pieces: upright at one side, sloping, upright
+// at the other.
+class Lines {
+public:
+    void Add(Fixed x, Fixed step, std::int32_t top, std::int32_t bottom) {
+        lines_[count_++] = {x, step, top, bottom};
+    }
+    const Line* begin() const { return lines_.data(); }
+    const Line* end() const { return lines_.data() + count_; }
+
+private:
+    std::array<Line, 12> lines_;
+    int count_ = 0;
+};
+
+// Holds the sloping edge (x on row top, step a row, rows top .. bottom) at
+// one side of the scan rectangle, as the painter does: the rows where it
+// lies beyond the side become an upright piece on the side, the row of the
+// crossing found with the painter's floating-point division. Answers whether
+// nothing of the sloping edge is left.
+bool HoldAtSide(Fixed& x, std::int32_t& top, std::int32_t& bottom, Fixed step, Fixed side,
+                bool rightSide, Lines& lines) {
+    if (x == side) {
+        if ((step > 0) != rightSide)
+            return false;
+        lines.Add(side, 0, top, bottom);
+        return true;
+    }
+    const Fixed last = x + step * (bottom - top);
+    if (last == side) {
+        if ((step < 0) != rightSide)
+            return false;
+        lines.Add(side, 0, top, bottom);
+        return true;
+    }
+    const bool startsBefore = x < side;
+    if ((last < side) != startsBefore) {
+        const Fixed rows = Fixed(double(side - x) / (double(step) * (1.0 / 65536.0)));
+        if (startsBefore != rightSide) {
+            // The first rows lie beyond the side.
+            const std::int32_t height = std::int32_t((rows + 1) >> 16);
+            const std::int32_t middle = top + height;
+            lines.Add(side, 0, top, middle);
+            if (middle == bottom)
+                return true;
+            x += step * (height + 1);
+            top = middle + 1;
+        } else {
+            // The last rows lie beyond the side.
+            const std::int32_t height = std::int32_t(rows >> 16);
+            const std::int32_t middle = top + height;
+            if (middle != bottom) {
+                lines.Add(side, 0, middle + 1, bottom);
+                bottom = middle;
+            }
+        }
+        return false;
+    }
+    if (startsBefore != rightSide) {
+        lines.Add(side, 0, top, bottom);
+        return true;
+    }
+    return false;
+}
+
+// The edge from a to b as the pieces the scan converter fills with, within
+// rows first .. last.
+void AddEdge(IntPoint a, IntPoint b, std::int32_t first, std::int32_t last, Fixed leftSide,
+             Fixed rightSide, Lines& lines) {
+    if (a.y > b.y)
+        std::swap(a, b);
+    // The rows whose centre lines the edge crosses.
+    std::int32_t top = std::max(first, a.y);
+    std::int32_t bottom = std::min(last, b.y - 1);
+    if (top > bottom)
+        return;
+    if (a.x == b.x) {
+        lines.Add(std::clamp(kOne / 2 + Fixed(a.x) * kOne, leftSide, rightSide), 0, top, bottom);
+        return;
+    }
+    const Fixed step = StepOf(a, b);
+    Fixed x = CrossingOf(a, step, top);
+    if (HoldAtSide(x, top, bottom, step, leftSide, false, lines))
+        return;
+    if (HoldAtSide(x, top, bottom, step, rightSide, true, lines))
+        return;
+    lines.Add(x, step, top, bottom);
+}
+
+// Sorts a few crossings of a row.
+void SortCrossings(std::int32_t* c, int count) {
+    for (int i = 1; i < count; ++i) {
+        const std::int32_t v = c[i];
+        int j = i;
+        for (; j > 0 && c[j - 1] > v; --j)
+            c[j] = c[j - 1];
+        c[j] = v;
+    }
+}
+
+} // namespace
+
+QuadFiller::QuadFiller(PixelRows pixels, const IntRect& scan) : pixels_(pixels), scan_(scan) {}
+
+void QuadFiller::Fill(const Quad& quad, std::uint32_t pixel, const IntRect& within) const {
+    int top = 0;
+    std::int32_t minY = quad[0].y;
+    std::int32_t maxY = quad[0].y;
+    std::int32_t minX = quad[0].x;
+    std::int32_t maxX = quad[0].x;
+    for (int i = 1; i < 4; ++i) {
+        const IntPoint c = quad[i];
+        const bool higher = c.y < minY;
+        top = higher ? i : top;
+        minY = higher ? c.y : minY;
+        maxY = c.y > maxY ? c.y : maxY;
+        minX = c.x < minX ? c.x : minX;
+        maxX = c.x > maxX ? c.x : maxX;
+    }
+    // The rows the painter scans, and those of them written here.
+    Rows rows;
+    rows.first = std::max(scan_.top, minY);
+    rows.last = std::min(scan_.bottom - 1, maxY - 1);
+    rows.from = std::max(rows.first, within.top);
+    rows.to = std::min(rows.last, within.bottom - 1);
+    if (rows.from > rows.to || within.left >= within.right)
+        return;
+    // The outline runs down both ways from the top corner unless the
+    // opposite corner lies above both its neighbours; then some rows are
+    // crossed four times.
+    const std::int32_t oppositeY = quad[(top + 2) & 3].y;
+    const bool twoCrossings =
+        oppositeY >= quad[(top + 1) & 3].y || oppositeY >= quad[(top + 3) & 3].y;
+    // Corners inside the sides of the scan rectangle keep every edge inside.
+    const bool inside = minX >= scan_.left && maxX < scan_.right;
+    if (twoCrossings && inside)
+        FillDownBothWays(quad, top, pixel, within, rows);
+    else
+        FillEdgeByEdge(quad, pixel, within, rows);
+}
+
+void QuadFiller::FillDownBothWays(const Quad& quad, int top, std::uint32_t pixel,
+                                  const IntRect& within, const Rows& rows) const {
+    // The corners from the top one on, and where the edges from each to the
+    // next cross the first row written.
+    const IntPoint c0 = quad[top];
+    const IntPoint c1 = quad[(top + 1) & 3];
+    const IntPoint c2 = quad[(top + 2) & 3];
+    const IntPoint c3 = quad[(top + 3) & 3];
+    const Crossing e0 = CrossingAt(c0, c1, rows.from);
+    const Crossing e1 = CrossingAt(c1, c2, rows.from);
+    const Crossing e2 = CrossingAt(c2, c3, rows.from);
+    const Crossing e3 = CrossingAt(c3, c0, rows.from);
+    SpanWriter write(pixel);
+    const std::int32_t left = within.left;
+    const std::int32_t right = within.right;
+    const std::ptrdiff_t stride = pixels_.stride;
+    const std::int32_t stop = rows.to + 1;
+    std::uint32_t* row = pixels_.Row(rows.from);
+    for (std::int32_t y = rows.from; y < stop;) {
+        // One side runs c0, c1, c2, c3, the other c0, c3, c2, c1, each as
+        // far as the bottom corner: the edges each follows on row y, and
+        // the row where either turns a corner.
+        const Crossing& one = y < c1.y ? e0 : (y < c2.y ? e1 : e2);
+        const Crossing& other = y < c3.y ? e3 : (y < c2.y ? e2 : e1);
+        const std::int32_t oneTurns = y < c1.y ? c1.y : (y < c2.y ? c2.y : stop);
+        const std::int32_t otherTurns = y < c3.y ? c3.y : (y < c2.y ? c2.y : stop);
+        const std::int32_t until = std::min({oneTurns, otherTurns, stop});
+        const Fixed stepA = one.step;
+        const Fixed stepB = other.step;
+        Fixed a = one.x + stepA * (y - rows.from);
+        Fixed b = other.x + stepB * (y - rows.from);
+        for (; y < until; ++y) {
+            write(row, std::max(PixelOf(std::min(a, b)), left),
+                  std::min(PixelOf(std::max(a, b)), right));
+            row += stride;
+            a += stepA;
+            b += stepB;
+        }
+    }
+}
+
+void QuadFiller::FillEdgeByEdge(const Quad& quad, std::uint32_t pixel, const IntRect& within,
+                                const Rows& rows) const {
+    const Fixed leftSide = Fixed(scan_.left) * kOne;
+    const Fixed rightSide = Fixed(scan_.right) * kOne;
+    Lines lines;
+    for (int i = 0; i < 4; ++i)
+        AddEdge(quad[i], quad[(i + 1) & 3], rows.first, rows.last, leftSide, rightSide, lines);
+    SpanWriter write(pixel);
+
+    std::uint32_t* row = pixels_.Row(rows.from);
+    for (std::int32_t y = rows.from; y <= rows.to; ++y, row += pixels_.stride) {
+        std::array<std::int32_t, 12> crossings;
+        int count = 0;
+        for (const Line& line : lines) {
+            if (y >= line.top && y <= line.bottom)
+                crossings[count++] = PixelOf(line.x + line.step * (y - line.top));
+        }
+        SortCrossings(crossings.data(), count);
+        for (int i = 0; i + 1 < count; i += 2)
+            write(row, std::max(crossings[i], within.left),
+                  std::min(crossings[i + 1], within.right));
+    }
+}
+
+} // namespace zolt::qt

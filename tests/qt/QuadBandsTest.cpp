@@ -1,0 +1,177 @@
+#include "qt/QuadBands.h"
+
+#include "BenchmarkDrawing.h"
+#include "QtTestSupport.h"
+#include "objects/Shape.h"
+#include "platform/testing/ScriptedDesktop.h"
+#include "qt/QtCanvas.h"
+#include "qt/QtOffscreenWindow.h"
+#include "shell20/window/DetachedDrawingWindow.h"
+#include "shell20/window/DrawingWindow.h"
+
+#include <QImage>
+#include <algorithm>
+#include <array>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
+
+namespace zolt::qt {
+namespace {
+
+constexpr Colour kInk{30, 140, 60};
+
+QImage Paper() {
+    QImage image(200, 150, QImage::Format_RGB32);
+    image.fill(0xffeeeeee);
+    return image;
+}
+
+// Fills a fan of quadrilaterals over the whole image in turn, overlapping
+// each other, so that their order shows.
+void FillFan(Canvas& canvas) {
+    canvas.SelectPen(Pen::Null());
+    for (int i = 0; i < 40; ++i) {
+        canvas.SelectBrush(Brush::Solid({std::uint8_t(6 * i), std::uint8_t(200 - 4 * i), 90}));
+        const std::array<IntPoint, 4> quad{
+            {{5 * i - 20, 0}, {5 * i + 30, 3 * i}, {190 - 2 * i, 149}, {2 * i, 100 - i}}};
+        canvas.Polygon(quad);
+    }
+}
+
+TEST(QuadBandsTest, RunCallsEveryBandOnceEachOnAThreadOfItsOwn) {
+    QuadBands bands(4);
+    for (int run = 0; run < 3; ++run) {
+        std::mutex mutex;
+        std::vector<int> called;
+        std::set<std::thread::id> threads;
+        bands.Run([&](int band) {
+            const std::lock_guard lock(mutex);
+            called.push_back(band);
+            threads.insert(std::this_thread::get_id());
+        });
+        std::sort(called.begin(), called.end());
+        EXPECT_EQ(called, (std::vector<int>{0, 1, 2, 3}));
+        EXPECT_EQ(threads.size(), 4u);
+        EXPECT_EQ(threads.count(std::this_thread::get_id()), 1u);
+    }
+}
+
+// The canvas hands PaintMarks to the bands: each paints the rows of its
+// band, the bands together the whole update, and the pixels are those the
+// canvas gives alone.
+TEST(QuadBandsTest, BandsPaintTheirRowsWithThePixelsOfOneThread) {
+    testing::TestApplication();
+    QImage alone = Paper();
+    {
+        QtCanvas canvas(alone, QRegion(0, 0, 200, 150));
+        canvas.PaintMarks([](Canvas& c, const IntRect&) { FillFan(c); }, {0, 0, 200, 150});
+    }
+    QuadBands bands(3);
+    QImage banded = Paper();
+    std::mutex mutex;
+    std::vector<IntRect> rows;
+    {
+        QtCanvas canvas(banded, QRegion(0, 0, 200, 150), &bands);
+        canvas.PaintMarks(
+            [&](Canvas& c, const IntRect& update) {
+                {
+                    const std::lock_guard lock(mutex);
+                    rows.push_back(update);
+                }
+                FillFan(c);
+            },
+            {0, 0, 200, 150});
+    }
+    EXPECT_EQ(banded, alone);
+    std::sort(rows.begin(), rows.end(),
+              [](const IntRect& a, const IntRect& b) { return a.top < b.top; });
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], (IntRect{0, 0, 200, 50}));
+    EXPECT_EQ(rows[1], (IntRect{0, 50, 200, 100}));
+    EXPECT_EQ(rows[2], (IntRect{0, 100, 200, 150}));
+}
+
+// A band that meets anything but a mark the filler fills leaves the marks
+// to the painting thread, which paints them all again: the pixels are still
+// those of one thread, the line included.
+TEST(QuadBandsTest, WhatABandCannotFillIsPaintedOnThePaintingThread) {
+    testing::TestApplication();
+    const auto paint = [](Canvas& c, const IntRect&) {
+        FillFan(c);
+        c.SelectPen(Pen::Solid(kInk, 3));
+        c.Line({0, 140}, {199, 10});
+        c.SelectPen(Pen::Null());
+        // Far beyond the painter's coordinate limit: the painter's to fill.
+        const std::array<IntPoint, 4> far{{{-20'000'000, 70}, {150, 60}, {160, 80}, {10, 90}}};
+        c.Polygon(far);
+        FillFan(c);
+    };
+    QImage alone = Paper();
+    {
+        QtCanvas canvas(alone, QRegion(0, 0, 200, 150));
+        canvas.PaintMarks(paint, {0, 0, 200, 150});
+    }
+    QuadBands bands(4);
+    QImage banded = Paper();
+    int calls = 0;
+    std::mutex mutex;
+    {
+        QtCanvas canvas(banded, QRegion(0, 0, 200, 150), &bands);
+        canvas.PaintMarks(
+            [&](Canvas& c, const IntRect& update) {
+                {
+                    const std::lock_guard lock(mutex);
+                    ++calls;
+                }
+                paint(c, update);
+            },
+            {0, 0, 200, 150});
+    }
+    // Four bands, then once more on the painting thread.
+    EXPECT_EQ(calls, 5);
+    EXPECT_EQ(banded, alone);
+}
+
+// A drawing as zoltcli render paints it, on one thread and in bands: strokes
+// with shapes between them, a stroke shown as its frame, a stroke reaching
+// far beyond the painter's limit, handles of selected objects.
+TEST(QuadBandsTest, DrawingPaintedInBandsIsThePaintedOnOneThread) {
+    testing::TestApplication();
+    auto render = [](int threads) {
+        ::zolt::testing::ScriptedDesktop desktop;
+        DetachedDrawingWindow drawing(desktop, WorkingOptions{});
+        QtOffscreenWindow window({900, 700});
+        drawing.Get().Attach(window);
+        window.SetHandler(&drawing.Get());
+        window.SetPaintThreads(threads);
+        ObjectCollection& objects = drawing.Get().Drawing();
+        std::vector<std::unique_ptr<Stroke>> strokes = bench::MakeStrokes(bench::kLargeNib, 40'000);
+        strokes[0]->SetSelected(true);
+        strokes[1]->SetFrameOnly(true);
+        strokes[2]->AddMark(BrushMark(-3e7, 300, -3e7, 320, kInk));
+        strokes[2]->AddMark(BrushMark(400, 300, 410, 320, kInk));
+        strokes[2]->RecomputeBounds();
+        for (std::size_t i = 0; i < strokes.size(); ++i) {
+            EXPECT_TRUE(objects.Append(std::move(strokes[i])));
+            auto shape = std::make_unique<EllipseShape>();
+            shape->first = {100.0 + 150 * double(i), 80};
+            shape->second = {400.0 + 150 * double(i), 500};
+            shape->lineSize = 4;
+            shape->filled = true;
+            shape->fillColour = {250, 220, 60};
+            shape->RecomputeBounds();
+            shape->SetSelected(i == 1);
+            EXPECT_TRUE(objects.Append(std::move(shape)));
+        }
+        return window.RenderAll().copy();
+    };
+    const QImage alone = render(1);
+    EXPECT_EQ(render(2), alone);
+    EXPECT_EQ(render(4), alone);
+}
+
+} // namespace
+} // namespace zolt::qt
