@@ -14,36 +14,16 @@
 Exit codes: 0 pass, 1 fail.
 """
 import argparse
-import math
 import os
-import struct
 import subprocess
 import sys
 import tempfile
-import zlib
+
+sys.dont_write_bytecode = True  # no __pycache__ beside the checks
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from zolt_e2e import base, read_png, real, word  # noqa: E402
 
 STROKE, COLLECTION, RECT = 100, 50, 103
-
-
-def real(v):
-    if v == 0:
-        return bytes(6)
-    m, e = math.frexp(abs(v))
-    fraction = round((2 * m - 1) * 2**39)
-    b = bytes([e + 128]) + fraction.to_bytes(5, "little")
-    if v < 0:
-        b = b[:5] + bytes([b[5] | 0x80])
-    return b
-
-
-def word(w):
-    return struct.pack("<H", w & 0xFFFF)
-
-
-def base(selected, anchor, bounds):
-    l, t, r, b = bounds
-    reals = (anchor[0], anchor[1], (l + r) / 2, (t + b) / 2, l, t, r, b)
-    return bytes([1 if selected else 0]) + b"".join(real(v) for v in reals)
 
 
 def rectangle(first, second, fill, selected=False, size=2):
@@ -62,48 +42,6 @@ def empty_stroke(selected=False):
 
 def drawing(*objects):
     return b"".join(objects) + word(0)
-
-
-def read_png(path):
-    """8-bit RGB or RGBA, not interlaced, as Qt writes it: (width, height, rows)."""
-    with open(path, "rb") as f:
-        data = f.read()
-    assert data[:8] == b"\x89PNG\r\n\x1a\n", path
-    pos, idat, header = 8, b"", None
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        chunk = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            header = struct.unpack(">IIBBBBB", chunk)
-        elif kind == b"IDAT":
-            idat += chunk
-        pos += 12 + length
-    width, height, depth, colour_type, _, _, interlace = header
-    assert depth == 8 and colour_type in (2, 6) and interlace == 0, header
-    channels = 3 if colour_type == 2 else 4
-    raw = zlib.decompress(idat)
-    stride = width * channels
-    rows, previous, pos = [], bytearray(stride), 0
-    for _ in range(height):
-        kind, line = raw[pos], bytearray(raw[pos + 1:pos + 1 + stride])
-        pos += 1 + stride
-        for i in range(stride):
-            a = line[i - channels] if i >= channels else 0
-            b = previous[i]
-            c = previous[i - channels] if i >= channels else 0
-            if kind == 1:
-                line[i] = (line[i] + a) & 255
-            elif kind == 2:
-                line[i] = (line[i] + b) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (a + b) // 2) & 255
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append([tuple(line[x * channels:x * channels + 3]) for x in range(width)])
-        previous = line
-    return width, height, rows
 
 
 class Thumbnails:
@@ -143,21 +81,21 @@ def main():
 
         for name, content in (("empty", drawing()), ("markless", drawing(empty_stroke()))):
             pic = t.picture(name, content, 64)
-            if pic and (pic[:2] != (64, 64) or any(p != white for row in pic[2] for p in row)):
-                t.fail(f"{name}: not a white 64 x 64 square but {pic[:2]}")
+            if pic and ((pic.width, pic.height) != (64, 64) or set(pic.pixels) != {255}):
+                t.fail(f"{name}: not a white 64 x 64 square but {pic.width} x {pic.height}")
 
         wide = drawing(empty_stroke(), rectangle((100, 50), (300, 150), red))
         pic = t.picture("wide", wide, 128)
         if pic:
-            w, h, rows = pic
+            w, h = pic.width, pic.height
             if w != 128 or not 56 <= h <= 72:
                 t.fail(f"wide: {w} x {h}, expected 128 across and about 64 down")
-            elif rows[h // 2][w // 2] != red or rows[0][0] != white:
-                t.fail(f"wide: centre {rows[h // 2][w // 2]}, corner {rows[0][0]}")
+            elif pic.at(w // 2, h // 2) != red or pic.at(0, 0) != white:
+                t.fail(f"wide: centre {pic.at(w // 2, h // 2)}, corner {pic.at(0, 0)}")
 
         pic = t.picture("small", drawing(rectangle((10, 10), (30, 30), red)), 200)
-        if pic and pic[:2] != (200, 200):
-            t.fail(f"small: {pic[:2]}, expected 200 x 200")
+        if pic and (pic.width, pic.height) != (200, 200):
+            t.fail(f"small: {pic.width} x {pic.height}, expected 200 x 200")
 
         plain = t.picture("unselected", drawing(rectangle((0, 0), (200, 200), red)), 96)
         chosen = t.picture("selected", drawing(rectangle((0, 0), (200, 200), red, True)), 96)

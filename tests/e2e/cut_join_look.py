@@ -13,26 +13,15 @@ Draw a stroke, save it, and check with `zoltcli dump`:
 
 Exit codes: 0 pass, 1 fail, 77 skipped (no Xvfb, xdotool or ImageMagick).
 """
-import argparse
 import json
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 import time
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the checks
-from draw_save_compare import (run, save_as_dialog, screenshot, wait_for_file, wait_for_window,
-                               white_area, xdo)
-
-SKIP = 77
-TOOLS = ["xvfb-run", "xdotool", "import", "convert", "compare"]
-
-
-def dump(args, path):
-    out = run(args.zoltcli, "dump", path).stdout
-    return [json.loads(line) for line in out.splitlines()]
+from zolt_e2e import (TOOLS, Program, arguments, click, dump, empty_drawing_area,  # noqa: E402
+                      menu, press_and_drag, remove, run, save_as, screen_against_render, screenshot,
+                      under_display, wait_for_window, work_folder, xdo)
 
 
 def look(args, path, x, y):
@@ -56,45 +45,15 @@ def point_on(args, path, stroke, fraction):
     return None
 
 
-def menu(frame, popup_key, *keys):
-    run("xdotool", "windowfocus", "--sync", frame, check=False)
-    time.sleep(0.3)
-    xdo("key", "--clearmodifiers", popup_key)
-    time.sleep(0.5)
-    for key in keys:
-        xdo("key", key)
-        time.sleep(0.3)
-    time.sleep(0.5)
-
-
-def click(origin, point):
-    xdo("mousemove", "--sync", origin[0] + point[0], origin[1] + point[1])
-    time.sleep(0.2)
-    xdo("click", 1)
-    time.sleep(0.7)
-
-
 def save(frame, path):
-    if os.path.exists(path):
-        os.remove(path)
-    save_as_dialog(frame, "a", path)
-    if not wait_for_file(path):
+    remove(path)
+    if not save_as(path, frame):
         raise RuntimeError("the drawing was not saved to " + path)
-    time.sleep(0.5)
 
 
 def same_as_render(args, work, area, saved, name):
     """Whether the drawing area on the screen is what zoltcli renders."""
-    x0, y0, x1, y1 = area
-    shot_png, _ = screenshot(work, name)
-    size = "%dx%d" % (x1 - x0, y1 - y0)
-    screen_png = os.path.join(work, name + "-area.png")
-    run("convert", shot_png, "-crop", "%s+%d+%d" % (size, x0, y0), "+repage", screen_png)
-    render_png = os.path.join(work, name + "-render.png")
-    run(args.zoltcli, "render", saved, render_png, "--size", size)
-    compared = run("compare", "-metric", "AE", screen_png, render_png,
-                   os.path.join(work, name + "-diff.png"), check=False)
-    differing = int(float(compared.stderr.split()[0]))
+    differing = screen_against_render(args.zoltcli, work, area, saved, name)
     print(name + ": pixels that differ from the render:", differing)
     return differing == 0
 
@@ -116,125 +75,100 @@ def dotted_line_shown(image, origin, mark):
 
 
 def inner(args):
-    work = args.keep or tempfile.mkdtemp(prefix="zolt-e2e-")
-    os.makedirs(work, exist_ok=True)
-    saved = os.path.join(work, "strokes.zld")
-    env = dict(os.environ, HOME=work)
-    env.pop("QT_QPA_PLATFORM", None)
-    log = open(os.path.join(work, "zolt.log"), "w")
-    app = subprocess.Popen([args.zolt], cwd=work, env=env, stdout=log, stderr=log)
-    try:
-        frame = wait_for_window("ZOLT")
-        if frame is None:
-            print("the frame window did not appear")
-            return 1
-        run("xdotool", "windowfocus", frame, check=False)
-        time.sleep(1.0)
-        _, before = screenshot(work, "before")
-        area = white_area(before)
-        if area is None:
-            print("no empty drawing area on the screen")
-            return 1
-        origin = area[:2]
-        print("drawing area:", area)
+    with work_folder(args.keep, "zolt-e2e-") as work:
+        saved = os.path.join(work, "strokes.zld")
+        with Program([args.zolt], work, "zolt") as zolt:
+            if not zolt.ready():
+                return 1
+            return cut_look_join(args, work, zolt.frame, saved)
 
-        # A stroke with the default calligraphic brush.
-        start = (origin[0] + 60, origin[1] + 60)
-        xdo("mousemove", "--sync", *start)
-        time.sleep(0.2)
-        xdo("mousedown", 1)
-        for i in range(1, 41):
-            xdo("mousemove", "--sync", start[0] + 6 * i, start[1] + (i * i) // 16)
-            time.sleep(0.02)
-        xdo("mouseup", 1)
-        time.sleep(0.5)
-        save(frame, saved)
-        drawn = dump(args, saved)
-        if len(drawn) != 1:
-            print("expected one stroke, found", len(drawn))
-            return 1
-        marks = drawn[0]["marks"]
-        print("marks drawn:", len(marks))
-        beside = run(args.zoltcli, "look", saved, "700", "400", check=False)
-        if beside.returncode != 1 or beside.stdout:
-            print("zoltcli look beside the stroke answered", beside.returncode, beside.stdout)
-            return 1
 
-        # Cut it in the middle.
-        cut_at = point_on(args, saved, drawn[0], 0.5)
-        if cut_at is None:
-            print("no point on the stroke to cut at")
-            return 1
-        # Tools: "Cu&t Stroke" shares its mnemonic with "&Text Line", so the
-        # second t reaches it; Return chooses it.
-        menu(frame, "alt+t", "t", "t", "Return")
-        click(origin, cut_at)
-        save(frame, saved)
-        parts = dump(args, saved)
-        print("after the cut:", [len(p["marks"]) for p in parts], "marks")
-        if len(parts) != 2 or parts[0]["marks"] + parts[1]["marks"] != marks:
-            print("the cut did not leave two strokes holding the drawn marks")
-            return 1
-        if not same_as_render(args, work, area, saved, "cut"):
-            return 1
+def cut_look_join(args, work, frame, saved):
+    area = empty_drawing_area(work)
+    if area is None:
+        return 1
+    origin = area[:2]
 
-        # Look at a mark of the second part.
-        look_at = point_on(args, saved, parts[1], 0.5)
-        if look_at is None:
-            print("no point on the second part to look at")
-            return 1
-        values = look(args, saved, *look_at)
-        print("zoltcli look at", look_at, ":", values)
-        menu(frame, "alt+t", "k")
-        xdo("mousemove", "--sync", origin[0] + look_at[0], origin[1] + look_at[1])
-        time.sleep(0.2)
-        xdo("click", 1)
-        dialog = wait_for_window("look at brush mark", timeout=10)
-        if dialog is None:
-            screenshot(work, "no-look")
-            print("the look dialog did not appear")
-            return 1
-        time.sleep(1.0)
-        _, shown = screenshot(work, "look")
-        mark = mark_under(parts[1]["marks"], look_at)
-        if mark is None or not look_line_matches(mark, values):
-            print("zoltcli look does not name the mark under", look_at)
-            return 1
-        if not dotted_line_shown(shown, origin, mark):
-            print("no dotted line over the mark; see", os.path.join(work, "look.png"))
-            return 1
-        run("xdotool", "windowfocus", "--sync", dialog, check=False)
-        xdo("key", "Return")
-        time.sleep(1.0)
-        if wait_for_window("look at brush mark", timeout=1) is not None:
-            print("the look dialog did not close")
-            return 1
-        if not same_as_render(args, work, area, saved, "after-look"):
-            print("the dotted line stayed on the window")
-            return 1
+    def at(point):
+        return origin[0] + point[0], origin[1] + point[1]
 
-        # Join the two parts again: both must be selected.
-        menu(frame, "alt+l", "s")
-        menu(frame, "alt+t", "j")
-        for part in parts:
-            anchor = tuple(round(v) for v in part["anchor"])
-            click(origin, anchor)
-        save(frame, saved)
-        joined = dump(args, saved)
-        print("after the join:", [len(j["marks"]) for j in joined], "marks")
-        if len(joined) != 1 or joined[0]["marks"] != marks:
-            print("the join did not give back the drawn stroke")
-            return 1
-        return 0
-    finally:
-        app.terminate()
-        try:
-            app.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            app.kill()
-        log.close()
-        if not args.keep:
-            shutil.rmtree(work, ignore_errors=True)
+    # A stroke with the default calligraphic brush.
+    press_and_drag([at((60 + 6 * i, 60 + (i * i) // 16)) for i in range(41)])
+    save(frame, saved)
+    drawn = dump(args.zoltcli, saved)
+    if len(drawn) != 1:
+        print("expected one stroke, found", len(drawn))
+        return 1
+    marks = drawn[0]["marks"]
+    print("marks drawn:", len(marks))
+    beside = run(args.zoltcli, "look", saved, "700", "400", check=False)
+    if beside.returncode != 1 or beside.stdout:
+        print("zoltcli look beside the stroke answered", beside.returncode, beside.stdout)
+        return 1
+
+    # Cut it in the middle.
+    cut_at = point_on(args, saved, drawn[0], 0.5)
+    if cut_at is None:
+        print("no point on the stroke to cut at")
+        return 1
+    # Tools: "Cu&t Stroke" shares its mnemonic with "&Text Line", so the
+    # second t reaches it; Return chooses it.
+    menu(frame, "alt+t", "t", "t", "Return")
+    click(at(cut_at))
+    save(frame, saved)
+    parts = dump(args.zoltcli, saved)
+    print("after the cut:", [len(p["marks"]) for p in parts], "marks")
+    if len(parts) != 2 or parts[0]["marks"] + parts[1]["marks"] != marks:
+        print("the cut did not leave two strokes holding the drawn marks")
+        return 1
+    if not same_as_render(args, work, area, saved, "cut"):
+        return 1
+
+    # Look at a mark of the second part.
+    look_at = point_on(args, saved, parts[1], 0.5)
+    if look_at is None:
+        print("no point on the second part to look at")
+        return 1
+    values = look(args, saved, *look_at)
+    print("zoltcli look at", look_at, ":", values)
+    menu(frame, "alt+t", "k")
+    click(at(look_at), settle=0)
+    dialog = wait_for_window("look at brush mark", timeout=10)
+    if dialog is None:
+        screenshot(work, "no-look")
+        print("the look dialog did not appear")
+        return 1
+    time.sleep(1.0)
+    _, shown = screenshot(work, "look")
+    mark = mark_under(parts[1]["marks"], look_at)
+    if mark is None or not look_line_matches(mark, values):
+        print("zoltcli look does not name the mark under", look_at)
+        return 1
+    if not dotted_line_shown(shown, origin, mark):
+        print("no dotted line over the mark; see", os.path.join(work, "look.png"))
+        return 1
+    run("xdotool", "windowfocus", "--sync", dialog, check=False)
+    xdo("key", "Return")
+    time.sleep(1.0)
+    if wait_for_window("look at brush mark", timeout=1) is not None:
+        print("the look dialog did not close")
+        return 1
+    if not same_as_render(args, work, area, saved, "after-look"):
+        print("the dotted line stayed on the window")
+        return 1
+
+    # Join the two parts again: both must be selected.
+    menu(frame, "alt+l", "s")
+    menu(frame, "alt+t", "j")
+    for part in parts:
+        click(at(tuple(round(v) for v in part["anchor"])))
+    save(frame, saved)
+    joined = dump(args.zoltcli, saved)
+    print("after the join:", [len(j["marks"]) for j in joined], "marks")
+    if len(joined) != 1 or joined[0]["marks"] != marks:
+        print("the join did not give back the drawn stroke")
+        return 1
+    return 0
 
 
 def quad_holds(quad, pixel):
@@ -271,28 +205,7 @@ def look_line_matches(mark, values):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--zolt", required=True)
-    parser.add_argument("--zoltcli", required=True)
-    parser.add_argument("--keep", help="directory to keep the screenshots in")
-    parser.add_argument("--inner", action="store_true")
-    args = parser.parse_args()
-    args.zolt = os.path.abspath(args.zolt)
-    args.zoltcli = os.path.abspath(args.zoltcli)
-    if args.keep:
-        args.keep = os.path.abspath(args.keep)
-    if args.inner:
-        return inner(args)
-    missing = [t for t in TOOLS if shutil.which(t) is None]
-    if missing:
-        print("skipped: missing", ", ".join(missing))
-        return SKIP
-    command = ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24",
-               sys.executable, os.path.abspath(__file__), "--inner",
-               "--zolt", args.zolt, "--zoltcli", args.zoltcli]
-    if args.keep:
-        command += ["--keep", args.keep]
-    return subprocess.run(command).returncode
+    return under_display(__file__, arguments().parse_args(), inner, TOOLS)
 
 
 if __name__ == "__main__":

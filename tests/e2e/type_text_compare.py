@@ -7,18 +7,15 @@ screenshot (text_setup.png).
 
 Exit codes: 0 pass, 1 fail, 77 skipped (no Xvfb, xdotool or ImageMagick).
 """
-import argparse
-import json
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from draw_save_compare import (SKIP, TOOLS, read_ppm_of, run, screenshot,  # noqa: E402
-                               wait_for_file, wait_for_window, white_area, xdo)
+sys.dont_write_bytecode = True  # no __pycache__ beside the checks
+from zolt_e2e import (TOOLS, Program, area_size, arguments, click, crop,  # noqa: E402
+                      differing_pixels, dump, empty_drawing_area, file_dialog, menu, read_ppm_of,
+                      remove, render, save_as, screenshot, under_display, wait_for_window,
+                      work_folder, xdo)
 
 # Picked by name: the machine's first face depends on what is installed.
 FACE = "DejaVu Sans"
@@ -27,27 +24,9 @@ FIRST_LINE = "Typed in zolt: caf\u00e9 \u20ac 5"
 SECOND_LINE = "second line"
 
 
-def crop(work, shot_png, area, name):
-    x0, y0, x1, y1 = area
-    out = os.path.join(work, name + ".png")
-    run("convert", shot_png, "-crop", "%dx%d+%d+%d" % (x1 - x0, y1 - y0, x0, y0), "+repage",
-        out)
-    return out
-
-
-def differing_pixels(a, b, work, name):
-    compared = run("compare", "-metric", "AE", a, b, os.path.join(work, name + ".png"),
-                   check=False)
-    return int(float(compared.stderr.split()[0]))
-
-
-def choose_face_and_height(work):
+def choose_face_and_height(work, frame):
     """Objects > Text > Setup..., the face typed into the list, the height."""
-    xdo("key", "--clearmodifiers", "alt+o")
-    time.sleep(0.4)
-    xdo("key", "t")
-    time.sleep(0.4)
-    xdo("key", "s")
+    menu(frame, "alt+o", "t", "s")
     if wait_for_window("ZOLT - setup text", timeout=10) is None:
         return False
     time.sleep(0.5)
@@ -63,152 +42,79 @@ def choose_face_and_height(work):
     return True
 
 
-def save_as(path):
-    xdo("key", "--clearmodifiers", "alt+f")
-    time.sleep(0.5)
-    xdo("key", "a")
-    time.sleep(1.5)
-    xdo("key", "ctrl+a")
-    xdo("type", "--delay", "20", path)
-    time.sleep(0.3)
-    xdo("key", "Return")
-
-
-def open_file(path):
-    xdo("key", "--clearmodifiers", "alt+f")
-    time.sleep(0.5)
-    xdo("key", "o")
-    time.sleep(1.5)
-    xdo("key", "ctrl+a")
-    xdo("type", "--delay", "20", path)
-    time.sleep(0.3)
-    xdo("key", "Return")
-
-
 def inner(args):
-    work = args.keep or tempfile.mkdtemp(prefix="zolt-e2e-text-")
-    os.makedirs(work, exist_ok=True)
-    saved = os.path.join(work, "text.zld")
-    if os.path.exists(saved):
-        os.remove(saved)
-    env = dict(os.environ, HOME=work)
-    env.pop("QT_QPA_PLATFORM", None)
-    log = open(os.path.join(work, "zolt.log"), "w")
-    app = subprocess.Popen([args.zolt], cwd=work, env=env, stdout=log, stderr=log)
-    try:
-        frame = wait_for_window("ZOLT")
-        if frame is None:
-            print("the frame window did not appear")
-            return 1
-        run("xdotool", "windowfocus", frame, check=False)
-        time.sleep(1.0)
-        _, before = screenshot(work, "before")
-        area = white_area(before)
-        if area is None:
-            print("no empty drawing area on the screen")
-            return 1
-        x0, y0, x1, y1 = area
-        print("drawing area:", area)
+    with work_folder(args.keep, "zolt-e2e-text-") as work:
+        saved = os.path.join(work, "text.zld")
+        remove(saved)
+        with Program([args.zolt], work, "zolt") as zolt:
+            if not zolt.ready():
+                return 1
+            return type_save_reopen(args, work, zolt.frame, saved)
 
-        if not choose_face_and_height(work):
-            print("Text Setup did not open")
-            return 1
 
-        # Two lines: Enter ends the first, a click elsewhere the second;
-        # Backspace takes back what the second one typed too much.
-        xdo("mousemove", "--sync", x0 + 60, y0 + 80)
-        xdo("click", 1)
-        time.sleep(0.3)
-        xdo("type", "--delay", "40", FIRST_LINE)
-        xdo("key", "Return")
-        xdo("type", "--delay", "40", SECOND_LINE + "xyz")
-        for _ in range(3):
-            xdo("key", "BackSpace")
-            time.sleep(0.1)
-        xdo("mousemove", "--sync", x0 + 300, y0 + 250)
-        xdo("click", 1)  # ends the second line; the next one is empty
-        time.sleep(0.5)
+def type_save_reopen(args, work, frame, saved):
+    area = empty_drawing_area(work)
+    if area is None:
+        return 1
+    x0, y0, _, _ = area
 
-        # The file dialog takes the focus, which ends typing and its caret;
-        # nothing repaints the drawing: the screen shows what typing drew.
-        save_as(saved)
-        if not wait_for_file(saved):
-            screenshot(work, "no-file")
-            print("the drawing was not saved to", saved)
-            return 1
-        time.sleep(1.0)
-        typed_png, _ = screenshot(work, "typed")
+    if not choose_face_and_height(work, frame):
+        print("Text Setup did not open")
+        return 1
 
-        dumped = run(args.zoltcli, "dump", saved, check=False)
-        texts = [json.loads(line) for line in dumped.stdout.splitlines() if line.strip()]
-        got = [(t.get("text"), t["font"]["faceName"]) for t in texts if t["type"] == "text"]
-        want = [(FIRST_LINE, FACE), (SECOND_LINE, FACE)]
-        if got != want:
-            print("the saved text lines are", got, "not", want)
-            return 1
+    # Two lines: Enter ends the first, a click elsewhere the second;
+    # Backspace takes back what the second one typed too much.
+    click((x0 + 60, y0 + 80), settle=0.3)
+    xdo("type", "--delay", "40", FIRST_LINE)
+    xdo("key", "Return")
+    xdo("type", "--delay", "40", SECOND_LINE + "xyz")
+    for _ in range(3):
+        xdo("key", "BackSpace")
+        time.sleep(0.1)
+    click((x0 + 300, y0 + 250), settle=0.5)  # ends the second line; the next one is empty
 
-        open_file(saved)
-        time.sleep(1.5)
-        reopened_png, _ = screenshot(work, "reopened")
+    # The file dialog takes the focus, which ends typing and its caret;
+    # nothing repaints the drawing: the screen shows what typing drew.
+    if not save_as(saved, work=work, settle=1.0):
+        return 1
+    typed_png, _ = screenshot(work, "typed")
 
-        screen_typed = crop(work, typed_png, area, "screen_typed")
-        screen_reopened = crop(work, reopened_png, area, "screen_reopened")
-        size = "%dx%d" % (x1 - x0, y1 - y0)
-        render_png = os.path.join(work, "render.png")
-        rendered = run(args.zoltcli, "render", saved, render_png, "--size", size, check=False)
-        if rendered.returncode != 0:
-            print("zoltcli render failed:", rendered.stderr)
-            return 1
+    texts = dump(args.zoltcli, saved)
+    got = [(t.get("text"), t["font"]["faceName"]) for t in texts if t["type"] == "text"]
+    want = [(FIRST_LINE, FACE), (SECOND_LINE, FACE)]
+    if got != want:
+        print("the saved text lines are", got, "not", want)
+        return 1
 
-        failed = False
-        for name, a, b in (("reopened-render", screen_reopened, render_png),
-                           ("typed-reopened", screen_typed, screen_reopened)):
-            differing = differing_pixels(a, b, work, "diff-" + name)
-            print(name, "pixels that differ:", differing)
-            if differing != 0:
-                failed = True
-        _, _, pixels = read_ppm_of(render_png, work)
-        if b"\x00\x00\x00" not in pixels:
-            print("the render shows no text")
+    file_dialog("o", saved)
+    time.sleep(1.5)
+    reopened_png, _ = screenshot(work, "reopened")
+
+    screen_typed = crop(work, typed_png, area, "screen_typed")
+    screen_reopened = crop(work, reopened_png, area, "screen_reopened")
+    render_png = os.path.join(work, "render.png")
+    if not render(args.zoltcli, saved, render_png, "--size", area_size(area)):
+        return 1
+
+    failed = False
+    for name, a, b in (("reopened-render", screen_reopened, render_png),
+                       ("typed-reopened", screen_typed, screen_reopened)):
+        differing = differing_pixels(a, b, os.path.join(work, "diff-" + name + ".png"))
+        print(name, "pixels that differ:", differing)
+        if differing != 0:
             failed = True
-        if failed:
-            print("see", work)
-            return 1
-        return 0
-    finally:
-        app.terminate()
-        try:
-            app.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            app.kill()
-        log.close()
-        if not args.keep:
-            shutil.rmtree(work, ignore_errors=True)
+    _, _, pixels = read_ppm_of(render_png, work)
+    if b"\x00\x00\x00" not in pixels:
+        print("the render shows no text")
+        failed = True
+    if failed:
+        print("see", work)
+        return 1
+    return 0
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--zolt", required=True)
-    parser.add_argument("--zoltcli", required=True)
-    parser.add_argument("--keep", help="directory to keep the screenshots in")
-    parser.add_argument("--inner", action="store_true")
-    args = parser.parse_args()
-    args.zolt = os.path.abspath(args.zolt)
-    args.zoltcli = os.path.abspath(args.zoltcli)
-    if args.keep:
-        args.keep = os.path.abspath(args.keep)
-    if args.inner:
-        return inner(args)
-    missing = [t for t in TOOLS if shutil.which(t) is None]
-    if missing:
-        print("skipped: missing", ", ".join(missing))
-        return SKIP
-    command = ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24",
-               sys.executable, os.path.abspath(__file__), "--inner",
-               "--zolt", args.zolt, "--zoltcli", args.zoltcli]
-    if args.keep:
-        command += ["--keep", args.keep]
-    return subprocess.run(command).returncode
+    return under_display(__file__, arguments().parse_args(), inner, TOOLS)
 
 
 if __name__ == "__main__":
