@@ -14,7 +14,7 @@ constexpr std::int16_t kButtonHeight = 14;
 
 DialogTemplate MakeOptions() {
     namespace id = optionsdialog;
-    DialogTemplate d{"OPTIONS", "ZOLT - options", 212, 158, {}};
+    DialogTemplate d{"OPTIONS", "ZOLT - options", 224, 158, {}};
     auto& c = d.controls;
     // The grid that dragging and sizing keep to.
     c.push_back(Group("Drag/size constraint:", {4, 4, 132, 46}));
@@ -34,11 +34,11 @@ DialogTemplate MakeOptions() {
     c.push_back(Label("brush mark(s)", {48, 102, 56, kRowHeight}));
     c.push_back(CheckBox(id::kFrameOnly, "&frame only", {10, 116, 60, kRowHeight}));
     // The background of the drawing windows: the 48 colours and the one chosen.
-    c.push_back(Group("Background colour:", {142, 4, 66, 128}));
-    c.push_back(ColourList(id::kBackgroundList, id::kBackgroundItemSize, {148, 18, 54, 84}));
-    c.push_back(Swatch(id::kBackgroundSwatch, {148, 106, 54, 20}));
-    c.push_back(Button(kOkButtonId, "&OK", {110, 138, kButtonWidth, kButtonHeight}));
-    c.push_back(Button(kCancelButtonId, "&Cancel", {162, 138, kButtonWidth, kButtonHeight}));
+    c.push_back(Group("Background colour:", {142, 4, 78, 128}));
+    c.push_back(ColourList(id::kBackgroundList, id::kBackgroundItemSize, {154, 18, 54, 84}));
+    c.push_back(Swatch(id::kBackgroundSwatch, {154, 106, 54, 20}));
+    c.push_back(Button(kOkButtonId, "&OK", {122, 138, kButtonWidth, kButtonHeight}));
+    c.push_back(Button(kCancelButtonId, "&Cancel", {174, 138, kButtonWidth, kButtonHeight}));
     return d;
 }
 

@@ -5,20 +5,19 @@
 #include "resources/CommandIds15.h"
 #include "resources/Dialogs15.h"
 #include "resources/StrokeEditDialogs.h"
+#include "resources/PrintDialogs.h"
 #include "resources/StrokeMoveDialog.h"
+#include "resources/TextDialogs.h"
 
 namespace zolt {
 
 CommandTable MakeCommands15() {
     using namespace commands15;
     CommandTable table;
-    for (const int id : {kPrint, kDisplaySelectors, kHideSelectors})
+    // The selector items are the window's own commands; the menu follows
+    // the drawing for them.
+    for (const int id : {kDisplaySelectors, kHideSelectors})
         table.Register(id, {{}, HoldsObjects});
-    table.Register(kCopyToClipboard, {{}, AnySelected});
-    for (const int id : {kTextAlter, kTextMove})
-        table.Register(id, {{}, [](const DrawingEditor& e) {
-                                return CountSelected(e.Drawing()).textLines > 0;
-                            }});
     RegisterEditCommands(table);
     RegisterSelectionCommands(table);
     RegisterFileCommands(table, kOpen);
@@ -26,6 +25,12 @@ CommandTable MakeCommands15() {
     RegisterStrokeMoveCommand(table, StrokeMoveDialog(), /*shiftWithinScreen=*/true);
     RegisterStrokeAlterCommands(table, StrokeAlterUniformly15(), StrokeAlterVariable15(),
                                 StrokeOutline());
+    RegisterTextCommands(table, {TextSetupDialogTemplate(), TextAlterDialogTemplate(),
+                                 TextMoveDialogTemplate(), TextEditDialogTemplate()});
+    RegisterPrintCommands(table, PrintGraphicDialog(), CancelPrintDialog());
+    RegisterClipboardCommand(table);
+    // The 1.5 menu offers the clipboard copy with a selection only.
+    table.SetEnableRule(kCopyToClipboard, AnySelected);
     return table;
 }
 

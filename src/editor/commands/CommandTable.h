@@ -22,6 +22,11 @@ struct EditorCommand {
 class CommandTable {
 public:
     void Register(int id, EditorCommand command) { commands_[id] = std::move(command); }
+    // Gives a registered command another enable rule (an edition whose menu
+    // enables the item differently).
+    void SetEnableRule(int id, std::function<bool(const DrawingEditor&)> enabled) {
+        commands_[id].enabled = std::move(enabled);
+    }
     bool Has(int id) const { return commands_.count(id) != 0; }
 
     // Runs the command; false when the table has no such id.

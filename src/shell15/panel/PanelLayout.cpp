@@ -7,7 +7,7 @@
 namespace zolt {
 
 PanelLayout::PanelLayout(IntSize client)
-    : buttonSize_(std::max(8, client.height / kRows - 3)),
+    : client_(client), buttonSize_(std::max(8, client.height / kRows - 3)),
       panel_{0, 0, 2 * buttonSize_ - 1, client.height},
       drawingArea_{2 * buttonSize_, 0, client.width, std::max(0, client.height - 15)} {}
 

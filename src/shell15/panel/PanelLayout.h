@@ -18,6 +18,7 @@ public:
 
     explicit PanelLayout(IntSize client = {1024, 728});
 
+    IntSize Client() const { return client_; }
     int ButtonSize() const { return buttonSize_; }
     IntRect Panel() const { return panel_; }
     IntRect DrawingArea() const { return drawingArea_; }
@@ -33,6 +34,7 @@ public:
     IntPoint HintPosition() const { return {3, panel_.bottom - 16}; }
 
 private:
+    IntSize client_;
     int buttonSize_;
     IntRect panel_;
     IntRect drawingArea_;

@@ -39,10 +39,22 @@ void MainWindow15::Open() {
     std::string title(texts15::kProgramTitle);
     title += texts15::kUntitled;
     window_ = &host_.Open(*this, title);
-    const IntRect client = window_->ClientRect();
-    layout_ = PanelLayout({client.Width(), client.Height()});
     window_->SetBackground(kWhite);
+    // Whatever was painted while the window came up used no real layout.
+    FollowClientSize();
+    window_->InvalidateAll(true);
     UpdateMenus();
+}
+
+bool MainWindow15::FollowClientSize() {
+    if (window_ == nullptr)
+        return false;
+    const IntRect client = window_->ClientRect();
+    const IntSize size{client.Width(), client.Height()};
+    if (size.width == layout_.Client().width && size.height == layout_.Client().height)
+        return false;
+    layout_ = PanelLayout(size);
+    return true;
 }
 
 IntRect MainWindow15::CaptureArea() const {
@@ -60,6 +72,10 @@ bool MainWindow15::IsCapturing() const {
 // ---- painting -------------------------------------------------------------
 
 void MainWindow15::Paint(Canvas& canvas, const IntRect& update) {
+    // The panel is laid out for the window as it is now (a resize repaints
+    // the whole window).
+    if (FollowClientSize())
+        window_->InvalidateAll(true);
     WaitCursor wait(window_);
     PaintMainWindow(
         canvas, update,
@@ -83,6 +99,8 @@ void MainWindow15::LeftButtonDown(KeyState keys) {
     InteractionState& state = records_.state;
     if (window_ == nullptr || state.buttonDown)
         return;
+    if (FollowClientSize())
+        window_->InvalidateAll(true);
     const IntPoint p = window_->PointerPosition();
     if (layout_.Panel().Contains(p)) {
         state.buttonDown = true;

@@ -103,6 +103,8 @@ private:
     void RunOptions();
 
     bool IsCapturing() const;
+    // Lays the panel out again when the client area changed size; true then.
+    bool FollowClientSize();
 
     EditorRecords& records_;
     MainWindowHost& host_;
