@@ -243,8 +243,12 @@ void MainWindow15::PanelRelease() {
                  CountSelected(editor_.Drawing()).Total() > 0)
             ApplyPanelChange();
     }
-    if (redFrameShown_)
+    if (redFrameShown_) {
         DrawPressedFrame(false);
+        // The white frame covers the button's own border: it is painted
+        // again whole.
+        window_->Invalidate(layout_.Button(b), true);
+    }
     redFrameShown_ = false;
     pressedButton_.reset();
     panelPressReached_ = false;
