@@ -12,11 +12,33 @@
 #include <QDesktopServices>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QScreen>
 
 namespace zolt::qt {
 
-QtDesktop::QtDesktop() : manual_(&QDesktopServices::openUrl) {}
+namespace {
+
+// Whether the desktop names a program for web pages. Handing the page to
+// the desktop's opener succeeds as soon as the opener starts, even when it
+// finds nothing to show the page with; then the program's own viewer is
+// the better choice.
+bool DesktopShowsWebPages() {
+    QProcess query;
+    query.start("xdg-mime", {"query", "default", "text/html"});
+    if (!query.waitForFinished(2000) || query.exitStatus() != QProcess::NormalExit ||
+        query.exitCode() != 0)
+        return false;
+    return !query.readAllStandardOutput().trimmed().isEmpty();
+}
+
+bool OpenWithTheDesktop(const QUrl& url) {
+    return DesktopShowsWebPages() && QDesktopServices::openUrl(url);
+}
+
+} // namespace
+
+QtDesktop::QtDesktop() : manual_(&OpenWithTheDesktop) {}
 
 MessageAnswer QtDesktop::ShowMessage(const Window* owner, std::string_view text,
                                      std::string_view caption, MessageButtons buttons,
