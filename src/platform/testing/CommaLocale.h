@@ -7,8 +7,8 @@
 namespace zolt::testing {
 
 // Runs the code under test in a German locale, where numbers are written with
-// a decimal comma: both the C locale (what printf, strtod and the like
-// follow; the Qt adapter sets it from the environment) and the global C++
+// a decimal comma: both the C locale (what the C library's formatting and
+// reading follow; the Qt adapter sets it from the environment) and the global C++
 // locale (what new streams take). Both come back when the guard goes.
 // Active() is false when the system has no such locale; tests then skip.
 class CommaLocale {
