@@ -1,6 +1,7 @@
 // zoltcli dump FILE.zld [--edition 15]: one JSON object per drawing object,
 // one per line, in drawing order.
 #include "CliMessages.h"
+#include "CommandArguments.h"
 #include "Commands.h"
 #include "brush/Stroke.h"
 #include "io/DrawingFile.h"

@@ -4,6 +4,7 @@
 // into SIZE x SIZE pixels with its proportions kept.
 #include "CliMessages.h"
 #include "Commands.h"
+#include "WholeNumber.h"
 
 #ifdef ZOLT_WITH_QT
 #include "editor/WorkingOptions.h"
@@ -16,7 +17,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -46,11 +46,7 @@ struct ThumbnailRequest {
 bool ParseRequest(const Arguments& args, ThumbnailRequest& request) {
     if (args.size() != 3)
         return false;
-    const std::string& size = args[2];
-    const char* end = size.data() + size.size();
-    const auto result = std::from_chars(size.data(), end, request.size);
-    if (result.ec != std::errc() || result.ptr != end || request.size < 1 ||
-        request.size > kLargestThumbnail)
+    if (!WholeNumber(args[2], request.size) || request.size < 1 || request.size > kLargestThumbnail)
         return false;
     request.in = args[0];
     request.out = args[1];
