@@ -7,6 +7,7 @@
 #include "WholeNumber.h"
 
 #ifdef ZOLT_WITH_QT
+#include "GuiApplication.h"
 #include "io/DrawingFile.h"
 #include "io/ObjectRegistry.h"
 #include "io/Printing.h"
@@ -14,7 +15,6 @@
 #include "qt/QtPrinterOutput.h"
 #include "qt/QtPrinters.h"
 
-#include <QGuiApplication>
 #include <memory>
 #include <string_view>
 #endif
@@ -73,16 +73,7 @@ int RunPrint(const Arguments& args) {
         return kFileError;
     }
 
-    // Text needs the font machinery of a GUI application; no screen is needed.
-    std::unique_ptr<QGuiApplication> application;
-    if (QGuiApplication::instance() == nullptr) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "zoltcli";
-        static char* argv[] = {name, nullptr};
-        application = std::make_unique<QGuiApplication>(argc, argv);
-    }
+    const std::unique_ptr<QGuiApplication> application = StartGuiApplication();
 
     const PrintRequest request{"ZOLT graphic", order.out, nullptr};
     qt::QtPrinterOutputOpening opening = qt::OpenPdfFileOutput(order.out);

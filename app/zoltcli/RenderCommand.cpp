@@ -8,11 +8,11 @@
 #include "WholeNumber.h"
 
 #ifdef ZOLT_WITH_QT
+#include "GuiApplication.h"
 #include "qt/QtOffscreenWindow.h"
 #include "shell20/BackgroundColours.h"
 #include "shell20/window/DetachedDrawingWindow.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <memory>
 #include <optional>
@@ -110,17 +110,7 @@ int RunRender(const Arguments& args) {
     if (!ParseRequest(args, request))
         return UsageError(kRenderUsage);
 
-    // Painting text needs the font machinery of a GUI application; no
-    // screen is needed.
-    std::unique_ptr<QGuiApplication> application;
-    if (QGuiApplication::instance() == nullptr) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "zoltcli";
-        static char* argv[] = {name, nullptr};
-        application = std::make_unique<QGuiApplication>(argc, argv);
-    }
+    const std::unique_ptr<QGuiApplication> application = StartGuiApplication();
 
     ConsoleDesktop desktop;
     WorkingOptions options;

@@ -7,6 +7,7 @@
 #include "WholeNumber.h"
 
 #ifdef ZOLT_WITH_QT
+#include "GuiApplication.h"
 #include "editor/WorkingOptions.h"
 #include "editor/painting/DrawingPainter.h"
 #include "io/DrawingFile.h"
@@ -14,7 +15,6 @@
 #include "model/ObjectCollection.h"
 #include "qt/QtCanvas.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <algorithm>
 #include <cmath>
@@ -133,17 +133,7 @@ int RunThumbnail(const Arguments& args) {
     }
     drawing.DeselectAll();
 
-    // Painting text needs the font machinery of a GUI application; no
-    // screen is needed.
-    std::unique_ptr<QGuiApplication> application;
-    if (QGuiApplication::instance() == nullptr) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "zoltcli";
-        static char* argv[] = {name, nullptr};
-        application = std::make_unique<QGuiApplication>(argc, argv);
-    }
+    const std::unique_ptr<QGuiApplication> application = StartGuiApplication();
 
     if (!Thumbnail(drawing, request.size).save(QString::fromStdString(request.out), "PNG")) {
         PrintMessage("zoltcli", "cannot write " + request.out);
