@@ -8,13 +8,12 @@
 #include "Commands.h"
 #include "EditScript.h"
 #include "EditSession.h"
+#include "ScriptLines.h"
 #include "io/DrawingFile.h"
 #include "io/ObjectRegistry.h"
 
 #include <cstdio>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace zolt::cli {
 
@@ -45,17 +44,6 @@ std::optional<EditRequest> ParseRequest(const Arguments& args) {
     request.out = (*files)[1];
     request.script = (*files)[2];
     return request;
-}
-
-std::optional<std::string> ReadScript(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad())
-        return std::nullopt;
-    return text.str();
 }
 
 // "SCRIPT:LINE: what is wrong".
@@ -89,7 +77,7 @@ int RunEdit(const Arguments& args) {
     if (!request)
         return UsageError(kEditUsage);
 
-    const std::optional<std::string> text = ReadScript(request->script);
+    const std::optional<std::string> text = ReadScriptFile(request->script);
     if (!text) {
         std::fprintf(stderr, "zoltcli: cannot read %s\n", request->script.c_str());
         return kFileError;
