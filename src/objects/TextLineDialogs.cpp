@@ -177,9 +177,7 @@ void ApplyTextSetup(const TextSetupRecord& record, TextSettings& current, Canvas
         font.weight = 400;
     font.italic = record.italic != 0 ? 1 : 0;
     font.underline = record.underline != 0 ? 1 : 0;
-    current.colour = {std::uint8_t(std::clamp(record.red, 0, 255)),
-                      std::uint8_t(std::clamp(record.green, 0, 255)),
-                      std::uint8_t(std::clamp(record.blue, 0, 255))};
+    current.colour = ClampedColour(record.red, record.green, record.blue);
 }
 
 TextAlterDialog::TextAlterDialog(TextAlterRecord& record, const FontList& fonts)
