@@ -33,33 +33,4 @@ int ShowUsage(std::string_view usage) {
     return kDone;
 }
 
-bool ParseEdition(const std::string& value, ProgramEdition& edition) {
-    if (value == "15") {
-        edition = ProgramEdition::Zolt15;
-        return true;
-    }
-    if (value == "20") {
-        edition = ProgramEdition::Zolt20;
-        return true;
-    }
-    return false;
-}
-
-std::optional<FilesAndEdition> ParseFilesAndEdition(const std::vector<std::string>& args,
-                                                    std::size_t fileCount) {
-    FilesAndEdition parsed;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--edition") {
-            if (i + 1 >= args.size() || !ParseEdition(args[i + 1], parsed.edition))
-                return std::nullopt;
-            ++i;
-        } else {
-            parsed.files.push_back(args[i]);
-        }
-    }
-    if (parsed.files.size() != fileCount)
-        return std::nullopt;
-    return parsed;
-}
-
 } // namespace zolt::cli

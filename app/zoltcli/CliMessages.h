@@ -3,10 +3,7 @@
 #include "io/ProgramEdition.h"
 #include "io/StreamError.h"
 
-#include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace zolt::cli {
 
@@ -28,19 +25,5 @@ int UsageError(std::string_view usage);
 // Prints "usage: zoltcli " + usage on standard output, as asked for by
 // --help, and answers kDone.
 int ShowUsage(std::string_view usage);
-
-// The value of "--edition": "15" or "20"; false for anything else.
-bool ParseEdition(const std::string& value, ProgramEdition& edition);
-
-// Arguments that are file names and an optional "--edition 15|20".
-struct FilesAndEdition {
-    std::vector<std::string> files;
-    ProgramEdition edition = ProgramEdition::Zolt20;
-};
-
-// Nothing when "--edition" has no usable value or the number of files is
-// not fileCount.
-std::optional<FilesAndEdition> ParseFilesAndEdition(const std::vector<std::string>& args,
-                                                    std::size_t fileCount);
 
 } // namespace zolt::cli

@@ -1,6 +1,7 @@
 // zoltcli dump FILE.zld [--edition 15]: one JSON object per drawing object,
 // one per line, in drawing order.
 #include "CliMessages.h"
+#include "CommandArguments.h"
 #include "Commands.h"
 #include "brush/Stroke.h"
 #include "io/DrawingFile.h"
@@ -9,6 +10,7 @@
 #include "objects/Line.h"
 #include "objects/Shape.h"
 #include "objects/TextLine.h"
+#include "platform/Cp1252.h"
 
 #include <charconv>
 #include <cstdio>
@@ -17,26 +19,6 @@
 namespace zolt::cli {
 
 namespace {
-
-// The Unicode code points of the Windows character set's 0x80-0x9F; the
-// five unassigned bytes keep their own value.
-constexpr char16_t kWindows1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
 
 // A JSON string of text in the Windows character set.
 std::string JsonString(std::string_view text) {
@@ -51,10 +33,8 @@ std::string JsonString(std::string_view text) {
             out += "\\u00";
             out += kHexDigits[b >> 4];
             out += kHexDigits[b & 0xF];
-        } else if (b >= 0x80 && b < 0xA0) {
-            AppendUtf8(out, kWindows1252High[b - 0x80]);
         } else {
-            AppendUtf8(out, b);
+            out += Cp1252ToUtf8(std::string_view(&ch, 1));
         }
     }
     return out + "\"";

@@ -4,17 +4,16 @@
 // commands and dialogs of the program) and saves what the editor holds
 // then, selection included, to OUT, as that edition reads and writes files.
 #include "CliMessages.h"
+#include "CommandArguments.h"
 #include "Commands.h"
 #include "EditScript.h"
 #include "EditSession.h"
+#include "ScriptLines.h"
 #include "io/DrawingFile.h"
 #include "io/ObjectRegistry.h"
 
-#include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace zolt::cli {
 
@@ -28,61 +27,23 @@ struct EditRequest {
     ProgramEdition edition = ProgramEdition::Zolt20;
 };
 
-std::optional<int> Dimension(std::string_view text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || value < 1 || value > 16384)
-        return std::nullopt;
-    return value;
-}
-
-std::optional<IntSize> ParseSize(std::string_view text) {
-    const std::size_t x = text.find('x');
-    if (x == std::string_view::npos)
-        return std::nullopt;
-    const auto w = Dimension(text.substr(0, x));
-    const auto h = Dimension(text.substr(x + 1));
-    if (!w || !h)
-        return std::nullopt;
-    return IntSize{*w, *h};
-}
-
 std::optional<EditRequest> ParseRequest(const Arguments& args) {
     EditRequest request;
-    std::vector<std::string> files;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--size" && i + 1 < args.size()) {
-            const std::optional<IntSize> size = ParseSize(args[++i]);
-            if (!size)
-                return std::nullopt;
-            request.size = *size;
-        } else if (args[i] == "--edition" && i + 1 < args.size()) {
-            if (!ParseEdition(args[++i], request.edition))
-                return std::nullopt;
-        } else if (args[i].rfind("--", 0) == 0) {
-            return std::nullopt;
-        } else {
-            files.push_back(args[i]);
-        }
-    }
-    if (files.size() != 3)
+    const auto files = ParseFilesAndOptions(
+        args, 3,
+        {{"--size",
+          [&](const std::string& v) {
+              request.size = ParseSize(v);
+              return request.size.has_value();
+          }},
+         {"--edition", [&](const std::string& v) { return ParseEdition(v, request.edition); }}},
+        OtherOptions::AreRefused);
+    if (!files)
         return std::nullopt;
-    request.in = files[0];
-    request.out = files[1];
-    request.script = files[2];
+    request.in = (*files)[0];
+    request.out = (*files)[1];
+    request.script = (*files)[2];
     return request;
-}
-
-std::optional<std::string> ReadScript(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad())
-        return std::nullopt;
-    return text.str();
 }
 
 // "SCRIPT:LINE: what is wrong".
@@ -116,7 +77,7 @@ int RunEdit(const Arguments& args) {
     if (!request)
         return UsageError(kEditUsage);
 
-    const std::optional<std::string> text = ReadScript(request->script);
+    const std::optional<std::string> text = ReadScriptFile(request->script);
     if (!text) {
         std::fprintf(stderr, "zoltcli: cannot read %s\n", request->script.c_str());
         return kFileError;

@@ -1,11 +1,12 @@
 #include "EditScript.h"
 
+#include "ScriptLines.h"
+#include "WholeNumber.h"
 #include "platform/Window.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <optional>
 
 namespace zolt::cli {
@@ -15,14 +16,10 @@ namespace {
 // What is wrong with a line; nothing when it is fine.
 using Problem = std::optional<std::string>;
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r';
-}
-
 std::string_view TrimBlanks(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front()))
+    while (!s.empty() && IsScriptBlank(s.front()))
         s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back()))
+    while (!s.empty() && IsScriptBlank(s.back()))
         s.remove_suffix(1);
     return s;
 }
@@ -30,26 +27,12 @@ std::string_view TrimBlanks(std::string_view s) {
 // The first word of s, and what follows it.
 std::pair<std::string_view, std::string_view> SplitWord(std::string_view s) {
     std::size_t start = 0;
-    while (start < s.size() && IsBlank(s[start]))
+    while (start < s.size() && IsScriptBlank(s[start]))
         ++start;
     std::size_t end = start;
-    while (end < s.size() && !IsBlank(s[end]))
+    while (end < s.size() && !IsScriptBlank(s[end]))
         ++end;
     return {s.substr(start, end - start), s.substr(end)};
-}
-
-// The words of s up to a "#".
-std::vector<std::string_view> Words(std::string_view s) {
-    if (const std::size_t hash = s.find('#'); hash != std::string_view::npos)
-        s = s.substr(0, hash);
-    std::vector<std::string_view> words;
-    while (true) {
-        const auto [word, rest] = SplitWord(s);
-        if (word.empty())
-            return words;
-        words.push_back(word);
-        s = rest;
-    }
 }
 
 // s up to a "#" that stands outside the quotes of a dialog script.
@@ -62,15 +45,6 @@ std::string_view WithoutComment(std::string_view s) {
             return s.substr(0, i);
     }
     return s;
-}
-
-template <typename T> std::optional<T> WholeNumber(std::string_view word, T lo, T hi) {
-    long long value = 0;
-    const char* end = word.data() + word.size();
-    const auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    if (ec != std::errc() || ptr != end || value < lo || value > hi)
-        return std::nullopt;
-    return T(value);
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
@@ -113,7 +87,7 @@ Problem ParseCommand(std::string_view rest, EditAction& action) {
     const auto [id, dialog] = SplitWord(WithoutComment(rest));
     if (id.empty())
         return "command expects a menu command ID";
-    const auto number = WholeNumber<int>(id, 1, 65535);
+    const auto number = WholeNumberIn<int>(id, 1, 65535);
     if (!number)
         return "menu command ID '" + std::string(id) + "' is not a number from 1 to 65535";
     action.command = *number;
@@ -122,23 +96,16 @@ Problem ParseCommand(std::string_view rest, EditAction& action) {
 }
 
 Problem ParsePointer(std::string_view verb, std::string_view rest, EditAction& action) {
-    const std::vector<std::string_view> words = Words(rest);
-    if (words.size() != 3)
-        return std::string(verb) + " expects T X Y";
-    const auto tick = WholeNumber<long long>(words[0], 0, 4294967295LL);
-    if (!tick)
-        return "time '" + std::string(words[0]) + "' is not a millisecond count (0-4294967295)";
-    const auto x = WholeNumber<int>(words[1], -32768, 32767);
-    const auto y = WholeNumber<int>(words[2], -32768, 32767);
-    if (!x || !y)
-        return std::string("X and Y must be whole numbers between -32768 and 32767");
-    action.tick = std::uint32_t(*tick);
-    action.point = {*x, *y};
+    auto pointer = ParsePointerWords(verb, ScriptWords(rest));
+    if (auto* message = std::get_if<std::string>(&pointer))
+        return std::move(*message);
+    action.tick = std::get<PointerWords>(pointer).tick;
+    action.point = std::get<PointerWords>(pointer).point;
     return std::nullopt;
 }
 
 Problem ParseOnOff(std::string_view verb, std::string_view rest, EditAction& action) {
-    const std::vector<std::string_view> words = Words(rest);
+    const std::vector<std::string_view> words = ScriptWords(rest);
     if (words.size() != 1 || (words[0] != "on" && words[0] != "off"))
         return "expected '" + std::string(verb) + " on' or '" + std::string(verb) + " off'";
     action.on = words[0] == "on";
@@ -188,7 +155,7 @@ Problem ParseKey(std::string_view rest, EditAction& action) {
     const auto [name, after] = SplitWord(rest);
     if (name.empty())
         return "key expects a key NAME";
-    if (!Words(after).empty())
+    if (!ScriptWords(after).empty())
         return std::string("key expects one key NAME");
     constexpr std::string_view kAlt = "alt+";
     const bool alt =
@@ -221,11 +188,11 @@ Problem ParseText(std::string_view rest, EditAction& action) {
 }
 
 Problem ParseScroll(std::string_view rest, EditAction& action) {
-    const std::vector<std::string_view> words = Words(rest);
+    const std::vector<std::string_view> words = ScriptWords(rest);
     if (words.size() != 2)
         return std::string("scroll expects X Y");
-    const auto x = WholeNumber<int>(words[0], 0, 32767 / kScrollUnit);
-    const auto y = WholeNumber<int>(words[1], 0, 32767 / kScrollUnit);
+    const auto x = WholeNumberIn<int>(words[0], 0, 32767 / kScrollUnit);
+    const auto y = WholeNumberIn<int>(words[1], 0, 32767 / kScrollUnit);
     if (!x || !y)
         return "scroll positions must be whole numbers from 0 to " +
                std::to_string(32767 / kScrollUnit);
@@ -240,7 +207,7 @@ Problem ParseAnswer(std::string_view rest, EditAction& action) {
         {"cancel", MessageAnswer::Cancel},
         {"ok", MessageAnswer::Ok},
     };
-    const std::vector<std::string_view> words = Words(rest);
+    const std::vector<std::string_view> words = ScriptWords(rest);
     if (words.size() == 1)
         for (const auto& [word, answer] : kAnswers)
             if (EqualsIgnoringCase(words[0], word)) {
@@ -323,24 +290,7 @@ std::variant<std::monostate, EditAction, std::string> ParseLine(std::string_view
 } // namespace
 
 std::variant<std::vector<EditAction>, EditScriptError> ParseEditScript(std::string_view text) {
-    std::vector<EditAction> actions;
-    int lineNumber = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        ++lineNumber;
-        auto parsed = ParseLine(text.substr(start, end - start));
-        if (auto* message = std::get_if<std::string>(&parsed))
-            return EditScriptError{lineNumber, std::move(*message)};
-        if (auto* action = std::get_if<EditAction>(&parsed)) {
-            action->line = lineNumber;
-            actions.push_back(std::move(*action));
-        }
-        start = end + 1;
-    }
-    return actions;
+    return ParseScriptLines<EditAction, EditScriptError>(text, ParseLine);
 }
 
 std::string EditScriptHelp() {

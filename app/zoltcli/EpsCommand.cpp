@@ -1,12 +1,13 @@
 // zoltcli eps IN.zld OUT.eps [--date YYYY-MM-DD]: the EPS export of the
 // selected strokes, titled OUT as given.
 #include "CliMessages.h"
+#include "CommandArguments.h"
 #include "Commands.h"
+#include "WholeNumber.h"
 #include "io/DrawingFile.h"
 #include "io/EpsExport.h"
 #include "io/ObjectRegistry.h"
 
-#include <charconv>
 #include <chrono>
 #include <ctime>
 #include <string_view>
@@ -21,18 +22,12 @@ CalendarDate FromYearMonthDay(const std::chrono::year_month_day& ymd) {
             int(wd.c_encoding())};
 }
 
-// The digits of text, all of them, as a number.
-bool Digits(std::string_view text, unsigned& value) {
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    return !text.empty() && text[0] != '-' && result.ec == std::errc() && result.ptr == end;
-}
-
 // YYYY-MM-DD, a real calendar day.
 bool ParseDate(std::string_view text, CalendarDate& date) {
     unsigned y = 0, m = 0, d = 0;
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !Digits(text.substr(0, 4), y) ||
-        !Digits(text.substr(5, 2), m) || !Digits(text.substr(8, 2), d))
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-' ||
+        !WholeNumber(text.substr(0, 4), y) || !WholeNumber(text.substr(5, 2), m) ||
+        !WholeNumber(text.substr(8, 2), d))
         return false;
     const std::chrono::year_month_day ymd{std::chrono::year(int(y)), std::chrono::month(m),
                                           std::chrono::day(d)};
@@ -52,19 +47,13 @@ CalendarDate Today() {
 } // namespace
 
 int RunEps(const Arguments& args) {
-    std::vector<std::string> files;
     CalendarDate date = Today();
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--date") {
-            if (i + 1 >= args.size() || !ParseDate(args[i + 1], date))
-                return UsageError(kEpsUsage);
-            ++i;
-        } else {
-            files.push_back(args[i]);
-        }
-    }
-    if (files.size() != 2)
+    const auto parsed = ParseFilesAndOptions(
+        args, 2, {{"--date", [&](const std::string& v) { return ParseDate(v, date); }}},
+        OtherOptions::AreFileNames);
+    if (!parsed)
         return UsageError(kEpsUsage);
+    const std::vector<std::string>& files = *parsed;
 
     Drawing drawing;
     if (const auto error = LoadDrawingFile(files[0], ObjectRegistry::Edition20(), drawing)) {

@@ -1,14 +1,15 @@
 // zoltcli look IN.zld X Y [--edition 15]: the values the look shows for the
 // brush mark under the drawing point (X, Y), as one JSON object.
 #include "CliMessages.h"
+#include "CommandArguments.h"
 #include "Commands.h"
+#include "WholeNumber.h"
 #include "brush/QuadHitTest.h"
 #include "brush/Stroke.h"
 #include "brush/StrokeLook.h"
 #include "io/DrawingFile.h"
 #include "io/ObjectRegistry.h"
 
-#include <charconv>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -24,9 +25,7 @@ constexpr int kNoMarkThere = 1;
 // A whole drawing unit, as a click gives one: 16 bits, signed.
 std::optional<std::int16_t> Coordinate(std::string_view text) {
     std::int16_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    if (text.empty() || result.ec != std::errc() || result.ptr != end)
+    if (!WholeNumber(text, value))
         return std::nullopt;
     return value;
 }

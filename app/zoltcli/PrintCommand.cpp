@@ -2,9 +2,12 @@
 // drawing printed on one page into a PDF file, by the program's own print
 // code, as Print does with no printer set up.
 #include "CliMessages.h"
+#include "CommandArguments.h"
 #include "Commands.h"
+#include "WholeNumber.h"
 
 #ifdef ZOLT_WITH_QT
+#include "GuiApplication.h"
 #include "io/DrawingFile.h"
 #include "io/ObjectRegistry.h"
 #include "io/Printing.h"
@@ -12,8 +15,6 @@
 #include "qt/QtPrinterOutput.h"
 #include "qt/QtPrinters.h"
 
-#include <QGuiApplication>
-#include <charconv>
 #include <memory>
 #include <string_view>
 #endif
@@ -32,9 +33,7 @@ struct PrintOrder {
 };
 
 bool ParseScaling(std::string_view text, std::int32_t& scaling) {
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, scaling);
-    return result.ec == std::errc() && result.ptr == end && scaling >= kLeastPrintScaling &&
+    return WholeNumber(text, scaling) && scaling >= kLeastPrintScaling &&
            scaling <= kMostPrintScaling;
 }
 
@@ -49,26 +48,15 @@ bool ParsePage(std::string_view text, QPageSize::PageSizeId& page) {
 }
 
 bool ParseOrder(const Arguments& args, PrintOrder& order) {
-    std::vector<std::string> files;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (a == "--scaling" && hasValue) {
-            if (!ParseScaling(args[++i], order.scaling))
-                return false;
-        } else if (a == "--page" && hasValue) {
-            if (!ParsePage(args[++i], order.page))
-                return false;
-        } else if (a.rfind("--", 0) == 0) {
-            return false;
-        } else {
-            files.push_back(a);
-        }
-    }
-    if (files.size() != 2)
+    const auto files = ParseFilesAndOptions(
+        args, 2,
+        {{"--scaling", [&](const std::string& v) { return ParseScaling(v, order.scaling); }},
+         {"--page", [&](const std::string& v) { return ParsePage(v, order.page); }}},
+        OtherOptions::AreRefused);
+    if (!files)
         return false;
-    order.in = files[0];
-    order.out = files[1];
+    order.in = (*files)[0];
+    order.out = (*files)[1];
     return true;
 }
 
@@ -85,16 +73,7 @@ int RunPrint(const Arguments& args) {
         return kFileError;
     }
 
-    // Text needs the font machinery of a GUI application; no screen is needed.
-    std::unique_ptr<QGuiApplication> application;
-    if (QGuiApplication::instance() == nullptr) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "zoltcli";
-        static char* argv[] = {name, nullptr};
-        application = std::make_unique<QGuiApplication>(argc, argv);
-    }
+    const std::unique_ptr<QGuiApplication> application = StartGuiApplication();
 
     const PrintRequest request{"ZOLT graphic", order.out, nullptr};
     qt::QtPrinterOutputOpening opening = qt::OpenPdfFileOutput(order.out);

@@ -3,17 +3,19 @@
 // objects, handles of the selected objects), painted by the window's own
 // code into an offscreen image.
 #include "CliMessages.h"
+#include "CommandArguments.h"
 #include "Commands.h"
+#include "WholeNumber.h"
 
 #ifdef ZOLT_WITH_QT
+#include "GuiApplication.h"
 #include "qt/QtOffscreenWindow.h"
 #include "shell20/BackgroundColours.h"
 #include "shell20/window/DetachedDrawingWindow.h"
 
-#include <QGuiApplication>
 #include <QImage>
-#include <charconv>
 #include <memory>
+#include <optional>
 #include <string_view>
 #endif
 
@@ -31,51 +33,43 @@ struct RenderRequest {
     int background = 0;
 };
 
-// The whole of text as one decimal number.
-bool WholeNumber(std::string_view text, int& value) {
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    return result.ec == std::errc() && result.ptr == end;
+bool ParseSizeInto(std::string_view text, IntSize& size) {
+    const std::optional<IntSize> parsed = ParseSize(text);
+    if (parsed)
+        size = *parsed;
+    return parsed.has_value();
 }
 
-bool ParsePair(std::string_view text, char separator, int& a, int& b) {
-    const std::size_t at = text.find(separator);
-    return at != std::string_view::npos && WholeNumber(text.substr(0, at), a) &&
-           WholeNumber(text.substr(at + 1), b);
+// Pixels, as a window scrolls them: whole scroll units.
+bool ParseScroll(std::string_view text, IntPoint& scrollUnits) {
+    int x = 0, y = 0;
+    if (!ParsePair(text, ',', x, y) || x < 0 || y < 0 || x % kScrollUnit || y % kScrollUnit ||
+        x > 32750 || y > 32750)
+        return false;
+    scrollUnits = {x / kScrollUnit, y / kScrollUnit};
+    return true;
+}
+
+bool ParseBackground(std::string_view text, int& background) {
+    int index = -1;
+    if (!WholeNumber(text, index) || index < 0 || index >= kBackgroundColourCount)
+        return false;
+    background = index;
+    return true;
 }
 
 bool ParseRequest(const Arguments& args, RenderRequest& request) {
-    std::vector<std::string> files;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (a == "--size" && hasValue) {
-            int w = 0, h = 0;
-            if (!ParsePair(args[++i], 'x', w, h) || w < 1 || h < 1 || w > 16384 || h > 16384)
-                return false;
-            request.size = {w, h};
-        } else if (a == "--scroll" && hasValue) {
-            // Pixels, as a window scrolls them: whole scroll units.
-            int x = 0, y = 0;
-            if (!ParsePair(args[++i], ',', x, y) || x < 0 || y < 0 || x % kScrollUnit ||
-                y % kScrollUnit || x > 32750 || y > 32750)
-                return false;
-            request.scrollUnits = {x / kScrollUnit, y / kScrollUnit};
-        } else if (a == "--background" && hasValue) {
-            int index = -1;
-            if (!WholeNumber(args[++i], index) || index < 0 || index >= kBackgroundColourCount)
-                return false;
-            request.background = index;
-        } else if (a.rfind("--", 0) == 0) {
-            return false;
-        } else {
-            files.push_back(a);
-        }
-    }
-    if (files.size() != 2)
+    const auto files = ParseFilesAndOptions(
+        args, 2,
+        {{"--size", [&](const std::string& v) { return ParseSizeInto(v, request.size); }},
+         {"--scroll", [&](const std::string& v) { return ParseScroll(v, request.scrollUnits); }},
+         {"--background",
+          [&](const std::string& v) { return ParseBackground(v, request.background); }}},
+        OtherOptions::AreRefused);
+    if (!files)
         return false;
-    request.in = files[0];
-    request.out = files[1];
+    request.in = (*files)[0];
+    request.out = (*files)[1];
     return true;
 }
 
@@ -116,17 +110,7 @@ int RunRender(const Arguments& args) {
     if (!ParseRequest(args, request))
         return UsageError(kRenderUsage);
 
-    // Painting text needs the font machinery of a GUI application; no
-    // screen is needed.
-    std::unique_ptr<QGuiApplication> application;
-    if (QGuiApplication::instance() == nullptr) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "zoltcli";
-        static char* argv[] = {name, nullptr};
-        application = std::make_unique<QGuiApplication>(argc, argv);
-    }
+    const std::unique_ptr<QGuiApplication> application = StartGuiApplication();
 
     ConsoleDesktop desktop;
     WorkingOptions options;

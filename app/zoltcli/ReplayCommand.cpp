@@ -6,6 +6,7 @@
 #include "ReplayOptions.h"
 #include "ReplayScript.h"
 #include "ReplayWindow.h"
+#include "ScriptLines.h"
 #include "brush/StrokeCapture.h"
 #include "io/DrawingFile.h"
 #include "io/ObjectRegistry.h"
@@ -13,25 +14,12 @@
 #include "model/NumberText.h"
 
 #include <cstdio>
-#include <fstream>
 #include <iterator>
 #include <optional>
-#include <sstream>
 
 namespace zolt::cli {
 
 namespace {
-
-std::optional<std::string> ReadScript(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad())
-        return std::nullopt;
-    return text.str();
-}
 
 void ReportLine(const std::string& script, int line, std::string_view message) {
     const std::string where = script + ", line " + NumberText(line);
@@ -130,7 +118,7 @@ int RunReplay(const Arguments& args) {
     }
     const ReplaySetup& setup = options.setup;
 
-    const std::optional<std::string> text = ReadScript(setup.script);
+    const std::optional<std::string> text = ReadScriptFile(setup.script);
     if (!text) {
         std::fprintf(stderr, "zoltcli: cannot read %s\n", setup.script.c_str());
         return kFileError;

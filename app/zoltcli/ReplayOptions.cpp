@@ -13,14 +13,13 @@ namespace zolt::cli {
 
 namespace {
 
-using Range = brushsetup::FieldRange;
 using brushsetup::kAngleRange;
 using brushsetup::kAverageRange;
 using brushsetup::kColourRange;
 using brushsetup::kDelayRange;
 using brushsetup::kSizeRange;
 
-constexpr Range kScrollRange{0, 32767};
+constexpr FieldRange kScrollRange{0, 32767};
 
 struct AttributeName {
     std::string_view name;
@@ -73,7 +72,7 @@ public:
     // that holds no number gives 0), then checks each against the range in
     // order; the first out of range is the one the dialog reports.
     bool Numbers(std::string_view option, std::string_view value,
-                 std::vector<std::int32_t*> targets, Range range) {
+                 std::vector<std::int32_t*> targets, FieldRange range) {
         const auto numbers = NumberList(value, targets.size());
         if (!numbers) {
             Usage(std::string(option) + " expects " + NumberText(std::int64_t(targets.size())) +

@@ -1,6 +1,7 @@
 // zoltcli resave IN.zld OUT.zld [--edition 15]: load and save with the
 // program's own code.
 #include "CliMessages.h"
+#include "CommandArguments.h"
 #include "Commands.h"
 #include "io/DrawingFile.h"
 #include "io/ObjectRegistry.h"

@@ -4,8 +4,10 @@
 // into SIZE x SIZE pixels with its proportions kept.
 #include "CliMessages.h"
 #include "Commands.h"
+#include "WholeNumber.h"
 
 #ifdef ZOLT_WITH_QT
+#include "GuiApplication.h"
 #include "editor/WorkingOptions.h"
 #include "editor/painting/DrawingPainter.h"
 #include "io/DrawingFile.h"
@@ -13,10 +15,8 @@
 #include "model/ObjectCollection.h"
 #include "qt/QtCanvas.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -46,11 +46,7 @@ struct ThumbnailRequest {
 bool ParseRequest(const Arguments& args, ThumbnailRequest& request) {
     if (args.size() != 3)
         return false;
-    const std::string& size = args[2];
-    const char* end = size.data() + size.size();
-    const auto result = std::from_chars(size.data(), end, request.size);
-    if (result.ec != std::errc() || result.ptr != end || request.size < 1 ||
-        request.size > kLargestThumbnail)
+    if (!WholeNumber(args[2], request.size) || request.size < 1 || request.size > kLargestThumbnail)
         return false;
     request.in = args[0];
     request.out = args[1];
@@ -137,17 +133,7 @@ int RunThumbnail(const Arguments& args) {
     }
     drawing.DeselectAll();
 
-    // Painting text needs the font machinery of a GUI application; no
-    // screen is needed.
-    std::unique_ptr<QGuiApplication> application;
-    if (QGuiApplication::instance() == nullptr) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "zoltcli";
-        static char* argv[] = {name, nullptr};
-        application = std::make_unique<QGuiApplication>(argc, argv);
-    }
+    const std::unique_ptr<QGuiApplication> application = StartGuiApplication();
 
     if (!Thumbnail(drawing, request.size).save(QString::fromStdString(request.out), "PNG")) {
         PrintMessage("zoltcli", "cannot write " + request.out);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brush/BrushSettings.h"
+#include "model/FieldRange.h"
 
 #include <array>
 #include <cstdint>
@@ -8,11 +9,6 @@
 // The ranges the brush setup dialogs accept in their number fields, also
 // used wherever brush values come from elsewhere (zoltcli replay).
 namespace zolt::brushsetup {
-
-struct FieldRange {
-    std::int32_t lo;
-    std::int32_t hi;
-};
 
 inline constexpr FieldRange kColourRange{0, 255};
 inline constexpr FieldRange kSizeRange{3, 200};

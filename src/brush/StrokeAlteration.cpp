@@ -17,15 +17,6 @@ constexpr double kLargestHalfSize = 100.0;
 constexpr double kLeastSize = 3.0;
 constexpr double kLargestSize = 200.0;
 
-std::uint8_t ClampComponent(int c) {
-    return std::uint8_t(std::clamp(c, 0, 255));
-}
-
-// Each channel moved by its increment, held within 0..255.
-Colour AddToColour(Colour c, int dr, int dg, int db) {
-    return {ClampComponent(c.red + dr), ClampComponent(c.green + dg), ClampComponent(c.blue + db)};
-}
-
 // The colour increments at one value: each rounded, halves to even.
 struct ColourStep {
     int red;
@@ -51,7 +42,7 @@ void AlterColours(MarkCollection& marks, const ColourBoundIncrements& c,
             step = {c.redMin, c.greenMin, c.blueMin};
         else
             continue; // kept, or taken from the second mark below
-        mark.SetColour(AddToColour(mark.GetColour(), step.red, step.green, step.blue));
+        mark.SetColour(AlteredColour(mark.GetColour(), step.red, step.green, step.blue));
     }
     if (m.first == FirstMarkRule::FromSecond)
         marks[0].SetColour(marks[1].GetColour());
@@ -126,7 +117,7 @@ void Stroke::AlterUniformly(double size, double angle, std::int16_t dr, std::int
         if (turn)
             a += angle;
         if (recolour)
-            mark.SetColour(AddToColour(mark.GetColour(), dr, dg, db));
+            mark.SetColour(AlteredColour(mark.GetColour(), dr, dg, db));
         markedit::Rebuild(mark, mark.Centre(), h, a);
         markedit::Widen(box, mark);
     }

@@ -6,11 +6,6 @@ namespace zolt {
 
 namespace {
 
-struct FieldRange {
-    std::int32_t lo;
-    std::int32_t hi;
-};
-
 constexpr FieldRange kColourIncrement{-255, 255};
 constexpr FieldRange kUniformSizeIncrement{-200, 200};
 constexpr FieldRange kUniformAngleIncrement{-180, 180};
@@ -21,21 +16,16 @@ constexpr FieldRange kSlopeBound{0, 90};
 constexpr FieldRange kAddRemove{-5, 5};
 constexpr FieldRange kTimes{0, 5};
 
-TransferBinding& Number(TransferBinding& binding, ControlId id, std::int32_t& value,
-                        FieldRange range) {
-    return binding.Number(id, value, range.lo, range.hi);
-}
-
 } // namespace
 
 TransferBinding AlterUniformBinding(AlterUniformEntry& e) {
     namespace id = strokeedit::uniform;
     TransferBinding binding;
-    Number(binding, id::kSize, e.size, kUniformSizeIncrement);
-    Number(binding, id::kAngle, e.angle, kUniformAngleIncrement);
-    Number(binding, id::kRed, e.red, kColourIncrement);
-    Number(binding, id::kGreen, e.green, kColourIncrement);
-    Number(binding, id::kBlue, e.blue, kColourIncrement);
+    binding.Number(id::kSize, e.size, kUniformSizeIncrement);
+    binding.Number(id::kAngle, e.angle, kUniformAngleIncrement);
+    binding.Number(id::kRed, e.red, kColourIncrement);
+    binding.Number(id::kGreen, e.green, kColourIncrement);
+    binding.Number(id::kBlue, e.blue, kColourIncrement);
     return binding;
 }
 
@@ -51,15 +41,15 @@ TransferBinding AlterVariableBinding(AlterVariableEntry& e) {
         const FieldRange range = row == id::kSizeRow    ? kVariableSizeIncrement
                                  : row == id::kAngleRow ? kVariableAngleIncrement
                                                         : kColourIncrement;
-        Number(binding, id::IncrementMin(row), *increments[row][0], range);
-        Number(binding, id::IncrementMax(row), *increments[row][1], range);
+        binding.Number(id::IncrementMin(row), *increments[row][0], range);
+        binding.Number(id::IncrementMax(row), *increments[row][1], range);
     }
     for (int i = 0; i < kStrokeAttributeCount; ++i) {
         const auto at = std::size_t(i);
         const FieldRange range = i == int(StrokeAttribute::Slope) ? kSlopeBound : kPercentBound;
         binding.Check(id::AttributeRadio(i), e.attributeRadio[at]);
-        Number(binding, id::BoundMin(i), e.boundMin[at], range);
-        Number(binding, id::BoundMax(i), e.boundMax[at], range);
+        binding.Number(id::BoundMin(i), e.boundMin[at], range);
+        binding.Number(id::BoundMax(i), e.boundMax[at], range);
     }
     return binding;
 }
@@ -67,9 +57,9 @@ TransferBinding AlterVariableBinding(AlterVariableEntry& e) {
 TransferBinding OutlineBinding(OutlineEntry& e) {
     namespace id = strokeedit::outline;
     TransferBinding binding;
-    Number(binding, id::kAddRemove, e.addRemove, kAddRemove);
-    Number(binding, id::kSmooth, e.smooth, kTimes);
-    Number(binding, id::kCurveFit, e.curveFit, kTimes);
+    binding.Number(id::kAddRemove, e.addRemove, kAddRemove);
+    binding.Number(id::kSmooth, e.smooth, kTimes);
+    binding.Number(id::kCurveFit, e.curveFit, kTimes);
     return binding;
 }
 

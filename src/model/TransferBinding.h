@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/DialogFields.h"
+#include "model/FieldRange.h"
 
 #include <memory>
 #include <string>
@@ -24,6 +25,9 @@ public:
     }
     TransferBinding& Number(ControlId id, std::int32_t& value, std::int32_t lo, std::int32_t hi) {
         return Add<NumberField>(id, value, lo, hi);
+    }
+    TransferBinding& Number(ControlId id, std::int32_t& value, FieldRange range) {
+        return Number(id, value, range.lo, range.hi);
     }
     TransferBinding& Text(ControlId id, std::string& value) { return Add<TextField>(id, value); }
     template <typename Value> TransferBinding& Check(ControlId id, Value& value) {

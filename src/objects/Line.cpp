@@ -37,8 +37,7 @@ void Line::AlterByIncrements(const ObjectIncrements& increments) {
     lineSize = shapeline::AlteredLineSize(lineSize, increments.lineSize);
     if (increments.lineSize != 0)
         RecomputeBounds();
-    lineColour =
-        shapeline::AlteredColour(lineColour, increments.red, increments.green, increments.blue);
+    lineColour = AlteredColour(lineColour, increments.red, increments.green, increments.blue);
 }
 
 void Line::Shift(double dx, double dy) {

@@ -1,23 +1,11 @@
 #include "objects/LineSettings.h"
 #include "objects/ShapeSettings.h"
 
-#include <algorithm>
-
 namespace zolt {
 
-namespace {
-
-// The dialog's fields hold 0-255 once OK was accepted.
-Colour ColourOf(std::int32_t red, std::int32_t green, std::int32_t blue) {
-    const auto component = [](std::int32_t v) { return std::uint8_t(std::clamp(v, 0, 255)); };
-    return {component(red), component(green), component(blue)};
-}
-
-} // namespace
-
 ShapeSettings ShapeSetupEntry::ToSettings() const {
-    return {double(lineSize), ColourOf(red, green, blue), filled != 0,
-            ColourOf(fillRed, fillGreen, fillBlue)};
+    return {double(lineSize), ClampedColour(red, green, blue), filled != 0,
+            ClampedColour(fillRed, fillGreen, fillBlue)};
 }
 
 ObjectIncrements ShapeAlterEntry::ToIncrements() const {
@@ -32,7 +20,7 @@ bool ShapeAlterEntry::ChangesAnything() const {
 }
 
 LineSettings LineSetupEntry::ToSettings() const {
-    return {double(lineSize), ColourOf(red, green, blue)};
+    return {double(lineSize), ClampedColour(red, green, blue)};
 }
 
 ObjectIncrements LineAlterEntry::ToIncrements() const {

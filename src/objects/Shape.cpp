@@ -46,12 +46,11 @@ void Shape::AlterByIncrements(const ObjectIncrements& increments) {
     lineSize = shapeline::AlteredLineSize(lineSize, increments.lineSize);
     if (increments.lineSize != 0)
         RecomputeBounds();
-    lineColour =
-        shapeline::AlteredColour(lineColour, increments.red, increments.green, increments.blue);
+    lineColour = AlteredColour(lineColour, increments.red, increments.green, increments.blue);
     if (increments.toggleFill)
         filled = !filled;
-    fillColour = shapeline::AlteredColour(fillColour, increments.fillRed, increments.fillGreen,
-                                          increments.fillBlue);
+    fillColour =
+        AlteredColour(fillColour, increments.fillRed, increments.fillGreen, increments.fillBlue);
 }
 
 void Shape::Shift(double dx, double dy) {

@@ -8,20 +8,15 @@ namespace {
 
 using namespace shapeline;
 
-TransferBinding& Number(TransferBinding& binding, ControlId id, std::int32_t& value,
-                        FieldRange range) {
-    return binding.Number(id, value, range.lo, range.hi);
-}
-
 // Line size and line colour, the first four controls of every setup and
 // alter dialog.
 TransferBinding LineBinding(std::int32_t& size, std::int32_t& red, std::int32_t& green,
                             std::int32_t& blue, FieldRange sizeRange, FieldRange colourRange) {
     TransferBinding binding;
-    Number(binding, kLineSize, size, sizeRange);
-    Number(binding, kRed, red, colourRange);
-    Number(binding, kGreen, green, colourRange);
-    Number(binding, kBlue, blue, colourRange);
+    binding.Number(kLineSize, size, sizeRange);
+    binding.Number(kRed, red, colourRange);
+    binding.Number(kGreen, green, colourRange);
+    binding.Number(kBlue, blue, colourRange);
     return binding;
 }
 
@@ -29,9 +24,9 @@ TransferBinding LineBinding(std::int32_t& size, std::int32_t& red, std::int32_t&
 void BindFill(TransferBinding& binding, std::int32_t& fill, std::int32_t& red, std::int32_t& green,
               std::int32_t& blue, FieldRange colourRange) {
     binding.Check(kFill, fill);
-    Number(binding, kFillRed, red, colourRange);
-    Number(binding, kFillGreen, green, colourRange);
-    Number(binding, kFillBlue, blue, colourRange);
+    binding.Number(kFillRed, red, colourRange);
+    binding.Number(kFillGreen, green, colourRange);
+    binding.Number(kFillBlue, blue, colourRange);
 }
 
 } // namespace
@@ -60,10 +55,10 @@ TransferBinding LineAlterBinding(LineAlterEntry& e) {
 
 TransferBinding ObjectMoveBinding(ObjectMoveEntry& e) {
     TransferBinding binding;
-    Number(binding, kShiftX, e.dx, kShiftRange);
-    Number(binding, kShiftY, e.dy, kShiftRange);
-    Number(binding, kScaleX, e.sx, kScaleRange);
-    Number(binding, kScaleY, e.sy, kScaleRange);
+    binding.Number(kShiftX, e.dx, kShiftRange);
+    binding.Number(kShiftY, e.dy, kShiftRange);
+    binding.Number(kScaleX, e.sx, kScaleRange);
+    binding.Number(kScaleY, e.sy, kScaleRange);
     return binding;
 }
 

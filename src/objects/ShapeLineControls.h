@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/FieldRange.h"
 #include "platform/DialogTemplate.h"
 
 #include <cstdint>
@@ -12,11 +13,6 @@
 // ("Filled" or "Toggle fill", 104) and the fill colour (105-107). Setup
 // takes values, alter takes increments.
 namespace zolt::shapeline {
-
-struct FieldRange {
-    std::int32_t lo;
-    std::int32_t hi;
-};
 
 inline constexpr ControlId kLineSize = 100;
 inline constexpr ControlId kRed = 101;

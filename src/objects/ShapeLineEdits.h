@@ -15,9 +15,6 @@ namespace zolt::shapeline {
 // increment the size stays as it is (even a size below 0 from a file).
 Real48 AlteredLineSize(Real48 size, std::int16_t increment);
 
-// Each component plus its increment, held to 0-255.
-Colour AlteredColour(Colour colour, std::int16_t red, std::int16_t green, std::int16_t blue);
-
 // The line size a scaling by sx and sy percent gives, size * (|sx| + |sy|)
 // / 2 / 100; nothing when that pen would be wider than the scaled bounds
 // or higher than them (the object then refuses the scaling).

@@ -19,10 +19,6 @@ namespace zolt {
 
 namespace {
 
-std::uint8_t AlteredComponent(std::uint8_t component, std::int16_t increment) {
-    return std::uint8_t(std::clamp(int(component) + int(increment), 0, 255));
-}
-
 // A font size scaled by percent, or nothing when the result would leave
 // 1..32767 pixels (the sign, character or cell height, stays).
 std::optional<std::int16_t> ScaledSize(std::int16_t size, double percent) {
@@ -79,9 +75,7 @@ void TextLine::LayOut(Window& window) {
 }
 
 void TextLine::AlterColour(std::int16_t dr, std::int16_t dg, std::int16_t db) {
-    colour.red = AlteredComponent(colour.red, dr);
-    colour.green = AlteredComponent(colour.green, dg);
-    colour.blue = AlteredComponent(colour.blue, db);
+    colour = AlteredColour(colour, dr, dg, db);
 }
 
 void TextLine::SetFontFace(const LogicalFont& face) {

@@ -14,11 +14,6 @@ namespace zolt {
 
 namespace {
 
-TransferBinding& Number(TransferBinding& binding, ControlId control, std::int32_t& value,
-                        TextFieldRange range) {
-    return binding.Number(control, value, range.lo, range.hi);
-}
-
 // Fills a face list with the names of the font list, nothing selected.
 class FillFaceList : public DialogBehaviour {
 public:
@@ -86,28 +81,28 @@ private:
 TransferBinding SetupBinding(TextSetupRecord& r) {
     namespace id = textdialogs::setup;
     TransferBinding binding;
-    Number(binding, id::kHeight, r.height, kTextHeightRange);
+    binding.Number(id::kHeight, r.height, kTextHeightRange);
     binding.Check(id::kNormal, r.normal);
     binding.Check(id::kBold, r.bold);
     binding.Check(id::kOther, r.other);
-    Number(binding, id::kOtherWeight, r.otherWeight, kTextWeightRange);
+    binding.Number(id::kOtherWeight, r.otherWeight, kTextWeightRange);
     binding.Check(id::kItalic, r.italic);
     binding.Check(id::kUnderline, r.underline);
-    Number(binding, id::kRed, r.red, kTextColourRange);
-    Number(binding, id::kGreen, r.green, kTextColourRange);
-    Number(binding, id::kBlue, r.blue, kTextColourRange);
+    binding.Number(id::kRed, r.red, kTextColourRange);
+    binding.Number(id::kGreen, r.green, kTextColourRange);
+    binding.Number(id::kBlue, r.blue, kTextColourRange);
     return binding;
 }
 
 TransferBinding AlterBinding(TextAlterRecord& r) {
     namespace id = textdialogs::alter;
     TransferBinding binding;
-    Number(binding, id::kHeight, r.height, kTextSizeIncrementRange);
-    Number(binding, id::kWidth, r.width, kTextSizeIncrementRange);
-    Number(binding, id::kWeight, r.weight, kTextWeightIncrementRange);
-    Number(binding, id::kRed, r.red, kTextColourIncrementRange);
-    Number(binding, id::kGreen, r.green, kTextColourIncrementRange);
-    Number(binding, id::kBlue, r.blue, kTextColourIncrementRange);
+    binding.Number(id::kHeight, r.height, kTextSizeIncrementRange);
+    binding.Number(id::kWidth, r.width, kTextSizeIncrementRange);
+    binding.Number(id::kWeight, r.weight, kTextWeightIncrementRange);
+    binding.Number(id::kRed, r.red, kTextColourIncrementRange);
+    binding.Number(id::kGreen, r.green, kTextColourIncrementRange);
+    binding.Number(id::kBlue, r.blue, kTextColourIncrementRange);
     binding.Check(id::kItalic, r.italic);
     binding.Check(id::kUnderline, r.underline);
     return binding;
@@ -118,7 +113,7 @@ TransferBinding MoveBinding(TextMoveRecord& r, const ScreenMetrics& screen) {
     TransferBinding binding;
     binding.Number(id::kShiftX, r.shiftX, -screen.width, screen.width);
     binding.Number(id::kShiftY, r.shiftY, -screen.height, screen.height);
-    Number(binding, id::kRotation, r.rotation, kTextRotationRange);
+    binding.Number(id::kRotation, r.rotation, kTextRotationRange);
     return binding;
 }
 
@@ -182,9 +177,7 @@ void ApplyTextSetup(const TextSetupRecord& record, TextSettings& current, Canvas
         font.weight = 400;
     font.italic = record.italic != 0 ? 1 : 0;
     font.underline = record.underline != 0 ? 1 : 0;
-    current.colour = {std::uint8_t(std::clamp(record.red, 0, 255)),
-                      std::uint8_t(std::clamp(record.green, 0, 255)),
-                      std::uint8_t(std::clamp(record.blue, 0, 255))};
+    current.colour = ClampedColour(record.red, record.green, record.blue);
 }
 
 TextAlterDialog::TextAlterDialog(TextAlterRecord& record, const FontList& fonts)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CheckedDialog.h"
+#include "model/FieldRange.h"
 #include "objects/FontList.h"
 #include "objects/TextSettings.h"
 #include "platform/Desktop.h"
@@ -15,17 +16,13 @@ class DrawingObject;
 class Window;
 
 // The ranges the text dialogs accept in their number fields.
-struct TextFieldRange {
-    std::int32_t lo;
-    std::int32_t hi;
-};
-inline constexpr TextFieldRange kTextHeightRange{0, 999};
-inline constexpr TextFieldRange kTextWeightRange{0, 999};
-inline constexpr TextFieldRange kTextColourRange{0, 255};
-inline constexpr TextFieldRange kTextSizeIncrementRange{-99, 99};
-inline constexpr TextFieldRange kTextWeightIncrementRange{-999, 999};
-inline constexpr TextFieldRange kTextColourIncrementRange{-255, 255};
-inline constexpr TextFieldRange kTextRotationRange{-180, 180};
+inline constexpr FieldRange kTextHeightRange{0, 999};
+inline constexpr FieldRange kTextWeightRange{0, 999};
+inline constexpr FieldRange kTextColourRange{0, 255};
+inline constexpr FieldRange kTextSizeIncrementRange{-99, 99};
+inline constexpr FieldRange kTextWeightIncrementRange{-999, 999};
+inline constexpr FieldRange kTextColourIncrementRange{-255, 255};
+inline constexpr FieldRange kTextRotationRange{-180, 180};
 
 // The transfer record of TEXT_SETUP, in the order its controls are created
 // (the face list is not transferred). Kept between uses.

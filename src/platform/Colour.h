@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace zolt {
@@ -20,5 +21,16 @@ struct Colour {
 
 inline constexpr Colour kBlack{0, 0, 0};
 inline constexpr Colour kWhite{255, 255, 255};
+
+// The colour of three whole numbers, each held to 0-255.
+constexpr Colour ClampedColour(int red, int green, int blue) {
+    return {std::uint8_t(std::clamp(red, 0, 255)), std::uint8_t(std::clamp(green, 0, 255)),
+            std::uint8_t(std::clamp(blue, 0, 255))};
+}
+
+// Each component of colour plus its increment, held to 0-255.
+constexpr Colour AlteredColour(Colour colour, int red, int green, int blue) {
+    return ClampedColour(colour.red + red, colour.green + green, colour.blue + blue);
+}
 
 } // namespace zolt

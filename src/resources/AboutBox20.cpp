@@ -16,7 +16,7 @@ DialogTemplate MakeAboutBox(bool betaNote) {
     c.push_back(Control(kAboutVersionId, ControlKind::StaticText, "", {68, 12, 36, 10}));
     if (betaNote)
         c.push_back(Label("(Early Beta version)", {36, 26, 90, 10}));
-    c.push_back(Button(kOkButtonId, "OK", {47, 48, 46, 14}));
+    c.push_back(Button(kOkButtonId, "OK", {47, 48, kButtonWidth, kButtonHeight}));
     return d;
 }
 

@@ -9,10 +9,6 @@ using namespace controls;
 
 namespace {
 
-constexpr std::int16_t kRowHeight = 12;
-constexpr std::int16_t kButtonWidth = 46;
-constexpr std::int16_t kButtonHeight = 14;
-
 DialogTemplate MakeStrokeSetupUniform() {
     namespace id = brushsetup::uniform;
     DialogTemplate d{"STROKE_SETUP_UNIFORM", "ZOLT - setup brush (simple)", 184, 108, {}};
@@ -38,8 +34,7 @@ DialogTemplate MakeStrokeSetupUniform() {
     c.push_back(NumberEdit(id::kAngle, 4, {68, 72, 22, kRowHeight}));
     c.push_back(Label("degrees", {92, 72, 30, kRowHeight}));
     c.push_back(Radio(id::kNormal, "&Normal", 1, {10, 86, 56, kRowHeight}));
-    c.push_back(Button(kOkButtonId, "&OK", {132, 8, kButtonWidth, kButtonHeight}));
-    c.push_back(Button(kCancelButtonId, "&Cancel", {132, 26, kButtonWidth, kButtonHeight}));
+    OkCancelColumn(c, 132, 8);
     return d;
 }
 
@@ -87,8 +82,7 @@ DialogTemplate MakeStrokeSetupVariable() {
     c.push_back(NumberEdit(id::kAverageColour, 2, {150, 131, 20, kRowHeight}));
     c.push_back(Label("Size", {184, 131, 22, kRowHeight}));
     c.push_back(NumberEdit(id::kAverageSize, 2, {208, 131, 20, kRowHeight}));
-    c.push_back(Button(kOkButtonId, "&OK", {4, 162, kButtonWidth, kButtonHeight}));
-    c.push_back(Button(kCancelButtonId, "&Cancel", {56, 162, kButtonWidth, kButtonHeight}));
+    OkCancelRow(c, 4, 162);
     return d;
 }
 

@@ -29,68 +29,66 @@ DialogTemplate Reworded(const DialogTemplate& source, std::string name, std::str
 
 DialogTemplate MakeOptions15() {
     namespace id = options15;
-    constexpr std::int16_t kRow = 12;
     DialogTemplate d{"OPTIONS", "ZOLT - options", 176, 120, {}};
     auto& c = d.controls;
     c.push_back(Group("All Objects", {4, 4, 168, 46}));
-    c.push_back(Label(" Grid:", {10, 18, 24, kRow}));
-    c.push_back(NumberEdit(id::kGridSpacing, 2, {36, 18, 16, kRow}));
-    c.push_back(Label("pixel spacing", {56, 18, 56, kRow}));
-    c.push_back(CheckBox(id::kGridVisible, "&Visible", {118, 18, 48, kRow}));
-    c.push_back(CheckBox(id::kDragSnap, "&Drag 'snap to'", {10, 32, 80, kRow}));
+    c.push_back(Label(" Grid:", {10, 18, 24, kRowHeight}));
+    c.push_back(NumberEdit(id::kGridSpacing, 2, {36, 18, 16, kRowHeight}));
+    c.push_back(Label("pixel spacing", {56, 18, 56, kRowHeight}));
+    c.push_back(CheckBox(id::kGridVisible, "&Visible", {118, 18, 48, kRowHeight}));
+    c.push_back(CheckBox(id::kDragSnap, "&Drag 'snap to'", {10, 32, 80, kRowHeight}));
     c.push_back(Group("Selected Brush Strokes", {4, 54, 168, 44}));
-    c.push_back(Label(" Screen refresh:", {10, 68, 60, kRow}));
-    c.push_back(Label("Every", {72, 68, 22, kRow}));
-    c.push_back(NumberEdit(id::kDisplayStep, 1, {96, 68, 12, kRow}));
-    c.push_back(Label("brush mark(s)", {112, 68, 56, kRow}));
-    c.push_back(CheckBox(id::kFrameOnly, "&Frame only", {10, 82, 60, kRow}));
-    c.push_back(Button(kOkButtonId, "&OK", {74, 102, 46, 14}));
-    c.push_back(Button(kCancelButtonId, "&Cancel", {126, 102, 46, 14}));
+    c.push_back(Label(" Screen refresh:", {10, 68, 60, kRowHeight}));
+    c.push_back(Label("Every", {72, 68, 22, kRowHeight}));
+    c.push_back(NumberEdit(id::kDisplayStep, 1, {96, 68, 12, kRowHeight}));
+    c.push_back(Label("brush mark(s)", {112, 68, 56, kRowHeight}));
+    c.push_back(CheckBox(id::kFrameOnly, "&Frame only", {10, 82, 60, kRowHeight}));
+    OkCancelRow(c, 74, 102);
     return d;
 }
 
 } // namespace
 
 const DialogTemplate& StrokeDrawUniformly() {
-    static const DialogTemplate dialog =
-        Reworded(StrokeSetupUniform(), "STROKE_DRAW_UNIFORMLY", "ZOLT - draw brush strokes uniformly",
-                 {{" Type:", " Orientation:"},
-                  {"&Calligraphic,", "&Fixed at"},
-                  {"&Normal", "&Swivel to follow curve"}});
+    static const DialogTemplate dialog = Reworded(StrokeSetupUniform(), "STROKE_DRAW_UNIFORMLY",
+                                                  "ZOLT - draw brush strokes uniformly",
+                                                  {{" Type:", " Orientation:"},
+                                                   {"&Calligraphic,", "&Fixed at"},
+                                                   {"&Normal", "&Swivel to follow curve"}});
     return dialog;
 }
 
 const DialogTemplate& StrokeDrawVariable() {
-    static const DialogTemplate dialog =
-        Reworded(StrokeSetupVariable(), "STROKE_DRAW_VARIABLE", "ZOLT - draw brush strokes variable",
-                 {{" Type:", " Orientation:"},
-                  {"&Callig.,", "&Fixed,"},
-                  {"&Normal", "S&wivel to follow curve"},
-                  {"Attr Min", "Initial"},
-                  {"Attr Max", "Final"},
-                  {" According to an attribute:", " In response to one of these:"}});
+    static const DialogTemplate dialog = Reworded(
+        StrokeSetupVariable(), "STROKE_DRAW_VARIABLE", "ZOLT - draw brush strokes variable",
+        {{" Type:", " Orientation:"},
+         {"&Callig.,", "&Fixed,"},
+         {"&Normal", "S&wivel to follow curve"},
+         {"Attr Min", "Initial"},
+         {"Attr Max", "Final"},
+         {" According to an attribute:", " In response to one of these:"}});
     return dialog;
 }
 
 const DialogTemplate& StrokeAlterUniformly15() {
-    static const DialogTemplate dialog = Reworded(
-        StrokeAlterUniformly(), "STROKE_ALTER_UNIFORMLY", "ZOLT - alter brush strokes uniformly", {});
+    static const DialogTemplate dialog = Reworded(StrokeAlterUniformly(), "STROKE_ALTER_UNIFORMLY",
+                                                  "ZOLT - alter brush strokes uniformly", {});
     return dialog;
 }
 
 const DialogTemplate& StrokeAlterVariable15() {
-    static const DialogTemplate dialog =
-        Reworded(StrokeAlterVariable(), "STROKE_ALTER_VARIABLE", "ZOLT - alter brush strokes variable",
-                 {{"Attrib Min", "Initial Inc."},
-                  {"Attrib Max", "Final Inc."},
-                  {"Min", "Min."},
-                  {"Max", "Max."},
-                  {"Red Inc.", "Red"},
-                  {"Green Inc.", "Green"},
-                  {"Blue Inc.", "Blue"},
-                  {"Size Inc.", "Size"},
-                  {"Orient. Inc.", "Orientation"},
-                  {" According to an attribute:", " In response to one of these:"}});
+    static const DialogTemplate dialog = Reworded(
+        StrokeAlterVariable(), "STROKE_ALTER_VARIABLE", "ZOLT - alter brush strokes variable",
+        {{"Attrib Min", "Initial Inc."},
+         {"Attrib Max", "Final Inc."},
+         {"Min", "Min."},
+         {"Max", "Max."},
+         {"Red Inc.", "Red"},
+         {"Green Inc.", "Green"},
+         {"Blue Inc.", "Blue"},
+         {"Size Inc.", "Size"},
+         {"Orient. Inc.", "Orientation"},
+         {" According to an attribute:", " In response to one of these:"}});
     return dialog;
 }
 

@@ -8,10 +8,6 @@ using namespace controls;
 
 namespace {
 
-constexpr std::int16_t kRowHeight = 12;
-constexpr std::int16_t kButtonWidth = 46;
-constexpr std::int16_t kButtonHeight = 14;
-
 DialogTemplate MakeOptions() {
     namespace id = optionsdialog;
     DialogTemplate d{"OPTIONS", "ZOLT - options", 224, 158, {}};
@@ -37,8 +33,7 @@ DialogTemplate MakeOptions() {
     c.push_back(Group("Background colour:", {142, 4, 78, 128}));
     c.push_back(ColourList(id::kBackgroundList, id::kBackgroundItemSize, {154, 18, 54, 84}));
     c.push_back(Swatch(id::kBackgroundSwatch, {154, 106, 54, 20}));
-    c.push_back(Button(kOkButtonId, "&OK", {122, 138, kButtonWidth, kButtonHeight}));
-    c.push_back(Button(kCancelButtonId, "&Cancel", {174, 138, kButtonWidth, kButtonHeight}));
+    OkCancelRow(c, 122, 138);
     return d;
 }
 

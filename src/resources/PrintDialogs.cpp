@@ -8,17 +8,14 @@ using namespace controls;
 
 namespace {
 
-constexpr std::int16_t kButtonWidth = 46;
-constexpr std::int16_t kButtonHeight = 14;
-
 DialogTemplate MakePrintGraphic() {
     DialogTemplate d{"PRINT_GRAPHIC", "ZOLT - print graphic", 124, 56, {}};
     auto& c = d.controls;
     c.push_back(Label("Scaling:", {14, 12, 34, 12}));
     c.push_back(NumberEdit(printdialog::kScaling, 3, {50, 12, 24, 12}));
     c.push_back(Label("%", {78, 12, 12, 12}));
-    c.push_back(Button(kOkButtonId, "&OK", {10, 34, kButtonWidth, kButtonHeight}));
-    c.push_back(Button(kCancelButtonId, "&Cancel", {68, 34, kButtonWidth, kButtonHeight}));
+    c.push_back(OkButton(10, 34));
+    c.push_back(CancelButton(68, 34));
     return d;
 }
 
@@ -26,7 +23,7 @@ DialogTemplate MakeCancelPrint() {
     DialogTemplate d{"CANCEL_PRINT", "ZOLT - printing", 150, 54, {}};
     auto& c = d.controls;
     c.push_back(Label("Click on button to cancel printing", {10, 10, 130, 12}));
-    c.push_back(Button(kCancelButtonId, "&Cancel", {52, 32, kButtonWidth, kButtonHeight}));
+    c.push_back(CancelButton(52, 32));
     return d;
 }
 

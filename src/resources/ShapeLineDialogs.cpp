@@ -10,9 +10,6 @@ using namespace shapeline;
 
 namespace {
 
-constexpr std::int16_t kRowHeight = 12;
-constexpr std::int16_t kButtonWidth = 46;
-constexpr std::int16_t kButtonHeight = 14;
 constexpr std::int16_t kGroupHeight = 44;
 
 // Setup dialogs take values (3 characters a colour field), alter dialogs

@@ -9,10 +9,6 @@ using namespace controls;
 
 namespace {
 
-constexpr std::int16_t kRowHeight = 12;
-constexpr std::int16_t kButtonWidth = 46;
-constexpr std::int16_t kButtonHeight = 14;
-
 DialogTemplate MakeStrokeAlterUniformly() {
     namespace id = strokeedit::uniform;
     DialogTemplate d{"STROKE_ALTER_UNIFORMLY", "ZOLT - alter brush strokes (simple)", 164, 82, {}};
@@ -26,8 +22,7 @@ DialogTemplate MakeStrokeAlterUniformly() {
         c.push_back(Label(names[i], {10, y, 62, kRowHeight}));
         c.push_back(NumberEdit(ids[i], 4, {74, y, 26, kRowHeight}));
     }
-    c.push_back(Button(kOkButtonId, "&OK", {112, 8, kButtonWidth, kButtonHeight}));
-    c.push_back(Button(kCancelButtonId, "&Cancel", {112, 26, kButtonWidth, kButtonHeight}));
+    OkCancelColumn(c, 112, 8);
     return d;
 }
 
@@ -61,8 +56,7 @@ DialogTemplate MakeStrokeAlterVariable() {
         c.push_back(NumberEdit(id::BoundMin(i), boundChars[i], {222, y, 24, kRowHeight}));
         c.push_back(NumberEdit(id::BoundMax(i), boundChars[i], {250, y, 24, kRowHeight}));
     }
-    c.push_back(Button(kOkButtonId, "&OK", {4, 96, kButtonWidth, kButtonHeight}));
-    c.push_back(Button(kCancelButtonId, "&Cancel", {56, 96, kButtonWidth, kButtonHeight}));
+    OkCancelRow(c, 4, 96);
     return d;
 }
 
@@ -81,8 +75,7 @@ DialogTemplate MakeStrokeOutline() {
     c.push_back(Label("Curve fit", {10, 55, 90, 10}));
     c.push_back(NumberEdit(id::kCurveFit, 1, {102, 54, 16, kRowHeight}));
     c.push_back(Label("times", {121, 55, 24, 10}));
-    c.push_back(Button(kOkButtonId, "&OK", {156, 8, kButtonWidth, kButtonHeight}));
-    c.push_back(Button(kCancelButtonId, "&Cancel", {156, 26, kButtonWidth, kButtonHeight}));
+    OkCancelColumn(c, 156, 8);
     return d;
 }
 

@@ -9,8 +9,9 @@ using namespace controls;
 
 namespace {
 
-constexpr std::int16_t kRowHeight = 10;
-constexpr std::int16_t kRowStep = 12;
+// The values stand in rows of 10, one every 12.
+constexpr std::int16_t kValueHeight = 10;
+constexpr std::int16_t kValueStep = 12;
 
 DialogTemplate MakeStrokeLook() {
     namespace id = strokelook;
@@ -19,12 +20,12 @@ DialogTemplate MakeStrokeLook() {
     const char* names[] = {"Size", "Orientation", "Red", "Green", "Blue"};
     const ControlId values[] = {id::kSize, id::kOrientation, id::kRed, id::kGreen, id::kBlue};
     for (int i = 0; i < 5; ++i) {
-        const auto y = std::int16_t(8 + kRowStep * i);
-        c.push_back(Label(names[i], {10, y, 46, kRowHeight}));
+        const auto y = std::int16_t(8 + kValueStep * i);
+        c.push_back(Label(names[i], {10, y, 46, kValueHeight}));
         // Wide enough for a nib size of several thousand.
-        c.push_back(Control(values[i], ControlKind::StaticText, "", {60, y, 36, kRowHeight}));
+        c.push_back(Control(values[i], ControlKind::StaticText, "", {60, y, 36, kValueHeight}));
     }
-    c.push_back(Button(kOkButtonId, "&OK", {33, 74, 46, 14}));
+    c.push_back(OkButton(33, 74));
     return d;
 }
 

@@ -8,10 +8,6 @@ using namespace controls;
 
 namespace {
 
-constexpr std::int16_t kRowHeight = 12;
-constexpr std::int16_t kButtonWidth = 46;
-constexpr std::int16_t kButtonHeight = 14;
-
 DialogTemplate MakeStrokeMove() {
     namespace id = strokemove;
     DialogTemplate d{"STROKE_MOVE", "ZOLT - move brush strokes", 190, 126, {}};
@@ -32,8 +28,8 @@ DialogTemplate MakeStrokeMove() {
     c.push_back(Group(" Flip:", {98, 54, 88, 44}));
     c.push_back(Radio(id::kFlipVertically, "&Vertically", 1, {104, 68, 76, kRowHeight}));
     c.push_back(Radio(id::kFlipHorizontally, "&Horizontally", 1, {104, 82, 76, kRowHeight}));
-    c.push_back(Button(kOkButtonId, "&OK", {40, 106, kButtonWidth, kButtonHeight}));
-    c.push_back(Button(kCancelButtonId, "&Cancel", {104, 106, kButtonWidth, kButtonHeight}));
+    c.push_back(OkButton(40, 106));
+    c.push_back(CancelButton(104, 106));
     return d;
 }
 

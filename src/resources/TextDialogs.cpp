@@ -9,10 +9,6 @@ using namespace controls;
 
 namespace {
 
-constexpr std::int16_t kRowHeight = 12;
-constexpr std::int16_t kButtonWidth = 46;
-constexpr std::int16_t kButtonHeight = 14;
-
 // A static text the dialog fills in.
 ControlTemplate Shown(ControlId id, DialogRect r) {
     return Control(id, ControlKind::StaticText, "", r);
@@ -46,8 +42,7 @@ DialogTemplate MakeTextSetup() {
     c.push_back(CheckBox(id::kUnderline, "&Underline", {114, 112, 56, kRowHeight}));
     c.push_back(Group(" Colour:", {182, 4, 54, 56}));
     ColourRows(c, id::kRed, 3, 186, 15);
-    c.push_back(Button(kOkButtonId, "&OK", {186, 92, kButtonWidth, kButtonHeight}));
-    c.push_back(Button(kCancelButtonId, "&Cancel", {186, 110, kButtonWidth, kButtonHeight}));
+    OkCancelColumn(c, 186, 92);
     return d;
 }
 
@@ -70,8 +65,7 @@ DialogTemplate MakeTextAlter() {
     ColourRows(c, id::kRed, 4, 182, 15);
     c.push_back(CheckBox(id::kItalic, "&Italic", {114, 68, 56, kRowHeight}));
     c.push_back(CheckBox(id::kUnderline, "&Underline", {114, 82, 56, kRowHeight}));
-    c.push_back(Button(kOkButtonId, "&OK", {182, 92, kButtonWidth, kButtonHeight}));
-    c.push_back(Button(kCancelButtonId, "&Cancel", {182, 110, kButtonWidth, kButtonHeight}));
+    OkCancelColumn(c, 182, 92);
     return d;
 }
 
@@ -87,8 +81,7 @@ DialogTemplate MakeTextMove() {
     c.push_back(Group(" Rotate:", {4, 52, 110, 28}));
     c.push_back(NumberEdit(id::kRotation, 4, {10, 63, 30, kRowHeight}));
     c.push_back(Label("degrees", {44, 64, 40, kRowHeight}));
-    c.push_back(Button(kOkButtonId, "&OK", {124, 8, kButtonWidth, kButtonHeight}));
-    c.push_back(Button(kCancelButtonId, "&Cancel", {124, 26, kButtonWidth, kButtonHeight}));
+    OkCancelColumn(c, 124, 8);
     return d;
 }
 
@@ -98,8 +91,7 @@ DialogTemplate MakeTextEdit() {
     c.push_back(Label("&Text:", {6, 4, 60, 10}));
     c.push_back(
         TextEdit(textdialogs::edit::kText, textdialogs::kTextEditChars, {6, 14, 212, 40}, true));
-    c.push_back(Button(kOkButtonId, "&OK", {120, 60, kButtonWidth, kButtonHeight}));
-    c.push_back(Button(kCancelButtonId, "&Cancel", {172, 60, kButtonWidth, kButtonHeight}));
+    OkCancelRow(c, 120, 60);
     return d;
 }
 

@@ -1,7 +1,6 @@
+#include "DialogCommandFixture.h"
 #include "brush/BrushSetupBindings.h"
 #include "brush/BrushSetupCommands.h"
-#include "platform/testing/FakeWindow.h"
-#include "platform/testing/ScriptedDesktop.h"
 #include "resources/BrushDialogs.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +10,11 @@
 namespace zolt {
 namespace {
 
+using namespace dialog_test;
+
 enum class Which { Simple, Complex };
 
-class BrushSetup : public ::testing::Test {
+class BrushSetup : public DialogCommandTest {
 protected:
     bool Run(Which which, const std::string& script) {
         desktop.QueueDialogScript(script);
@@ -21,19 +22,6 @@ protected:
                    ? SetupUniformBrush(desktop, window, StrokeSetupUniform(), brushes)
                    : SetupVariableBrush(desktop, window, StrokeSetupVariable(), brushes);
     }
-    const testing::DialogRun& LastRun() const { return desktop.Dialogs().back(); }
-    std::string Shown(ControlId id) const { return LastRun().Control(id)->text; }
-    bool Checked(ControlId id) const { return LastRun().Control(id)->checked; }
-
-    std::vector<std::string> MessageTexts() const {
-        std::vector<std::string> texts;
-        for (const auto& m : desktop.Messages())
-            texts.push_back(m.text);
-        return texts;
-    }
-
-    testing::ScriptedDesktop desktop;
-    testing::FakeWindow window;
     BrushSettings brushes;
 };
 
@@ -211,10 +199,7 @@ TEST_F(BrushSetup, TemplatesHaveTheirNamesCaptionsAndRadioGroups) {
     for (const DialogTemplate* d : {&simple, &complex}) {
         ASSERT_NE(d->Find(kOkButtonId), nullptr);
         ASSERT_NE(d->Find(kCancelButtonId), nullptr);
-        for (const ControlTemplate& c : d->controls) {
-            EXPECT_LE(c.rect.x + c.rect.width, d->width) << d->name << " " << c.id;
-            EXPECT_LE(c.rect.y + c.rect.height, d->height) << d->name << " " << c.id;
-        }
+        ExpectControlsInside(*d);
     }
 }
 
@@ -227,13 +212,7 @@ TEST_F(BrushSetup, BindingsFollowTheCreationOrderOfTheirDialog) {
         {&StrokeSetupUniform(), UniformBrushBinding(u)},
         {&StrokeSetupVariable(), VariableBrushBinding(v)}};
     for (const auto& [dialog, binding] : pairs) {
-        std::vector<ControlId> bound, created;
-        for (const auto& field : binding.Fields())
-            bound.push_back(field->Id());
-        for (const ControlTemplate& c : dialog->controls)
-            if (c.kind == ControlKind::NumberEdit || c.kind == ControlKind::RadioButton)
-                created.push_back(c.id);
-        EXPECT_EQ(bound, created) << dialog->name;
+        EXPECT_EQ(BoundControls(binding), NumberAndRadioControls(*dialog)) << dialog->name;
     }
 }
 

@@ -1,7 +1,6 @@
+#include "DialogCommandFixture.h"
 #include "brush/StrokeEditBindings.h"
 #include "brush/StrokeEditCommands.h"
-#include "platform/testing/FakeWindow.h"
-#include "platform/testing/ScriptedDesktop.h"
 #include "resources/StrokeEditDialogs.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +9,8 @@
 
 namespace zolt {
 namespace {
+
+using namespace dialog_test;
 
 enum class Which { Uniform, Variable, Outline };
 
@@ -25,7 +26,7 @@ const DialogTemplate& TemplateOf(Which which) {
     return StrokeOutline();
 }
 
-class StrokeEditDialog : public ::testing::Test {
+class StrokeEditDialog : public DialogCommandTest {
 protected:
     bool Run(Which which, const std::string& script) {
         desktop.QueueDialogScript(script);
@@ -39,18 +40,6 @@ protected:
         }
         return false;
     }
-    const testing::DialogRun& LastRun() const { return desktop.Dialogs().back(); }
-    std::string Shown(ControlId id) const { return LastRun().Control(id)->text; }
-    bool Checked(ControlId id) const { return LastRun().Control(id)->checked; }
-    std::vector<std::string> MessageTexts() const {
-        std::vector<std::string> texts;
-        for (const auto& m : desktop.Messages())
-            texts.push_back(m.text);
-        return texts;
-    }
-
-    testing::ScriptedDesktop desktop;
-    testing::FakeWindow window;
     StrokeEditRecords records;
 };
 
@@ -162,10 +151,7 @@ TEST_F(StrokeEditDialog, TemplatesHaveTheirNamesCaptionsAndTexts) {
                 << d->name << ": " << text;
         ASSERT_NE(d->Find(kOkButtonId), nullptr);
         ASSERT_NE(d->Find(kCancelButtonId), nullptr);
-        for (const ControlTemplate& c : d->controls) {
-            EXPECT_LE(c.rect.x + c.rect.width, d->width) << d->name << " " << c.id;
-            EXPECT_LE(c.rect.y + c.rect.height, d->height) << d->name << " " << c.id;
-        }
+        ExpectControlsInside(*d);
     }
 }
 
@@ -178,13 +164,7 @@ TEST_F(StrokeEditDialog, BindingsFollowTheCreationOrderOfTheirDialog) {
         {&StrokeAlterVariable(), AlterVariableBinding(r.variable.entered)},
         {&StrokeOutline(), OutlineBinding(r.outline)}};
     for (const auto& [dialog, binding] : pairs) {
-        std::vector<ControlId> bound, created;
-        for (const auto& field : binding.Fields())
-            bound.push_back(field->Id());
-        for (const ControlTemplate& c : dialog->controls)
-            if (c.kind == ControlKind::NumberEdit || c.kind == ControlKind::RadioButton)
-                created.push_back(c.id);
-        EXPECT_EQ(bound, created) << dialog->name;
+        EXPECT_EQ(BoundControls(binding), NumberAndRadioControls(*dialog)) << dialog->name;
     }
 }
 

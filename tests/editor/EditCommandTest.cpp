@@ -1,22 +1,9 @@
 #include "EditorFixture.h"
-#include "objects/Shape.h"
 
 namespace zolt::testing {
 namespace {
 
 using namespace commands;
-
-DrawingObject& AddRectangle(DrawingEditor& editor, IntRect r, bool selected) {
-    auto shape = std::make_unique<RectShape>();
-    shape->first = RealPoint(Point{double(r.left), double(r.top)});
-    shape->second = RealPoint(Point{double(r.right), double(r.bottom)});
-    shape->lineSize = 1;
-    shape->RecomputeBounds();
-    shape->SetSelected(selected);
-    DrawingObject& added = *shape;
-    EXPECT_TRUE(editor.Drawing().Append(std::move(shape)));
-    return added;
-}
 
 TEST_F(EditorTest, TwoPastesLandTwelveAndTwentyFourPixelsOnWithOnlyTheCopiesSelected) {
     AddStroke({10, 10, 30, 30}, true);
@@ -57,9 +44,9 @@ TEST_F(EditorTest, UndoAfterPasteRemovesTheCopiesAndReselectsWhatWasSelected) {
 }
 
 TEST_F(EditorTest, UndoAfterDeleteRestoresEveryObjectWithItsOwnSelectedFlag) {
-    AddRectangle(editor, {10, 10, 50, 50}, false);
+    AddRectangle({10, 10, 50, 50}, false);
     AddStroke({100, 10, 120, 30}, true);
-    AddRectangle(editor, {200, 10, 250, 50}, true);
+    AddRectangle({200, 10, 250, 50}, true);
     Run(kDelete);
     ASSERT_EQ(editor.Drawing().Count(), 1);
     EXPECT_EQ(editor.Drawing().At(0).Kind(), ObjectKind::Rectangle);

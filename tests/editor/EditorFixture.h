@@ -4,6 +4,7 @@
 #include "editor/DrawingEditor.h"
 #include "editor/commands/EditorCommands.h"
 #include "io/ObjectRegistry.h"
+#include "objects/Shape.h"
 #include "platform/testing/FakeWindow.h"
 #include "platform/testing/ScriptedDesktop.h"
 #include "resources/CommandIds.h"
@@ -68,6 +69,20 @@ protected:
         stroke->SetSelected(selected);
         DrawingObject& added = *stroke;
         EXPECT_TRUE(editor.Drawing().Append(std::move(stroke)));
+        return added;
+    }
+
+    // A rectangle of line size 1 with its corners at those of r, put
+    // straight into the drawing.
+    DrawingObject& AddRectangle(IntRect r, bool selected) {
+        auto shape = std::make_unique<RectShape>();
+        shape->first = RealPoint(Point{double(r.left), double(r.top)});
+        shape->second = RealPoint(Point{double(r.right), double(r.bottom)});
+        shape->lineSize = 1;
+        shape->RecomputeBounds();
+        shape->SetSelected(selected);
+        DrawingObject& added = *shape;
+        EXPECT_TRUE(editor.Drawing().Append(std::move(shape)));
         return added;
     }
 

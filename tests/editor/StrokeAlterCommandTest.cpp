@@ -1,6 +1,5 @@
 #include "EditorFixture.h"
 #include "brush/StrokeEditRecords.h"
-#include "objects/Shape.h"
 #include "resources/StrokeEditDialogs.h"
 
 namespace zolt::testing {
@@ -33,18 +32,6 @@ protected:
         stroke->SetSelected(selected);
         Stroke& added = *stroke;
         EXPECT_TRUE(editor.Drawing().Append(std::move(stroke)));
-        return added;
-    }
-
-    DrawingObject& AddRectangle(IntRect r, bool selected) {
-        auto shape = std::make_unique<RectShape>();
-        shape->first = RealPoint(Point{double(r.left), double(r.top)});
-        shape->second = RealPoint(Point{double(r.right), double(r.bottom)});
-        shape->lineSize = 1;
-        shape->RecomputeBounds();
-        shape->SetSelected(selected);
-        DrawingObject& added = *shape;
-        EXPECT_TRUE(editor.Drawing().Append(std::move(shape)));
         return added;
     }
 

@@ -14,11 +14,6 @@ namespace id = optionsdialog;
 
 namespace {
 
-TransferBinding& Number(TransferBinding& binding, ControlId control, std::int32_t& value,
-                        OptionsFieldRange range) {
-    return binding.Number(control, value, range.lo, range.hi);
-}
-
 // One empty item per background colour; none is selected.
 class FillBackgroundList : public DialogBehaviour {
 public:
@@ -49,12 +44,12 @@ private:
 
 TransferBinding OptionsBinding(OptionsRecord& r) {
     TransferBinding binding;
-    Number(binding, id::kGridSpacing, r.gridSpacing, kGridSpacingRange);
+    binding.Number(id::kGridSpacing, r.gridSpacing, kGridSpacingRange);
     binding.Check(id::kGridVisible, r.gridVisible);
     binding.Check(id::kGridSnap, r.gridSnap);
-    Number(binding, id::kAngleStep, r.angleStepDegrees, kAngleStepRange);
+    binding.Number(id::kAngleStep, r.angleStepDegrees, kAngleStepRange);
     binding.Check(id::kAngleSnap, r.angleSnap);
-    Number(binding, id::kDisplayStep, r.displayStep, kDisplayStepRange);
+    binding.Number(id::kDisplayStep, r.displayStep, kDisplayStepRange);
     binding.Check(id::kFrameOnly, r.frameOnly);
     return binding;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CheckedDialog.h"
+#include "model/FieldRange.h"
 #include "shell20/options/OptionsRecord.h"
 
 #include <cstdint>
@@ -11,14 +12,9 @@ class Desktop;
 class Window;
 
 // The ranges the OPTIONS dialog accepts in its number fields.
-struct OptionsFieldRange {
-    std::int32_t lo;
-    std::int32_t hi;
-};
-
-inline constexpr OptionsFieldRange kGridSpacingRange{1, 100}; // two characters: 99 at most
-inline constexpr OptionsFieldRange kAngleStepRange{1, 90};
-inline constexpr OptionsFieldRange kDisplayStepRange{1, 9};
+inline constexpr FieldRange kGridSpacingRange{1, 100}; // two characters: 99 at most
+inline constexpr FieldRange kAngleStepRange{1, 90};
+inline constexpr FieldRange kDisplayStepRange{1, 9};
 
 // The controls of OPTIONS bound to the record, in the order the dialog
 // creates them. The colour list is not among them.
