@@ -1,4 +1,5 @@
 #include "QtTestSupport.h"
+#include "TemplateDialogFixture.h"
 #include "brush/BrushSettings.h"
 #include "brush/BrushSetupBindings.h"
 #include "model/CheckedDialog.h"
@@ -50,17 +51,8 @@ private:
     QTimer timer_;
 };
 
-class DialogBuilder : public ::testing::Test {
+class DialogBuilder : public testing::TemplateDialogTest {
 protected:
-    void SetUp() override { testing::TestApplication(); }
-
-    static QLineEdit* Edit(QtTemplateDialog& d, ControlId id) {
-        return qobject_cast<QLineEdit*>(d.ControlWidget(id));
-    }
-    static QPushButton* Button(QtTemplateDialog& d, ControlId id) {
-        return qobject_cast<QPushButton*>(d.ControlWidget(id));
-    }
-
     BrushSettings brushes;
 };
 

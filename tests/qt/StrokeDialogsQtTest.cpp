@@ -1,4 +1,5 @@
 #include "QtTestSupport.h"
+#include "TemplateDialogFixture.h"
 #include "brush/StrokeEditBindings.h"
 #include "model/CheckedDialog.h"
 #include "qt/QtDialogUnits.h"
@@ -16,17 +17,8 @@
 namespace zolt::qt {
 namespace {
 
-class StrokeDialogs : public ::testing::Test {
+class StrokeDialogs : public testing::TemplateDialogTest {
 protected:
-    void SetUp() override { testing::TestApplication(); }
-
-    static QLineEdit* Edit(QtTemplateDialog& d, ControlId id) {
-        return qobject_cast<QLineEdit*>(d.ControlWidget(id));
-    }
-    static QPushButton* Button(QtTemplateDialog& d, ControlId id) {
-        return qobject_cast<QPushButton*>(d.ControlWidget(id));
-    }
-
     StrokeEditRecords records;
 };
 
