@@ -12,15 +12,17 @@ struct CommandEntry {
     std::string_view name;
     std::string_view usage;
     int (*run)(const zolt::cli::Arguments&);
+    // The command answers "--help" itself, at more length than its usage.
+    bool ownHelp = false;
 };
 
 constexpr CommandEntry kCommands[] = {
     {"dump", zolt::cli::kDumpUsage, zolt::cli::RunDump},
     {"resave", zolt::cli::kResaveUsage, zolt::cli::RunResave},
     {"eps", zolt::cli::kEpsUsage, zolt::cli::RunEps},
-    {"replay", zolt::cli::kReplayShortUsage, zolt::cli::RunReplay},
+    {"replay", zolt::cli::kReplayShortUsage, zolt::cli::RunReplay, true},
     {"render", zolt::cli::kRenderUsage, zolt::cli::RunRender},
-    {"edit", zolt::cli::kEditUsage, zolt::cli::RunEdit},
+    {"edit", zolt::cli::kEditUsage, zolt::cli::RunEdit, true},
     {"print", zolt::cli::kPrintUsage, zolt::cli::RunPrint},
     {"look", zolt::cli::kLookUsage, zolt::cli::RunLook},
     {"thumbnail", zolt::cli::kThumbnailUsage, zolt::cli::RunThumbnail},
@@ -49,8 +51,15 @@ int main(int argc, char** argv) {
     }
     const std::string_view name = argv[1];
     for (const CommandEntry& c : kCommands) {
-        if (c.name == name)
-            return c.run(zolt::cli::Arguments(argv + 2, argv + argc));
+        if (c.name != name)
+            continue;
+        // "zoltcli COMMAND --help" shows the command's usage rather than
+        // taking "--help" for a file name.
+        if (!c.ownHelp && argc == 3 && std::strcmp(argv[2], "--help") == 0) {
+            std::printf("usage: zoltcli %.*s\n", int(c.usage.size()), c.usage.data());
+            return 0;
+        }
+        return c.run(zolt::cli::Arguments(argv + 2, argv + argc));
     }
     std::fprintf(stderr, "zoltcli: unknown command '%s'\n", argv[1]);
     PrintUsage(stderr);

@@ -15,6 +15,15 @@ const std::string kData = ZOLT_TEST_DATA;
 using iotest::CliRun;
 using iotest::RunZoltcli;
 
+TEST(ZoltcliTest, EveryCommandAnswersHelpWithItsUsage) {
+    for (const char* command : {"dump", "resave", "eps", "render", "print", "look", "thumbnail"}) {
+        const CliRun run = RunZoltcli(std::string(command) + " --help");
+        EXPECT_EQ(run.exitCode, 0) << command << ": " << run.err;
+        EXPECT_EQ(run.out.rfind(std::string("usage: zoltcli ") + command + " ", 0), 0u)
+            << command << ": " << run.out;
+    }
+}
+
 TEST(ZoltcliTest, DumpPrintsOneJsonObjectPerDrawingObject) {
     const CliRun run = RunZoltcli("dump " + kData + "/two-marks.zld");
     EXPECT_EQ(run.exitCode, 0) << run.err;
