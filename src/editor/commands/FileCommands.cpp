@@ -89,7 +89,8 @@ bool FileCommands::WriteDrawing(const std::string& path) {
         SaveDrawingFile(path, editor_.Records().registry, editor_.Drawing());
     if (error) {
         // The previous file is intact and the drawing stays modified.
-        StreamErrorReporter(editor_.GetDesktop(), editor_.Host().Edition().edition, path).Report(error);
+        StreamErrorReporter(editor_.GetDesktop(), editor_.Host().Edition().edition, path)
+            .Report(error);
         return false;
     }
     editor_.SetCurrentFile(path);
@@ -131,8 +132,7 @@ bool FileCommands::SaveAsPostScript() {
     // drawing's file name after Open or Save as.
     const FileState& file = editor_.File();
     const std::optional<std::string> path = editor_.GetDesktop().AskSaveFileName(
-        Owner(), {file.epsFileName, kPostScriptMask, "EPS",
-                  "Save As (PostScript format)"});
+        Owner(), {file.epsFileName, kPostScriptMask, "EPS", "Save As (PostScript format)"});
     if (!path)
         return false;
     editor_.File().epsFileName = *path;

@@ -30,15 +30,32 @@ bool IsOfKind(const DrawingObject& object, EditedKind kind) {
     return false;
 }
 
+bool AnySelectedOf(const DrawingEditor& editor, EditedKind kind) {
+    for (const DrawingObject& object : editor.Drawing())
+        if (object.IsSelected() && IsOfKind(object, kind))
+            return true;
+    return false;
+}
+
+RealRect SelectedBoundsOf(const DrawingEditor& editor, EditedKind kind) {
+    BoundsAccumulator extent;
+    for (const DrawingObject& object : editor.Drawing())
+        if (object.IsSelected() && IsOfKind(object, kind))
+            extent.Add(object.bounds);
+    return extent.Get();
+}
+
+Point SelectedCentreOf(const DrawingEditor& editor, EditedKind kind) {
+    const RealRect r = SelectedBoundsOf(editor, kind);
+    return {(r.left + r.right) / 2.0, (r.top + r.bottom) / 2.0};
+}
+
 bool EditSelectedObjects(DrawingEditor& editor, EditedKind kind,
                          const std::function<void(DrawingObject&)>& operation) {
     const auto edited = [kind](const DrawingObject& object) {
         return object.IsSelected() && IsOfKind(object, kind);
     };
-    bool any = false;
-    for (const DrawingObject& object : editor.Drawing())
-        any = any || edited(object);
-    if (!any)
+    if (!AnySelectedOf(editor, kind))
         return false;
 
     WaitCursor wait(editor.HostWindow());

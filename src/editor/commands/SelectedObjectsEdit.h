@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Point.h"
+
 #include <functional>
 
 namespace zolt {
@@ -12,6 +14,13 @@ class DrawingObject;
 enum class EditedKind { Strokes, Shapes, Lines, TextLines, Any };
 
 bool IsOfKind(const DrawingObject& object, EditedKind kind);
+
+// Whether an object of the kind is selected, and the union of the bounds of
+// the selected objects of the kind (left > right when there are none) and
+// its middle.
+bool AnySelectedOf(const DrawingEditor& editor, EditedKind kind);
+RealRect SelectedBoundsOf(const DrawingEditor& editor, EditedKind kind);
+Point SelectedCentreOf(const DrawingEditor& editor, EditedKind kind);
 
 // The frame every editing command on the selection follows once its dialog
 // said OK: the hourglass, undo copies of the selected objects, the drawing

@@ -20,26 +20,6 @@ bool RunDialog(DrawingEditor& editor, const DialogTemplate& dialog, TransferBind
     return editor.GetDesktop().RunDialog(window, dialog, session) == DialogResult::Ok;
 }
 
-bool KindSelected(const DrawingEditor& editor, EditedKind kind) {
-    for (const DrawingObject& object : editor.Drawing())
-        if (object.IsSelected() && IsOfKind(object, kind))
-            return true;
-    return false;
-}
-
-// The centre of the union of the bounds of the selected objects of a kind.
-Point SelectionCentre(const DrawingEditor& editor, EditedKind kind) {
-    BoundsAccumulator extent;
-    for (const DrawingObject& object : editor.Drawing()) {
-        if (object.IsSelected() && IsOfKind(object, kind)) {
-            extent.Add(object.bounds.left, object.bounds.top);
-            extent.Add(object.bounds.right, object.bounds.bottom);
-        }
-    }
-    const RealRect r = extent.Get();
-    return {(r.left + r.right) / 2.0, (r.top + r.bottom) / 2.0};
-}
-
 // Alter: every selected object of the kind takes the increments; with
 // nothing to add the objects stay as they are, though the command still
 // keeps undo copies and repaints, as every edit does.
@@ -55,7 +35,7 @@ void AlterSelected(DrawingEditor& editor, EditedKind kind, const ObjectIncrement
 // the kind had before the move. Each part that was applied returns to its
 // neutral value.
 void MoveSelected(DrawingEditor& editor, EditedKind kind, ObjectMoveEntry& move) {
-    const Point pivot = SelectionCentre(editor, kind);
+    const Point pivot = SelectedCentreOf(editor, kind);
     const bool shifts = move.Shifts();
     const bool scales = move.Scales();
     const auto dx = std::int16_t(move.dx);
@@ -116,11 +96,11 @@ void LineMove(DrawingEditor& editor) {
 }
 
 bool ShapesSelected(const DrawingEditor& editor) {
-    return KindSelected(editor, EditedKind::Shapes);
+    return AnySelectedOf(editor, EditedKind::Shapes);
 }
 
 bool LinesSelected(const DrawingEditor& editor) {
-    return KindSelected(editor, EditedKind::Lines);
+    return AnySelectedOf(editor, EditedKind::Lines);
 }
 
 } // namespace

@@ -50,19 +50,6 @@ struct MoveSteps {
     }
 };
 
-RealRect SelectedStrokeBounds(const DrawingEditor& editor) {
-    RealRect extent{1e10, 1e10, -1e10, -1e10};
-    for (const DrawingObject& object : editor.Drawing()) {
-        if (!object.IsSelected() || !IsStroke(object))
-            continue;
-        extent.left = std::min<double>(extent.left, object.bounds.left);
-        extent.top = std::min<double>(extent.top, object.bounds.top);
-        extent.right = std::max<double>(extent.right, object.bounds.right);
-        extent.bottom = std::max<double>(extent.bottom, object.bounds.bottom);
-    }
-    return extent;
-}
-
 } // namespace
 
 bool RunStrokeMoveDialog(Desktop& desktop, const Window* owner, const DialogTemplate& dialog,
@@ -72,7 +59,7 @@ bool RunStrokeMoveDialog(Desktop& desktop, const Window* owner, const DialogTemp
 }
 
 void MoveSelectedStrokes(DrawingEditor& editor, StrokeMoveRecord& record) {
-    const RealRect before = SelectedStrokeBounds(editor);
+    const RealRect before = SelectedBoundsOf(editor, EditedKind::Strokes);
     MoveSteps steps;
     steps.shiftX = std::int16_t(record.shiftX);
     steps.shiftY = std::int16_t(record.shiftY);

@@ -51,19 +51,6 @@ void AlterText(DrawingEditor& editor, const DialogTemplate& dialog) {
     });
 }
 
-// The middle of the selected text lines' bounds: the pivot of a turn.
-Point SelectedTextCentre(const DrawingEditor& editor) {
-    BoundsAccumulator extent;
-    for (const DrawingObject& object : editor.Drawing()) {
-        if (object.IsSelected() && IsOfKind(object, EditedKind::TextLines)) {
-            extent.Add(object.bounds.left, object.bounds.top);
-            extent.Add(object.bounds.right, object.bounds.bottom);
-        }
-    }
-    const RealRect b = extent.Get();
-    return {(b.left + b.right) / 2.0, (b.top + b.bottom) / 2.0};
-}
-
 // 403: shifts, then turns about the middle of the selected text lines; the
 // parts applied go back to 0 for the next time.
 void MoveText(DrawingEditor& editor, const DialogTemplate& dialog) {
@@ -74,7 +61,7 @@ void MoveText(DrawingEditor& editor, const DialogTemplate& dialog) {
     TextMoveDialog session(move, editor.GetDesktop().Screen());
     if (editor.GetDesktop().RunDialog(window, dialog, session) != DialogResult::Ok)
         return;
-    const Point pivot = SelectedTextCentre(editor);
+    const Point pivot = SelectedCentreOf(editor, EditedKind::TextLines);
     const double dx = move.shiftX;
     const double dy = move.shiftY;
     const bool shift = move.shiftX != 0 || move.shiftY != 0;
