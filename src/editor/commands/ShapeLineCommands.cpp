@@ -1,7 +1,6 @@
 #include "editor/DrawingEditor.h"
 #include "editor/commands/EditorCommands.h"
 #include "editor/commands/SelectedObjectsEdit.h"
-#include "model/BoundsAccumulator.h"
 #include "model/CheckedDialog.h"
 #include "objects/ShapeLineBindings.h"
 #include "resources/CommandIds20.h"

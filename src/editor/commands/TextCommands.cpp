@@ -2,7 +2,6 @@
 #include "editor/commands/EditorCommands.h"
 #include "editor/commands/SelectedObjectsEdit.h"
 #include "editor/tools/TextTool.h"
-#include "model/BoundsAccumulator.h"
 #include "model/Real48.h"
 #include "objects/TextLineDialogs.h"
 #include "platform/Cp1252.h"
