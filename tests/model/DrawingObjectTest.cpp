@@ -100,9 +100,18 @@ TEST(DrawingObject, TheReversedBoundsOfAnObjectWithoutGeometryStayEmptyWhenScrol
     for (const IntPoint scroll : {IntPoint{0, 0}, IntPoint{500, 700}, IntPoint{-500, -700}}) {
         EXPECT_TRUE(dot.ClientBounds(scroll).IsEmpty()) << scroll.x;
         EXPECT_FALSE(dot.IsUnder({0, 0}, scroll));
-        for (const IntPoint centre : dot.HandleCentres())
-            EXPECT_TRUE(HandleSquare(centre - scroll).Contains(centre - scroll));
     }
+    // The handles sit at the device limit, the midpoints at 0.
+    constexpr std::int32_t far = kDeviceCoordinateLimit;
+    const std::array<IntPoint, 8> expected{{{far, far},
+                                            {-far, far},
+                                            {-far, -far},
+                                            {far, -far},
+                                            {0, far},
+                                            {-far, 0},
+                                            {0, -far},
+                                            {far, 0}}};
+    EXPECT_EQ(dot.HandleCentres(), expected);
 }
 
 std::unique_ptr<Dot> DotAt(double x, double y, bool selected) {
