@@ -58,4 +58,8 @@ struct BrushMark {
     }
 };
 
+// A stroke keeps its marks contiguously, and a long stroke holds thousands
+// of them: four six-byte reals and three colour bytes must stay within 40.
+static_assert(sizeof(BrushMark) <= 40);
+
 } // namespace zolt

@@ -49,11 +49,6 @@ TEST(BrushMark, ColourAndEndsRoundTrip) {
     EXPECT_EQ(m.GetColour(), (Colour{10, 20, 30}));
 }
 
-TEST(BrushMark, TakesNoMoreThanFortyBytes) {
-    static_assert(sizeof(BrushMark) <= 40);
-    SUCCEED();
-}
-
 TEST(Stroke, StartsEmptyFilledEveryMarkAndSelected) {
     Stroke s;
     EXPECT_EQ(s.frameOnly, 0);

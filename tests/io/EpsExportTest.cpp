@@ -215,15 +215,24 @@ TEST(EpsExportTest, NoSelectedStrokeCreatesNoFile) {
     EXPECT_EQ(iotest::ReadFileBytes(dir.File("x.eps")), (iotest::Bytes{'o', 'l', 'd'}));
 }
 
+// The file holds the golden text of the small drawing, titled with the
+// path it was written to, and nothing of the longer file it replaced.
 TEST(EpsExportTest, ExportWritesTheFileAndReplacesAnOldOne) {
     iotest::ScratchDirectory dir;
     const std::string path = dir.File("y.eps");
-    iotest::WriteFileBytes(path, {'o', 'l', 'd'});
+    iotest::WriteFileBytes(path, iotest::Bytes(20000, 'x'));
     const EpsResult r = ExportEps(SmallDrawing(), path, kDate);
     ASSERT_TRUE(r.Ok());
     EXPECT_TRUE(r.MessageText().empty());
-    const auto bytes = iotest::ReadFileBytes(path);
-    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), EpsText(SmallDrawing(), path, kDate));
+
+    const auto goldenBytes = iotest::ReadFileBytes(std::string(ZOLT_TEST_DATA) + "/small.eps");
+    std::string expected(goldenBytes.begin(), goldenBytes.end());
+    const std::string goldenTitle = "\r\n%%Title: /tmp/small.eps\r\n";
+    const std::size_t title = expected.find(goldenTitle);
+    ASSERT_NE(title, std::string::npos);
+    expected.replace(title, goldenTitle.size(), "\r\n%%Title: " + path + "\r\n");
+    const auto written = iotest::ReadFileBytes(path);
+    EXPECT_EQ(std::string(written.begin(), written.end()), expected);
     EXPECT_EQ(dir.Names(), (std::vector<std::string>{"y.eps"}));
 }
 
@@ -235,7 +244,6 @@ TEST(EpsExportTest, AFileThatCannotBeCreatedIsReportedWithItsNameAndReason) {
     EXPECT_EQ(r.systemError, ENOENT);
     EXPECT_NE(r.MessageText().find(path), std::string::npos);
     EXPECT_NE(r.MessageText().find(std::strerror(ENOENT)), std::string::npos);
-    EXPECT_EQ(kEpsMessageCaption, "ZOLT");
     EXPECT_TRUE(dir.Names().empty());
 }
 

@@ -3,10 +3,12 @@
 // +-1e10 bounds of a stroke without marks. Loading, painting, hit testing,
 // the handles and the EPS export must all stay well defined, scrolled or not.
 #include "IoFixtures.h"
+#include "editor/EditorFixture.h"
 #include "io/EpsExport.h"
 #include "io/ObjectStream.h"
 #include "platform/testing/RecordingCanvas.h"
 
+#include <array>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -72,10 +74,35 @@ Bytes TextFile(const Corners& c) {
 
 const Corners kEverywhere{-kHuge, -kHuge, kHuge, kHuge};
 
+// Every device coordinate is held at the limit: 2^29 pixels.
+constexpr std::int32_t kFar = std::int32_t(1) << 29;
+
+// The eight handle centres of bounds that round to (left, top, right,
+// bottom): the corners from top-left clockwise, then the midpoints of the
+// top, right, bottom and left edges.
+std::array<IntPoint, 8> HandlesOn(std::int32_t left, std::int32_t top, std::int32_t right,
+                                  std::int32_t bottom) {
+    const std::int32_t xm = (left + right) / 2, ym = (top + bottom) / 2;
+    return {{{left, top},
+             {right, top},
+             {right, bottom},
+             {left, bottom},
+             {xm, top},
+             {right, ym},
+             {xm, bottom},
+             {left, ym}}};
+}
+
+const std::array<IntPoint, 8> kHandlesEverywhere = HandlesOn(-kFar, -kFar, kFar, kFar);
+// Which handle the pointer finds over each centre in turn.
+constexpr std::array<int, 8> kEachItsOwn{0, 1, 2, 3, 4, 5, 6, 7};
+
 struct ExtremeFile {
     std::string name;
     Bytes bytes;
     bool coversWindow; // the object reaches across every window pixel
+    std::array<IntPoint, 8> handles;
+    std::array<int, 8> hovered;
 };
 
 std::vector<ExtremeFile> ExtremeFiles() {
@@ -85,18 +112,32 @@ std::vector<ExtremeFile> ExtremeFiles() {
         {"StrokeOfExponent255Reals",
          StrokeFile(kEverywhere,
                     {{-kHuge, -kHuge, kHuge, -kHugeLow}, {-kHugeLow, kHuge, kHuge, kHuge}}),
-         true},
+         true, kHandlesEverywhere, kEachItsOwn},
+        // All eight handles on one far point: the pointer there finds the
+        // first.
         {"StrokeFarBelowRight",
          StrokeFile({kHugeLow, kHugeLow, kHuge, kHuge},
                     {{kHugeLow, kHugeLow, kHuge, kHugeLow}, {kHugeLow, kHuge, kHuge, kHuge}}),
-         false},
-        // What a stroke without marks holds in every drawing file.
-        {"StrokeWithoutMarks", StrokeFile({1e10, 1e10, -1e10, -1e10}, {}), false},
-        {"Rectangle", FigureFile(ObjectKind::Rectangle, kEverywhere, kHuge), true},
-        {"RoundRectangle", FigureFile(ObjectKind::RoundRectangle, kEverywhere, kHuge), true},
-        {"Ellipse", FigureFile(ObjectKind::Ellipse, kEverywhere, kHuge), true},
-        {"Line", FigureFile(ObjectKind::Line, kEverywhere, kHuge), true},
-        {"TextLine", TextFile(kEverywhere), true},
+         false,
+         HandlesOn(kFar, kFar, kFar, kFar),
+         {0, 0, 0, 0, 0, 0, 0, 0}},
+        // What a stroke without marks holds in every drawing file: its
+        // bounds are reversed, so no point is near them and no handle is
+        // found.
+        {"StrokeWithoutMarks",
+         StrokeFile({1e10, 1e10, -1e10, -1e10}, {}),
+         false,
+         HandlesOn(kFar, kFar, -kFar, -kFar),
+         {-1, -1, -1, -1, -1, -1, -1, -1}},
+        {"Rectangle", FigureFile(ObjectKind::Rectangle, kEverywhere, kHuge), true,
+         kHandlesEverywhere, kEachItsOwn},
+        {"RoundRectangle", FigureFile(ObjectKind::RoundRectangle, kEverywhere, kHuge), true,
+         kHandlesEverywhere, kEachItsOwn},
+        {"Ellipse", FigureFile(ObjectKind::Ellipse, kEverywhere, kHuge), true, kHandlesEverywhere,
+         kEachItsOwn},
+        {"Line", FigureFile(ObjectKind::Line, kEverywhere, kHuge), true, kHandlesEverywhere,
+         kEachItsOwn},
+        {"TextLine", TextFile(kEverywhere), true, kHandlesEverywhere, kEachItsOwn},
     };
 }
 
@@ -125,17 +166,21 @@ std::vector<ExtremeCase> ExtremeCases() {
     return cases;
 }
 
-class ExtremeCoordinates : public ::testing::TestWithParam<ExtremeCase> {
+// The file loaded into the drawing of an editor whose window is scrolled
+// by the case's offset (whole scroll units of 50 pixels).
+class ExtremeCoordinates : public testing::EditorTest,
+                           public ::testing::WithParamInterface<ExtremeCase> {
 protected:
     void SetUp() override {
         ASSERT_EQ(ReadDrawing(File().bytes, ObjectRegistry::Edition20(), drawing), std::nullopt);
         ASSERT_EQ(drawing.Count(), 1);
+        host.window.SetScrollPosition({Scroll().x / kScrollUnit, Scroll().y / kScrollUnit});
     }
     const ExtremeFile& File() const { return GetParam().file; }
     IntPoint Scroll() const { return GetParam().scroll; }
     DrawingObject& Object() { return drawing.At(0); }
 
-    Drawing drawing;
+    Drawing& drawing = editor.Drawing();
 };
 
 bool InDeviceRange(std::int32_t v) {
@@ -176,11 +221,26 @@ TEST_P(ExtremeCoordinates, IsUnderTheWindowsPixelsOnlyWhenItCoversThem) {
 }
 
 TEST_P(ExtremeCoordinates, EachHandleIsFoundUnderItsOwnCentre) {
-    for (const IntPoint centre : Object().HandleCentres()) {
-        const IntPoint client = centre - Scroll();
-        const IntRect square = HandleSquare(client);
-        EXPECT_TRUE(square.Contains(client)) << centre.x << ", " << centre.y;
-        EXPECT_FALSE(square.Inflate(11).IsEmpty());
+    EXPECT_EQ(Object().HandleCentres(), File().handles);
+
+    // Drawn in drawing pixels, the window origin being the scroll offset.
+    RecordingCanvas canvas;
+    canvas.SetWindowOrigin(Scroll());
+    Object().DrawHandles(canvas);
+    const auto squares = canvas.FiguresOf(DrawnFigure::Type::Rectangle);
+    ASSERT_EQ(squares.size(), 8u);
+    for (std::size_t i = 0; i < 8; ++i) {
+        const IntPoint c = File().handles[i];
+        EXPECT_EQ(squares[i].rect, (IntRect{c.x - 5, c.y - 5, c.x + 5, c.y + 5})) << "handle " << i;
+    }
+
+    // The pointer tool finds the handle with the pointer on its centre, in
+    // client pixels.
+    editor.ChooseTool(ToolKind::Pointer);
+    for (std::size_t i = 0; i < 8; ++i) {
+        host.window.SetPointer(File().handles[i] - Scroll());
+        editor.Move({});
+        EXPECT_EQ(state.hoverHandle, File().hovered[i]) << "handle " << i;
     }
 }
 

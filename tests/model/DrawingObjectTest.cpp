@@ -100,9 +100,18 @@ TEST(DrawingObject, TheReversedBoundsOfAnObjectWithoutGeometryStayEmptyWhenScrol
     for (const IntPoint scroll : {IntPoint{0, 0}, IntPoint{500, 700}, IntPoint{-500, -700}}) {
         EXPECT_TRUE(dot.ClientBounds(scroll).IsEmpty()) << scroll.x;
         EXPECT_FALSE(dot.IsUnder({0, 0}, scroll));
-        for (const IntPoint centre : dot.HandleCentres())
-            EXPECT_TRUE(HandleSquare(centre - scroll).Contains(centre - scroll));
     }
+    // The handles sit at the device limit, the midpoints at 0.
+    constexpr std::int32_t far = kDeviceCoordinateLimit;
+    const std::array<IntPoint, 8> expected{{{far, far},
+                                            {-far, far},
+                                            {-far, -far},
+                                            {far, -far},
+                                            {0, far},
+                                            {-far, 0},
+                                            {0, -far},
+                                            {far, 0}}};
+    EXPECT_EQ(dot.HandleCentres(), expected);
 }
 
 std::unique_ptr<Dot> DotAt(double x, double y, bool selected) {
@@ -115,8 +124,6 @@ std::unique_ptr<Dot> DotAt(double x, double y, bool selected) {
 
 TEST(ObjectCollection, KeepsOrderAndHelpsWithTheSelection) {
     ObjectCollection drawing;
-    EXPECT_EQ(drawing.Capacity(), 100);
-    EXPECT_EQ(drawing.Growth(), 25);
     ASSERT_TRUE(drawing.Append(DotAt(1, 1, true)));
     ASSERT_TRUE(drawing.Append(DotAt(2, 2, false)));
     ASSERT_TRUE(drawing.Append(DotAt(3, 3, true)));
@@ -137,6 +144,24 @@ TEST(ObjectCollection, KeepsOrderAndHelpsWithTheSelection) {
     EXPECT_EQ(drawing.Count(), 2);
     drawing.FreeAll();
     EXPECT_TRUE(drawing.IsEmpty());
+}
+
+// The capacity grows by one growth step when an object arrives at a full
+// collection, never before, and never beyond the limit.
+TEST(ObjectCollection, GrowsItsCapacityOneStepAtATimeAsObjectsArrive) {
+    struct Case {
+        std::int32_t appended;
+        std::int32_t capacity;
+    };
+    const Case drawingCases[] = {{0, 100},   {1, 100},   {100, 100},     {101, 125},
+                                 {125, 125}, {126, 150}, {16375, 16375}, {16376, 16380}};
+    ObjectCollection drawing; // the drawing, undo copies and paste buffer
+    std::int32_t appended = 0;
+    for (const Case& c : drawingCases) {
+        for (; appended < c.appended; ++appended)
+            ASSERT_TRUE(drawing.Append(DotAt(appended, 0, false)));
+        EXPECT_EQ(drawing.Capacity(), c.capacity) << c.appended << " appended";
+    }
 }
 
 TEST(ObjectCollection, RefusesTheObjectAfterTheLimitAndStaysUsable) {

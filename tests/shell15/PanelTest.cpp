@@ -223,14 +223,56 @@ TEST_F(Shell15Test, JoinModeJoinsTwoSelectedStrokesChosenByTheirAnchors) {
     EXPECT_TRUE(Main().Modes().IsDone(PanelMode::Join));
 }
 
+// No face is installed on the fakes' desktop, so text is typed in the
+// default face, 20 pixels high, in cells 8 wide with an external leading
+// of 2: the caret is 20 high and a click at (400, 300) starts the line at
+// (400, 290).
 TEST_F(Shell15Test, TextPositionModePlacesTheCaretAndTypes) {
+    Main().FocusGained(); // the caret exists only in the focused window
     Click(ButtonCentre(21));
     Click({400, 300});
+    EXPECT_TRUE(Client().CaretVisible());
+    EXPECT_EQ(Client().CaretSize(), (IntSize{2, 20}));
+    EXPECT_EQ(Client().CaretPosition(), (IntPoint{400, 290}));
+    Client().Immediate().Clear();
+
     for (char32_t c : U"ab")
         Main().Character(c);
+    EXPECT_EQ(Client().CaretPosition(), (IntPoint{416, 290}));
+    const auto typed = Client().Immediate().FiguresOf(DrawnFigure::Type::Text);
+    ASSERT_EQ(typed.size(), 2u);
+    EXPECT_EQ(typed[0].text, "a");
+    EXPECT_EQ(typed[0].points.at(0), (IntPoint{400, 290}));
+    EXPECT_EQ(typed[1].text, "b");
+    EXPECT_EQ(typed[1].points.at(0), (IntPoint{408, 290}));
+    EXPECT_TRUE(Main().Editor().Drawing().IsEmpty()); // nothing is kept before Enter
+
     Main().Character(13);
     ASSERT_EQ(Main().Editor().Drawing().Count(), 1);
-    EXPECT_EQ(Main().Editor().Drawing().At(0).GetText(), "ab");
+    const DrawingObject& line = Main().Editor().Drawing().At(0);
+    EXPECT_EQ(line.GetText(), "ab");
+    EXPECT_EQ(Point(line.anchor), (Point{400, 290}));
+    EXPECT_EQ(line.bounds, (RealRect{400, 290, 416, 310}));
+    EXPECT_TRUE(line.IsSelected());
+    // The next line starts one cell height and the leading lower.
+    EXPECT_EQ(Client().CaretPosition(), (IntPoint{400, 312}));
+
+    // Placing the caret again (the pointer passing over the drawing ends
+    // the mode that is done) ends the line being typed where it was begun.
+    const auto placeAgain = [&](IntPoint p) {
+        Client().SetPointer({500, 500});
+        Main().ChooseCursor();
+        Click(ButtonCentre(21));
+        Click(p);
+    };
+    placeAgain({600, 400});
+    EXPECT_EQ(Client().CaretPosition(), (IntPoint{600, 390}));
+    Main().Character(U'c');
+    placeAgain({200, 200});
+    EXPECT_EQ(Client().CaretPosition(), (IntPoint{200, 190}));
+    ASSERT_EQ(Main().Editor().Drawing().Count(), 2);
+    EXPECT_EQ(Main().Editor().Drawing().At(1).GetText(), "c");
+    EXPECT_EQ(Point(Main().Editor().Drawing().At(1).anchor), (Point{600, 390}));
 }
 
 TEST_F(Shell15Test, TheHintStartsAtTheLeftBelowTheDrawingArea) {

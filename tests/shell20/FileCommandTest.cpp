@@ -174,6 +174,21 @@ TEST_F(Shell20Test, PostScriptSaveAsksOnceThenUsesTheName) {
     EXPECT_EQ(desktop.Messages().back().caption, "ZOLT");
 }
 
+TEST_F(Shell20Test, APostScriptFileThatCannotBeCreatedIsReportedOverTheWindow) {
+    DrawStroke();
+    const std::string eps = TempPath("no-such-folder/strokes.eps");
+    std::filesystem::remove_all(TempPath("no-such-folder"));
+    desktop.QueueFileName(eps);
+    host.SendCommand(commands::kSavePostScript);
+    ASSERT_EQ(desktop.Messages().size(), 1u);
+    const auto& message = desktop.Messages()[0];
+    EXPECT_EQ(message.caption, "ZOLT");
+    EXPECT_TRUE(message.owned);
+    EXPECT_NE(message.text.find(eps), std::string::npos) << message.text;
+    EXPECT_NE(message.text.find(std::strerror(ENOENT)), std::string::npos) << message.text;
+    EXPECT_FALSE(std::filesystem::exists(eps));
+}
+
 TEST_F(Shell20Test, PostScriptSaveRightAfterOpenWritesBesideTheDrawingWithoutAsking) {
     DrawStroke();
     const std::string path = TempPath("Grüße.zld");

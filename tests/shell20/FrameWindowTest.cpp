@@ -1,6 +1,10 @@
 #include "Shell20Fixture.h"
 #include "io/DrawingFile.h"
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 namespace zolt::testing {
 namespace {
 
@@ -179,16 +183,79 @@ TEST_F(Shell20Test, CloseAllClosesNoneWhenOneRefuses) {
     EXPECT_TRUE(app.FrameLogic().DrawingWindows().empty());
 }
 
-TEST_F(Shell20Test, FrameCommandsReachTheDesktopAndTheHost) {
-    host.SendCommand(commands::kCascade);
-    host.SendCommand(commands::kTile);
-    host.SendCommand(commands::kArrangeIcons);
-    host.SendCommand(commands::kViewManual);
-    EXPECT_EQ(host.cascades, 1);
-    EXPECT_EQ(host.tiles, 1);
-    EXPECT_EQ(host.arrangements, 1);
-    EXPECT_EQ(desktop.manualStarts, 1);
+// What the frame's own commands can do outside the drawing windows.
+struct FrameEffects {
+    int cascades = 0;
+    int tiles = 0;
+    int arrangements = 0;
+    int manualStarts = 0;
 
+    friend bool operator==(const FrameEffects&, const FrameEffects&) = default;
+    friend void PrintTo(const FrameEffects& e, std::ostream* out) {
+        *out << "cascades " << e.cascades << ", tiles " << e.tiles << ", arrangements "
+             << e.arrangements << ", manual starts " << e.manualStarts;
+    }
+};
+
+struct FrameCommandCase {
+    const char* name;
+    int command;
+    FrameEffects effects;
+    bool withoutWindows; // every drawing window closed first
+};
+
+void PrintTo(const FrameCommandCase& c, std::ostream* out) {
+    *out << c.name << (c.withoutWindows ? " without windows" : "");
+}
+
+class FrameCommands : public Shell20Test, public ::testing::WithParamInterface<FrameCommandCase> {
+protected:
+    FrameEffects Effects() const {
+        return {host.cascades, host.tiles, host.arrangements, desktop.manualStarts};
+    }
+};
+
+// Each command does its own one thing and nothing else, whether a drawing
+// window is active (it passes the command on) or none is open.
+TEST_P(FrameCommands, DoTheirOwnThingOnly) {
+    const FrameCommandCase& c = GetParam();
+    if (c.withoutWindows) {
+        host.SendCommand(commands::kCloseAll);
+        ASSERT_EQ(host.ChildCount(), 0);
+    }
+    const int children = host.ChildCount();
+    host.SendCommand(c.command);
+    EXPECT_EQ(Effects(), c.effects);
+    EXPECT_EQ(host.ChildCount(), children);
+    EXPECT_TRUE(desktop.Dialogs().empty());
+    EXPECT_TRUE(desktop.Messages().empty());
+    EXPECT_FALSE(host.quit);
+}
+
+std::vector<FrameCommandCase> FrameCommandCases() {
+    const FrameCommandCase each[] = {
+        {"Cascade", commands::kCascade, {.cascades = 1}, false},
+        {"Tile", commands::kTile, {.tiles = 1}, false},
+        {"ArrangeIcons", commands::kArrangeIcons, {.arrangements = 1}, false},
+        {"ViewManual", commands::kViewManual, {.manualStarts = 1}, false},
+    };
+    std::vector<FrameCommandCase> cases;
+    for (const bool withoutWindows : {false, true}) {
+        for (FrameCommandCase c : each) {
+            c.withoutWindows = withoutWindows;
+            cases.push_back(c);
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Frame, FrameCommands, ::testing::ValuesIn(FrameCommandCases()),
+                         [](const auto& info) {
+                             return std::string(info.param.name) +
+                                    (info.param.withoutWindows ? "_WithoutWindows" : "");
+                         });
+
+TEST_F(Shell20Test, AboutShowsTheVersionInABoxOfItsOwn) {
     desktop.QueueDialogScript("OK");
     host.SendCommand(commands::kAbout);
     ASSERT_EQ(desktop.Dialogs().size(), 1u);
