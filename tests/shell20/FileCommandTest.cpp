@@ -115,7 +115,10 @@ TEST_F(Shell20Test, OpenOfABrokenFileKeepsWhatWasReadAndStaysUsable) {
     EXPECT_NE(desktop.Messages()[0].text.find("Error code = -3"), std::string::npos);
     EXPECT_EQ(desktop.FileRequests()[0].mask, "*.ZLD");
     ASSERT_EQ(Active().Drawing().Count(), 1);
-    EXPECT_EQ(ActiveWindow().Title(), path);
+    // The drawing no longer belongs to the file that failed.
+    EXPECT_EQ(ActiveWindow().Title(), "   <untitled>");
+    EXPECT_TRUE(Active().Editor().File().untitled);
+    EXPECT_FALSE(Active().IsModified());
     // The extent reaches x = 620 and y = 140: 12 and 3 units of 50 pixels.
     EXPECT_EQ(ActiveWindow().ScrollRange(), (IntSize{12, 3}));
     EXPECT_TRUE(ActiveWindow().PendingErase());
@@ -230,7 +233,7 @@ TEST_F(StartWithFilesTest, EachNamedFileOpensInItsOwnWindow) {
     ASSERT_EQ(host.ChildCount(), 2);
     const auto children = host.Children();
     EXPECT_EQ(host.WindowOf(*children[0])->Title(), good);
-    EXPECT_EQ(host.WindowOf(*children[1])->Title(), missing);
+    EXPECT_EQ(host.WindowOf(*children[1])->Title(), "   <untitled>");
     const auto& windows = app.FrameLogic().DrawingWindows();
     EXPECT_EQ(windows[0]->Drawing().Count(), 1);
     EXPECT_TRUE(windows[1]->Drawing().IsEmpty());
