@@ -8,6 +8,7 @@
 #include "Commands.h"
 #include "EditScript.h"
 #include "EditSession.h"
+#include "OutputFiles.h"
 #include "ScriptLines.h"
 #include "io/DrawingFile.h"
 #include "io/ObjectRegistry.h"
@@ -77,12 +78,15 @@ int RunEdit(const Arguments& args) {
     if (!request)
         return UsageError(kEditUsage);
 
-    const std::optional<std::string> text = ReadScriptFile(request->script);
-    if (!text) {
-        std::fprintf(stderr, "zoltcli: cannot read %s\n", request->script.c_str());
+    if (!OutputIsNoInput(request->out, {request->in, request->script}))
         return kFileError;
+
+    const auto text = ReadScriptFile(request->script);
+    if (const auto* problem = std::get_if<ScriptFileProblem>(&text)) {
+        std::fprintf(stderr, "%s\n", problem->message.c_str());
+        return problem->exitCode;
     }
-    auto parsed = ParseEditScript(*text);
+    auto parsed = ParseEditScript(std::get<std::string>(text));
     if (const auto* error = std::get_if<EditScriptError>(&parsed))
         return ScriptError(request->script, error->line, error->message);
     const auto& actions = std::get<std::vector<EditAction>>(parsed);
@@ -119,7 +123,7 @@ int RunEdit(const Arguments& args) {
         std::fprintf(stderr, "%s: no drawing window is open at the end\n", request->script.c_str());
         return kUsageError;
     }
-    if (const auto error = SaveDrawingFile(request->out, registry, *drawing)) {
+    if (const auto error = SaveDrawingOutput(request->out, registry, *drawing)) {
         PrintStreamError(request->edition, *error, request->out);
         return kFileError;
     }

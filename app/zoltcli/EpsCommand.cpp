@@ -3,14 +3,18 @@
 #include "CliMessages.h"
 #include "CommandArguments.h"
 #include "Commands.h"
+#include "OutputFiles.h"
 #include "WholeNumber.h"
 #include "io/DrawingFile.h"
 #include "io/EpsExport.h"
+#include "io/FileHandle.h"
+#include "io/FileReasons.h"
 #include "io/ObjectRegistry.h"
 
 #include <chrono>
 #include <ctime>
 #include <string_view>
+#include <unistd.h>
 
 namespace zolt::cli {
 
@@ -44,6 +48,26 @@ CalendarDate Today() {
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_wday};
 }
 
+// The export of the selected strokes on standard output, titled "-".
+int ExportToStandardOutput(const Drawing& drawing, const CalendarDate& date) {
+    if (CountSelectedStrokes(drawing) == 0) {
+        EpsResult nothing;
+        nothing.outcome = EpsOutcome::NoStrokeSelected;
+        PrintMessage(kEpsMessageCaption, nothing.MessageText());
+        return kFileError;
+    }
+    int reason = 0;
+    WriteEps(drawing, kStandardOutput, date, [&](std::string_view piece) {
+        if (reason == 0)
+            reason = WriteAll(STDOUT_FILENO, piece);
+    });
+    if (reason != 0) {
+        PrintMessage("zoltcli", "cannot write standard output: " + FileReasonText(reason));
+        return kFileError;
+    }
+    return kDone;
+}
+
 } // namespace
 
 int RunEps(const Arguments& args) {
@@ -55,11 +79,16 @@ int RunEps(const Arguments& args) {
         return UsageError(kEpsUsage);
     const std::vector<std::string>& files = *parsed;
 
+    if (!OutputIsNoInput(files[1], {files[0]}))
+        return kFileError;
+
     Drawing drawing;
     if (const auto error = LoadDrawingFile(files[0], ObjectRegistry::Edition20(), drawing)) {
         PrintStreamError(ProgramEdition::Zolt20, *error, files[0]);
         return kFileError;
     }
+    if (IsStandardOutput(files[1]))
+        return ExportToStandardOutput(drawing, date);
     const EpsResult result = ExportEps(drawing, files[1], date);
     if (!result.Ok()) {
         PrintMessage(kEpsMessageCaption, result.MessageText());

@@ -4,6 +4,7 @@
 #include "CliMessages.h"
 #include "CommandArguments.h"
 #include "Commands.h"
+#include "OutputFiles.h"
 #include "WholeNumber.h"
 
 #ifdef ZOLT_WITH_QT
@@ -67,6 +68,9 @@ int RunPrint(const Arguments& args) {
     if (!ParseOrder(args, order))
         return UsageError(kPrintUsage);
 
+    if (!OutputIsNoInput(order.out, {order.in}))
+        return kFileError;
+
     Drawing drawing;
     if (const auto error = LoadDrawingFile(order.in, ObjectRegistry::Edition20(), drawing)) {
         PrintStreamError(ProgramEdition::Zolt20, *error, order.in);
@@ -76,7 +80,9 @@ int RunPrint(const Arguments& args) {
     const std::unique_ptr<QGuiApplication> application = StartGuiApplication();
 
     const PrintRequest request{"ZOLT graphic", order.out, nullptr};
-    qt::QtPrinterOutputOpening opening = qt::OpenPdfFileOutput(order.out);
+    qt::QtPrinterOutputOpening opening = IsStandardOutput(order.out)
+                                             ? qt::OpenPdfStandardOutput()
+                                             : qt::OpenPdfFileOutput(order.out);
     if (!opening.output) {
         PrintMessage("ZOLT", "Printing could not start.\n" + opening.failure);
         return kFileError;

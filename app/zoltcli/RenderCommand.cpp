@@ -5,10 +5,12 @@
 #include "CliMessages.h"
 #include "CommandArguments.h"
 #include "Commands.h"
+#include "OutputFiles.h"
 #include "WholeNumber.h"
 
 #ifdef ZOLT_WITH_QT
 #include "GuiApplication.h"
+#include "PngOutput.h"
 #include "qt/QtOffscreenWindow.h"
 #include "shell20/BackgroundColours.h"
 #include "shell20/window/DetachedDrawingWindow.h"
@@ -110,6 +112,9 @@ int RunRender(const Arguments& args) {
     if (!ParseRequest(args, request))
         return UsageError(kRenderUsage);
 
+    if (!OutputIsNoInput(request.out, {request.in}))
+        return kFileError;
+
     const std::unique_ptr<QGuiApplication> application = StartGuiApplication();
 
     ConsoleDesktop desktop;
@@ -122,11 +127,8 @@ int RunRender(const Arguments& args) {
     drawing.Get().LoadFile(request.in);
     window.SetScrollPosition(request.scrollUnits);
 
-    const QImage& image = window.RenderAll();
-    if (!image.save(QString::fromStdString(request.out), "PNG")) {
-        PrintMessage("zoltcli", "cannot write " + request.out);
+    if (!WritePng(window.RenderAll(), request.out))
         return kFileError;
-    }
     return desktop.messages == 0 ? kDone : kFileError;
 }
 

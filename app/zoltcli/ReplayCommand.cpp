@@ -3,6 +3,7 @@
 // the strokes it makes.
 #include "CliMessages.h"
 #include "Commands.h"
+#include "OutputFiles.h"
 #include "ReplayOptions.h"
 #include "ReplayScript.h"
 #include "ReplayWindow.h"
@@ -118,12 +119,15 @@ int RunReplay(const Arguments& args) {
     }
     const ReplaySetup& setup = options.setup;
 
-    const std::optional<std::string> text = ReadScriptFile(setup.script);
-    if (!text) {
-        std::fprintf(stderr, "zoltcli: cannot read %s\n", setup.script.c_str());
+    if (!OutputIsNoInput(setup.output, {setup.script}))
         return kFileError;
+
+    const auto text = ReadScriptFile(setup.script);
+    if (const auto* problem = std::get_if<ScriptFileProblem>(&text)) {
+        std::fprintf(stderr, "%s\n", problem->message.c_str());
+        return problem->exitCode;
     }
-    auto parsed = ParseReplayScript(*text);
+    auto parsed = ParseReplayScript(std::get<std::string>(text));
     if (const auto* error = std::get_if<ScriptError>(&parsed)) {
         ReportLine(setup.script, error->line, error->message);
         return kUsageError;
@@ -143,7 +147,7 @@ int RunReplay(const Arguments& args) {
     }
 
     if (const auto error =
-            SaveDrawingFile(setup.output, ObjectRegistry::Edition20(), run.Result())) {
+            SaveDrawingOutput(setup.output, ObjectRegistry::Edition20(), run.Result())) {
         PrintStreamError(ProgramEdition::Zolt20, *error, setup.output);
         return kFileError;
     }

@@ -3,6 +3,7 @@
 #include "CliMessages.h"
 #include "CommandArguments.h"
 #include "Commands.h"
+#include "OutputFiles.h"
 #include "io/DrawingFile.h"
 #include "io/ObjectRegistry.h"
 
@@ -15,6 +16,9 @@ int RunResave(const Arguments& args) {
     const std::vector<std::string>& files = parsed->files;
     const ProgramEdition edition = parsed->edition;
 
+    if (!OutputIsNoInput(files[1], {files[0]}))
+        return kFileError;
+
     const ObjectRegistry registry = ObjectRegistry::ForEdition(edition);
     Drawing drawing;
     if (const auto error = LoadDrawingFile(files[0], registry, drawing)) {
@@ -22,7 +26,7 @@ int RunResave(const Arguments& args) {
         PrintStreamError(edition, *error, files[0]);
         return kFileError;
     }
-    if (const auto error = SaveDrawingFile(files[1], registry, drawing)) {
+    if (const auto error = SaveDrawingOutput(files[1], registry, drawing)) {
         PrintStreamError(edition, *error, files[1]);
         return kFileError;
     }

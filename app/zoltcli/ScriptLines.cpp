@@ -1,21 +1,56 @@
 #include "ScriptLines.h"
 
+#include "CliMessages.h"
 #include "WholeNumber.h"
+#include "io/FileHandle.h"
+#include "io/FileReasons.h"
+#include "model/NumberText.h"
 
-#include <fstream>
-#include <sstream>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zolt::cli {
 
-std::optional<std::string> ReadScriptFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad())
-        return std::nullopt;
-    return text.str();
+namespace {
+
+ScriptFileProblem CannotRead(const std::string& path, int reason) {
+    return {"zoltcli: cannot read " + path + ": " + FileReasonText(reason), kFileError};
+}
+
+ScriptFileProblem TooLarge(const std::string& path) {
+    return {path + ": the script is larger than " + NumberText(std::int32_t(kMostScriptBytes)) +
+                " bytes (4 MB), the most a script may hold",
+            kUsageError};
+}
+
+} // namespace
+
+std::variant<std::string, ScriptFileProblem> ReadScriptFile(const std::string& path) {
+    int reason = 0;
+    const FileHandle file = FileHandle::OpenForReading(path, reason);
+    if (!file.IsOpen())
+        return CannotRead(path, reason);
+    struct stat st {};
+    if (::fstat(file.Get(), &st) == 0 && std::uint64_t(st.st_size) > kMostScriptBytes)
+        return TooLarge(path);
+    // Read one byte past the limit, so that a file grown since is caught too.
+    std::string text(kMostScriptBytes + 1, '\0');
+    std::size_t have = 0;
+    while (have < text.size()) {
+        const ssize_t got = ::read(file.Get(), text.data() + have, text.size() - have);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return CannotRead(path, errno);
+        if (got == 0)
+            break;
+        have += std::size_t(got);
+    }
+    if (have > kMostScriptBytes)
+        return TooLarge(path);
+    text.resize(have);
+    return text;
 }
 
 std::vector<std::string_view> ScriptWords(std::string_view line) {

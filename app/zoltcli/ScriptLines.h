@@ -17,8 +17,22 @@
 
 namespace zolt::cli {
 
-// The script file's text; nothing when it cannot be read.
-std::optional<std::string> ReadScriptFile(const std::string& path);
+// The most a script file may hold: 4 MB, far more than any script written
+// by hand or by a program needs.
+inline constexpr std::size_t kMostScriptBytes = std::size_t(4) << 20;
+
+// Why a script file was not read: the message to print on standard error
+// and the exit code.
+struct ScriptFileProblem {
+    std::string message;
+    int exitCode = 0;
+};
+
+// The script file's text. Only a regular file of at most kMostScriptBytes
+// is read: a pipe, a device (endless, as /dev/zero) or a folder is refused
+// without waiting or reading, as is a larger file ("zoltcli: cannot read
+// SCRIPT: REASON", exit 2; "SCRIPT: the script is larger than ...", exit 1).
+std::variant<std::string, ScriptFileProblem> ReadScriptFile(const std::string& path);
 
 // What separates words: blanks, tabs and carriage returns.
 inline bool IsScriptBlank(char c) {

@@ -4,10 +4,12 @@
 // into SIZE x SIZE pixels with its proportions kept.
 #include "CliMessages.h"
 #include "Commands.h"
+#include "OutputFiles.h"
 #include "WholeNumber.h"
 
 #ifdef ZOLT_WITH_QT
 #include "GuiApplication.h"
+#include "PngOutput.h"
 #include "editor/WorkingOptions.h"
 #include "editor/painting/DrawingPainter.h"
 #include "io/DrawingFile.h"
@@ -126,6 +128,9 @@ int RunThumbnail(const Arguments& args) {
     if (!ParseRequest(args, request))
         return UsageError(kThumbnailUsage);
 
+    if (!OutputIsNoInput(request.out, {request.in}))
+        return kFileError;
+
     Drawing drawing;
     if (const auto error = LoadDrawingFile(request.in, ObjectRegistry::Edition20(), drawing)) {
         PrintStreamError(ProgramEdition::Zolt20, *error, request.in);
@@ -135,11 +140,7 @@ int RunThumbnail(const Arguments& args) {
 
     const std::unique_ptr<QGuiApplication> application = StartGuiApplication();
 
-    if (!Thumbnail(drawing, request.size).save(QString::fromStdString(request.out), "PNG")) {
-        PrintMessage("zoltcli", "cannot write " + request.out);
-        return kFileError;
-    }
-    return kDone;
+    return WritePng(Thumbnail(drawing, request.size), request.out) ? kDone : kFileError;
 }
 
 #else

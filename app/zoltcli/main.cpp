@@ -32,6 +32,7 @@ void PrintUsage(std::FILE* out) {
     std::fprintf(out, "usage: zoltcli COMMAND ...\n");
     for (const CommandEntry& c : kCommands)
         std::fprintf(out, "       zoltcli %.*s\n", int(c.usage.size()), c.usage.data());
+    std::fprintf(out, "An output file given as \"-\" is written to standard output.\n");
 }
 
 } // namespace

@@ -218,10 +218,8 @@ void DrawingEditor::StartNewDrawing() {
     drawing_.FreeAll();
     undo_.EmptyCopies();
     undo_.Gray();
-    file_ = FileState{};
-    file_.fileName = std::string(host_.Edition().untitledName);
+    ForgetCurrentFile();
     SelectionChanged();
-    host_.ShowFileName(file_.fileName);
     host_.UpdateMenus();
 }
 
@@ -233,6 +231,12 @@ void DrawingEditor::SetCurrentFile(const std::string& path) {
     file_.fileName = path;
     file_.untitled = false;
     host_.ShowFileName(path);
+}
+
+void DrawingEditor::ForgetCurrentFile() {
+    file_ = FileState{};
+    file_.fileName = std::string(host_.Edition().untitledName);
+    host_.ShowFileName(file_.fileName);
 }
 
 void DrawingEditor::SaveSelectedForUndo() {

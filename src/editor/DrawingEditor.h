@@ -109,6 +109,9 @@ public:
     void MarkModified() { file_.modified = true; }
     // The drawing now belongs to this file (after a load or a save).
     void SetCurrentFile(const std::string& path);
+    // The drawing belongs to no file (after a failed load): untitled, with
+    // no drawing or PostScript file name, unmodified.
+    void ForgetCurrentFile();
 
     // Save selected for undo / save all for undo: the copies are taken,
     // Undo is enabled and the drawing counts as modified.

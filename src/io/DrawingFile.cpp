@@ -12,9 +12,10 @@ namespace zolt {
 std::optional<StreamError> LoadDrawingFile(const std::string& path, const ObjectRegistry& registry,
                                            Drawing& drawing) {
     drawing.FreeAll();
-    FileHandle file = FileHandle::OpenForReading(path);
+    int reason = 0;
+    FileHandle file = FileHandle::OpenForReading(path, reason);
     if (!file.IsOpen())
-        return StreamError{StreamError::kCannotOpen, errno};
+        return StreamError{StreamError::kCannotOpen, reason};
     StreamReader reader(file.Get());
     return ReadObjects(reader, registry, drawing);
 }

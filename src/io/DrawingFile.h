@@ -12,7 +12,9 @@ namespace zolt {
 // Loads a drawing file (.ZLD). The drawing is emptied first, then the file
 // is opened for reading only (a read-only file opens) and its objects are
 // appended in file order. Returns the stream's first error, if any: a file
-// that cannot be opened gives code -2 and leaves the drawing empty; a
+// that cannot be opened gives code -2 and leaves the drawing empty, and so
+// does a path that names no regular file (a pipe, a device, a folder: see
+// FileHandle::OpenForReading), which is never read and never waited on; a
 // truncated or damaged file keeps the objects read before the failing
 // record. Show the error with a StreamErrorReporter.
 std::optional<StreamError> LoadDrawingFile(const std::string& path, const ObjectRegistry& registry,
@@ -23,8 +25,10 @@ std::optional<StreamError> LoadDrawingFile(const std::string& path, const Object
 // synced and then renamed over path. On any failure the temporary file is
 // removed, the previous file stays as it was and the error is returned (the
 // caller keeps the drawing marked modified). A file the user may not write
-// fails as one that cannot be created (code -2, EACCES); through a symbolic
-// link the file it points to is replaced and the link stays.
+// fails as one that cannot be created (code -2, EACCES), and so does a
+// target that is not a regular file (a device, a pipe, a folder), which is
+// never replaced; through a symbolic link the file it points to is replaced
+// and the link stays.
 std::optional<StreamError> SaveDrawingFile(const std::string& path, const ObjectRegistry& registry,
                                            const Drawing& drawing);
 

@@ -4,16 +4,14 @@
 #include "io/DateWords.h"
 #include "io/EpsNumbers.h"
 #include "io/FileHandle.h"
-#include "io/SystemErrorText.h"
+#include "io/FileReasons.h"
 #include "model/BoundsAccumulator.h"
 #include "model/Real48.h"
 
-#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <unistd.h>
 
 namespace zolt {
 
@@ -225,21 +223,6 @@ void WriteStroke(EpsBuffer& out, const MarkCollection& marks, const Extent& e,
     }
 }
 
-int WriteAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t put = ::write(fd, text.data(), text.size());
-        if (put < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        if (put == 0)
-            return ENOSPC;
-        text.remove_prefix(std::size_t(put));
-    }
-    return 0;
-}
-
 } // namespace
 
 std::string EpsResult::MessageText() const {
@@ -251,7 +234,7 @@ std::string EpsResult::MessageText() const {
     case EpsOutcome::CannotWrite:
         break;
     }
-    return "Cannot write the PostScript file " + path + ": " + SystemErrorText(systemError) + ".";
+    return "Cannot write the PostScript file " + path + ": " + FileReasonText(systemError) + ".";
 }
 
 std::int32_t CountSelectedStrokes(const Drawing& drawing) {

@@ -54,8 +54,9 @@ std::string EpsText(const Drawing& drawing, std::string_view title, const Calend
 // Exports the selected strokes to path, dated date. The file is written to
 // a temporary file in the same directory and renamed over path only when
 // everything was written and synced; with no selected stroke nothing is
-// created or changed. A file the user may not write is refused (EACCES);
-// through a symbolic link the file it points to is replaced (see
+// created or changed. A file the user may not write is refused (EACCES),
+// and so is a target that is not a regular file (a device, a pipe, a
+// folder); through a symbolic link the file it points to is replaced (see
 // AtomicFileWriter).
 EpsResult ExportEps(const Drawing& drawing, const std::string& path, const CalendarDate& date,
                     const EpsOptions& options = {});

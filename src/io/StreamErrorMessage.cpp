@@ -1,7 +1,7 @@
 #include "io/StreamErrorMessage.h"
 
+#include "io/FileReasons.h"
 #include "io/ObjectRegistry.h"
-#include "io/SystemErrorText.h"
 #include "model/NumberText.h"
 #include "model/ObjectCollection.h"
 #include "platform/Desktop.h"
@@ -29,7 +29,7 @@ std::string Reason(ProgramEdition edition, const StreamError& error) {
     switch (error.code) {
     case StreamError::kReadWriteFailed:
     case StreamError::kCannotOpen:
-        return SystemErrorText(int(error.information));
+        return FileReasonText(int(error.information));
     case StreamError::kEndOfFile:
         return "the file is incomplete or damaged";
     case StreamError::kShortWrite:

@@ -1,14 +1,16 @@
 #include "qt/QtPrinterOutput.h"
 
 #include "io/FileHandle.h"
-#include "io/SystemErrorText.h"
+#include "io/FileReasons.h"
 #include "qt/QtText.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryFile>
 #include <string_view>
+#include <unistd.h>
 
 namespace zolt::qt {
 
@@ -32,7 +34,7 @@ public:
 
     std::string Open() {
         if (const int error = writer_.Open(path_))
-            return std::string(FileNameOf(path_)) + ": " + SystemErrorText(error);
+            return std::string(FileNameOf(path_)) + ": " + FileReasonText(error);
         if (!file_.open(writer_.Descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
             return std::string(FileNameOf(path_)) + ": " + ToUtf8(file_.errorString());
         return {};
@@ -47,7 +49,7 @@ public:
         if (failure)
             return failure;
         if (const int error = writer_.Commit())
-            return std::string(FileNameOf(path_)) + ": " + SystemErrorText(error);
+            return std::string(FileNameOf(path_)) + ": " + FileReasonText(error);
         return std::nullopt;
     }
 
@@ -55,6 +57,31 @@ private:
     std::string path_;
     AtomicFileWriter writer_; // declared before the file: the file closes first
     QFile file_;
+};
+
+class PdfStandardOutput final : public QtPrinterOutput {
+public:
+    PdfStandardOutput() : buffer_(&bytes_) {}
+
+    std::string Open() {
+        if (!buffer_.open(QIODevice::WriteOnly))
+            return "standard output: " + ToUtf8(buffer_.errorString());
+        return {};
+    }
+
+    QIODevice& Device() override { return buffer_; }
+
+    std::optional<std::string> Deliver() override {
+        buffer_.close();
+        const std::string_view page(bytes_.constData(), std::size_t(bytes_.size()));
+        if (const int error = WriteAll(STDOUT_FILENO, page))
+            return "standard output: " + FileReasonText(error);
+        return std::nullopt;
+    }
+
+private:
+    QByteArray bytes_;
+    QBuffer buffer_;
 };
 
 class PrinterSpool final : public QtPrinterOutput {
@@ -107,6 +134,10 @@ template <typename Output, typename... Args> QtPrinterOutputOpening Opened(Args&
 
 QtPrinterOutputOpening OpenPdfFileOutput(const std::string& path) {
     return Opened<PdfFileOutput>(path);
+}
+
+QtPrinterOutputOpening OpenPdfStandardOutput() {
+    return Opened<PdfStandardOutput>();
 }
 
 QtPrinterOutputOpening OpenPrinterSpool(const QString& printer, const QString& title) {

@@ -31,6 +31,10 @@ struct QtPrinterOutputOpening {
 // synced and renamed over the target on delivery.
 QtPrinterOutputOpening OpenPdfFileOutput(const std::string& path);
 
+// Standard output: the page is kept in memory and written out on delivery,
+// so that nothing reaches standard output unless the page is whole.
+QtPrinterOutputOpening OpenPdfStandardOutput();
+
 // A spool file in the temporary directory, handed on delivery to the named
 // printer through the print system's lp command, under the title.
 QtPrinterOutputOpening OpenPrinterSpool(const QString& printer, const QString& title);

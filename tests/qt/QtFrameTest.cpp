@@ -14,11 +14,13 @@
 #include "shell20/window/DrawingWindow.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <vector>
@@ -233,12 +235,19 @@ TEST_F(QtFrameTest, PressesOutsideTheClientAreaReachTheChildsHandler) {
 // File names are UTF-8 from the file dialog and the command line on: the
 // titles show them as they are written.
 TEST_F(QtFrameTest, TitlesShowNonAsciiFileNames) {
-    const std::string path = "/home/anna/Gr\u00fc\u00dfe.zld";
-    const QString shown = QStringLiteral("/home/anna/Grüße.zld");
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString shown = dir.filePath(QStringLiteral("Grüße.zld"));
+    const std::string path = shown.toStdString();
+    {
+        QFile empty(shown); // an empty drawing: the end word alone
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+        ASSERT_EQ(empty.write("\0\0", 2), 2);
+    }
     zolt::testing::ScriptedDesktop desktop;
     Application20 program(frame, desktop);
     frame.SetHandler(program.Frame());
-    program.Start({path}); // no such file: its window keeps the name
+    program.Start({path});
     frame.show();
     QtChildWindow& sub = OnlyChild();
     EXPECT_EQ(sub.DrawingWindow().windowTitle(), shown);

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace zolt::testing {
 namespace {
@@ -115,7 +117,10 @@ TEST_F(Shell20Test, OpenOfABrokenFileKeepsWhatWasReadAndStaysUsable) {
     EXPECT_NE(desktop.Messages()[0].text.find("Error code = -3"), std::string::npos);
     EXPECT_EQ(desktop.FileRequests()[0].mask, "*.ZLD");
     ASSERT_EQ(Active().Drawing().Count(), 1);
-    EXPECT_EQ(ActiveWindow().Title(), path);
+    // The drawing no longer belongs to the file that failed.
+    EXPECT_EQ(ActiveWindow().Title(), "   <untitled>");
+    EXPECT_TRUE(Active().Editor().File().untitled);
+    EXPECT_FALSE(Active().IsModified());
     // The extent reaches x = 620 and y = 140: 12 and 3 units of 50 pixels.
     EXPECT_EQ(ActiveWindow().ScrollRange(), (IntSize{12, 3}));
     EXPECT_TRUE(ActiveWindow().PendingErase());
@@ -217,6 +222,66 @@ TEST_F(Shell20Test, PostScriptSaveAfterSaveAsOffersTheNameDerivedFromTheDrawing)
     EXPECT_EQ(desktop.FileRequests().back().fileName, TempPath("derived.EPS"));
 }
 
+// File > Open of a pipe once froze the window waiting for a writer.
+TEST_F(Shell20Test, OpenOfAPipeAnswersAtOnceAndLeavesNoFileName) {
+    const std::string path = TempPath("pipe.zld");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0);
+    desktop.QueueFileName(path);
+    host.SendCommand(commands::kOpen);
+    ASSERT_EQ(desktop.Messages().size(), 1u);
+    EXPECT_EQ(desktop.Messages()[0].text,
+              "Error code = -2, ErrorInfo =   1002\npipe.zld: it is a pipe (FIFO), not a file");
+    EXPECT_TRUE(Active().Drawing().IsEmpty());
+    EXPECT_EQ(ActiveWindow().Title(), "   <untitled>");
+}
+
+// After a failed open, the PostScript save asks for its name too rather
+// than writing beside the file that failed.
+TEST_F(Shell20Test, PostScriptSaveAfterAFailedOpenAsksForAName) {
+    const std::string path = TempPath("broken.zld");
+    BrokenFileWithOneGoodStroke(*this, path);
+    desktop.QueueFileName(path);
+    host.SendCommand(commands::kOpen);
+    host.SendCommand(commands::kSelectAll);
+    desktop.QueueFileName(std::nullopt);
+    host.SendCommand(commands::kSavePostScript);
+    EXPECT_EQ(desktop.FileRequests().size(), 2u);
+    EXPECT_EQ(desktop.FileRequests()[1].fileName, "");
+    EXPECT_FALSE(std::filesystem::exists(TempPath("broken.EPS")));
+}
+
+// Save as over a pipe or a device is refused with the reason, without the
+// question about overwriting first, and the thing stays what it was.
+TEST_F(Shell20Test, SaveAsOverSomethingThatIsNoFileIsRefusedWithoutAsking) {
+    const std::string pipe = TempPath("pipe.zld");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
+    const std::string device = TempPath("null");
+    const bool haveDevice = ::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+    DrawStroke();
+    const struct {
+        std::string path;
+        const char* line;
+    } targets[] = {{pipe, "pipe.zld: it is a pipe (FIFO), not a file"},
+                   {device, "null: it is a device, not a file"}};
+    for (const auto& target : targets) {
+        if (target.path == device && !haveDevice)
+            continue; // making a device node needs the superuser
+        const std::size_t shown = desktop.Messages().size();
+        desktop.QueueFileName(target.path);
+        host.SendCommand(commands::kSaveAs);
+        ASSERT_EQ(desktop.Messages().size(), shown + 1) << target.path;
+        EXPECT_EQ(desktop.Messages().back().caption, "ZOLT - stream error");
+        EXPECT_NE(desktop.Messages().back().text.find(target.line), std::string::npos)
+            << desktop.Messages().back().text;
+        EXPECT_TRUE(Active().IsModified());
+        EXPECT_EQ(ActiveWindow().Title(), "   <untitled>");
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    if (haveDevice) {
+        EXPECT_TRUE(std::filesystem::is_character_file(device));
+    }
+}
+
 class StartWithFilesTest : public ::testing::Test {
 protected:
     ScriptedDesktop desktop;
@@ -245,7 +310,7 @@ TEST_F(StartWithFilesTest, EachNamedFileOpensInItsOwnWindow) {
     ASSERT_EQ(host.ChildCount(), 2);
     const auto children = host.Children();
     EXPECT_EQ(host.WindowOf(*children[0])->Title(), good);
-    EXPECT_EQ(host.WindowOf(*children[1])->Title(), missing);
+    EXPECT_EQ(host.WindowOf(*children[1])->Title(), "   <untitled>");
     const auto& windows = app.FrameLogic().DrawingWindows();
     EXPECT_EQ(windows[0]->Drawing().Count(), 1);
     EXPECT_TRUE(windows[1]->Drawing().IsEmpty());

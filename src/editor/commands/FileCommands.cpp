@@ -56,15 +56,18 @@ void FileCommands::Load(const std::string& path) {
         LoadDrawingFile(path, editor_.Records().registry, editor_.Drawing());
     StreamErrorReporter(editor_.GetDesktop(), editor_.Host().Edition().edition, path).Report(error);
 
-    FileState& file = editor_.File();
-    editor_.SetCurrentFile(path);
-    file.epsFileName = PostScriptPathFor(path);
-    file.epsUntitled = false;
-    file.modified = false;
-    // A drawing that could not be read whole keeps asking for a name, so a
-    // plain Save cannot overwrite the damaged file with the part that was
-    // read.
-    file.untitled = error.has_value();
+    if (error) {
+        // The drawing belongs to no file: what was read of it (if anything)
+        // is saved only under a name the user chooses, never over the file
+        // that failed, nor over a PostScript file beside it.
+        editor_.ForgetCurrentFile();
+    } else {
+        FileState& file = editor_.File();
+        editor_.SetCurrentFile(path);
+        file.epsFileName = PostScriptPathFor(path);
+        file.epsUntitled = false;
+        file.modified = false;
+    }
     FitScrollRangeToDrawing();
 }
 
@@ -100,9 +103,12 @@ bool FileCommands::WriteDrawing(const std::string& path) {
 
 bool FileCommands::MayOverwrite(const std::string& path) {
     // The name the dialog gives is a full path: it is looked for there and
-    // nowhere else.
+    // nowhere else. Something there that is not a file (a device, a pipe, a
+    // folder) is never replaced: the save refuses it with its own message,
+    // without asking first.
     std::error_code ignored;
-    if (!std::filesystem::exists(path, ignored))
+    const std::filesystem::file_status status = std::filesystem::status(path, ignored);
+    if (!std::filesystem::exists(status) || !std::filesystem::is_regular_file(status))
         return true;
     return editor_.GetDesktop().ShowMessage(Owner(), texts::kOverwriteQuestion, texts::kProgramName,
                                             MessageButtons::YesNo,
