@@ -378,14 +378,16 @@ bool QtDrawingWindow::KeyboardLentToMenu(const QFocusEvent& event) {
     return event.reason() == Qt::PopupFocusReason || event.reason() == Qt::MenuBarFocusReason;
 }
 
-// An open menu takes the mouse too: the release of a button held in the
-// window goes to the menu, so the gesture ends here.
-void QtDrawingWindow::EndGestureForMenu() {
-    if (!leftButtonHeld_)
+// An open menu takes the mouse too, and the keys: the release of a button
+// held in the window and of Shift go to the menu, so they end here.
+void QtDrawingWindow::LendKeyboardToMenu() {
+    if (!handler_)
         return;
-    leftButtonHeld_ = false;
-    if (handler_)
+    handler_->KeyUp(Key::Shift);
+    if (leftButtonHeld_ && handler_) {
+        leftButtonHeld_ = false;
         handler_->LeftButtonUp({});
+    }
 }
 
 void QtDrawingWindow::focusInEvent(QFocusEvent* event) {
@@ -397,7 +399,7 @@ void QtDrawingWindow::focusInEvent(QFocusEvent* event) {
 void QtDrawingWindow::focusOutEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusOutEvent(event);
     if (KeyboardLentToMenu(*event)) {
-        EndGestureForMenu();
+        LendKeyboardToMenu();
         return;
     }
     // The handler ends its own gesture when the focus goes.

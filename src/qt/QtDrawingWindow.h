@@ -97,7 +97,7 @@ private:
     QRect CaretRect() const;
     void NoteScrollAction(ScrollBar bar, int action);
     static bool KeyboardLentToMenu(const QFocusEvent& event);
-    void EndGestureForMenu();
+    void LendKeyboardToMenu();
 
     const QtCursorSet& cursors_;
     WindowHandler* handler_;

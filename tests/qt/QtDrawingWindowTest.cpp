@@ -34,6 +34,10 @@ public:
     void LeftButtonUp(KeyState keys) override { Log("up", keys); }
     void PointerMove(KeyState keys) override { Log("move", keys); }
     void Scrolled(ScrollBar bar, ScrollAction action) override { scrolls.push_back({bar, action}); }
+    void KeyUp(Key key) override {
+        if (key == Key::Shift)
+            events.push_back("shift up");
+    }
     void FocusGained() override { focus.push_back("in"); }
     void FocusLost() override { focus.push_back("out"); }
     CursorId ChooseCursor() override { return cursor; }
@@ -283,17 +287,18 @@ TEST_P(QtDrawingWindowFocusTest, OnlyARealChangeOfFocusReachesTheHandler) {
     EXPECT_EQ(handler.focus, GetParam().heard ? heard : std::vector<std::string>{});
 }
 
-// A menu takes the mouse as well: the release of a button held in the
-// window would go to the menu, so the window ends the gesture itself, once.
-// A real loss of focus is the handler's to deal with.
-TEST_P(QtDrawingWindowFocusTest, APressHeldInTheWindowIsReleasedOnceForAMenu) {
+// A menu takes the mouse and the keys as well: the release of a button
+// held in the window, or of Shift, would go to the menu, so the window
+// ends them itself, the press once. A real loss of focus is the handler's
+// to deal with.
+TEST_P(QtDrawingWindowFocusTest, APressAndShiftHeldInTheWindowAreReleasedForAMenu) {
     QWidget* view = widget->viewport();
     testing::PressAt(*view, {30, 40});
     handler.events.clear();
     SendFocus(QEvent::FocusOut);
     SendFocus(QEvent::FocusIn);
     SendFocus(QEvent::FocusOut);
-    const std::vector<std::string> byMenu{"up 30,40"};
+    const std::vector<std::string> byMenu{"shift up", "up 30,40", "shift up"};
     EXPECT_EQ(handler.events, GetParam().heard ? std::vector<std::string>{} : byMenu);
     testing::ReleaseAt(*view, {30, 40});
 }
