@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
+#include <set>
 
 namespace zolt::qt {
 
@@ -96,20 +97,24 @@ ScreenMetrics QtDesktop::Screen() const {
 
 std::vector<FontFace> QtDesktop::InstalledFontFaces() const {
     std::vector<FontFace> faces;
-    for (const QString& family : QFontDatabase::families()) {
-        if (QFontDatabase::isPrivateFamily(family))
+    std::set<std::string> named;
+    for (const QString& listed : QFontDatabase::families()) {
+        if (QFontDatabase::isPrivateFamily(listed))
             continue;
         // A face whose name the Windows character set cannot hold, or that
         // is longer than a logical font keeps, could not be asked for again.
-        const std::optional<std::string> name = QStringToCp1252(family);
+        const std::optional<std::string> name = QStringToCp1252(FamilyOf(listed));
         if (!name || name->empty() || name->size() >= LogicalFont{}.faceName.size())
+            continue;
+        // The same family from another foundry is the same face.
+        if (!named.insert(*name).second)
             continue;
         FontFace face;
         face.font.SetFaceName(*name);
         face.font.weight = 400;
         // Fixed or variable pitch, as the font list records it.
-        face.font.pitchAndFamily = QFontDatabase::isFixedPitch(family) ? 1 : 2;
-        face.trueType = QFontDatabase::isSmoothlyScalable(family);
+        face.font.pitchAndFamily = QFontDatabase::isFixedPitch(listed) ? 1 : 2;
+        face.trueType = QFontDatabase::isSmoothlyScalable(listed);
         faces.push_back(face);
     }
     return faces;

@@ -308,9 +308,10 @@ void QtDrawingWindow::SendButton(const QMouseEvent& event, bool down) {
     if (!handler_)
         return;
     const KeyState keys = KeyStateOf(event.buttons(), event.modifiers());
-    if (event.button() == Qt::LeftButton)
+    if (event.button() == Qt::LeftButton) {
+        leftButtonHeld_ = down;
         down ? handler_->LeftButtonDown(keys) : handler_->LeftButtonUp(keys);
-    else if (event.button() == Qt::RightButton)
+    } else if (event.button() == Qt::RightButton)
         down ? handler_->RightButtonDown(keys) : handler_->RightButtonUp(keys);
 }
 
@@ -370,14 +371,39 @@ void QtDrawingWindow::keyReleaseEvent(QKeyEvent* event) {
         handler_->KeyUp(KeyOf(event->key()));
 }
 
+// A menu opened by the mouse or by Alt takes the keyboard only while it is
+// open and then gives it back: the window keeps its focus all along, so a
+// text line being typed goes on after the menu closes.
+bool QtDrawingWindow::KeyboardLentToMenu(const QFocusEvent& event) {
+    return event.reason() == Qt::PopupFocusReason || event.reason() == Qt::MenuBarFocusReason;
+}
+
+// An open menu takes the mouse too, and the keys: the release of a button
+// held in the window and of Shift go to the menu, so they end here.
+void QtDrawingWindow::LendKeyboardToMenu() {
+    if (!handler_)
+        return;
+    handler_->KeyUp(Key::Shift);
+    if (leftButtonHeld_ && handler_) {
+        leftButtonHeld_ = false;
+        handler_->LeftButtonUp({});
+    }
+}
+
 void QtDrawingWindow::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
-    if (handler_)
+    if (handler_ && !KeyboardLentToMenu(*event))
         handler_->FocusGained();
 }
 
 void QtDrawingWindow::focusOutEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusOutEvent(event);
+    if (KeyboardLentToMenu(*event)) {
+        LendKeyboardToMenu();
+        return;
+    }
+    // The handler ends its own gesture when the focus goes.
+    leftButtonHeld_ = false;
     if (handler_)
         handler_->FocusLost();
 }

@@ -24,7 +24,8 @@ class QtCursorSet;
 // paint; UpdateNow paints at once. The pointer position is read from the
 // system when the handler asks, as the desktop's cursor position mapped to
 // the view, not taken from the event being handled. Scroll bars move in
-// units of kScrollUnit pixels.
+// units of kScrollUnit pixels. A menu that takes the keyboard while it is
+// open is no loss of focus.
 class QtDrawingWindow final : public QAbstractScrollArea, public Window, public QtWindowOwner {
     Q_OBJECT
 
@@ -95,12 +96,15 @@ private:
     void ResizeScreen();
     QRect CaretRect() const;
     void NoteScrollAction(ScrollBar bar, int action);
+    static bool KeyboardLentToMenu(const QFocusEvent& event);
+    void LendKeyboardToMenu();
 
     const QtCursorSet& cursors_;
     WindowHandler* handler_;
     QtBackingScreen screen_;
     bool paintRequested_ = false;
     CursorId shownCursor_ = CursorId::Arrow;
+    bool leftButtonHeld_ = false; // a left press the handler has not seen released
 
     bool caretExists_ = false;
     bool caretVisible_ = false;

@@ -56,6 +56,13 @@ std::optional<std::string> QStringToCp1252(const QString& text) {
     return bytes;
 }
 
+QString FamilyOf(const QString& listedName) {
+    if (!listedName.endsWith(u']'))
+        return listedName;
+    const qsizetype open = listedName.lastIndexOf(QStringLiteral(" ["));
+    return open > 0 ? listedName.left(open) : listedName;
+}
+
 RealisedFont::RealisedFont(const LogicalFont& logical) : escapement_(logical.escapement) {
     font_ = QGuiApplication::font();
     const std::string face = logical.FaceName();

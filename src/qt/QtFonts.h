@@ -17,6 +17,11 @@ namespace zolt::qt {
 QString Cp1252ToQString(std::string_view text);
 std::optional<std::string> QStringToCp1252(const QString& text);
 
+// The family a face name of the font database names: where more than one
+// foundry makes a family, the database lists it once for each with the
+// foundry in brackets ("C059 [urw]"); asking for the family alone finds it.
+QString FamilyOf(const QString& listedName);
+
 // A logical font made real: the face, a positive height as the character
 // cell (ascent + descent), a negative one as the character height, 0 as a
 // 16-pixel cell; a width other than 0 as a stretch that gives that average

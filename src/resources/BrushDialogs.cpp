@@ -33,7 +33,9 @@ DialogTemplate MakeStrokeSetupUniform() {
     c.push_back(Radio(id::kCalligraphic, "&Calligraphic,", 1, {10, 72, 56, kRowHeight}));
     c.push_back(NumberEdit(id::kAngle, 4, {68, 72, 22, kRowHeight}));
     c.push_back(Label("degrees", {92, 72, 30, kRowHeight}));
-    c.push_back(Radio(id::kNormal, "&Normal", 1, {10, 86, 56, kRowHeight}));
+    // The second nib spans its group: the 1.5 edition calls it "&Swivel to
+    // follow curve".
+    c.push_back(Radio(id::kNormal, "&Normal", 1, {10, 86, 110, kRowHeight}));
     OkCancelColumn(c, 132, 8);
     return d;
 }
@@ -75,7 +77,8 @@ DialogTemplate MakeStrokeSetupVariable() {
     c.push_back(Radio(id::kCalligraphic, "&Callig.,", 2, {10, 124, 40, kRowHeight}));
     c.push_back(NumberEdit(id::kAngle, 4, {52, 124, 26, kRowHeight}));
     c.push_back(Label("deg.", {82, 124, 22, kRowHeight}));
-    c.push_back(Radio(id::kNormal, "&Normal", 2, {10, 138, 40, kRowHeight}));
+    // As wide as the group, for the 1.5 edition's "S&wivel to follow curve".
+    c.push_back(Radio(id::kNormal, "&Normal", 2, {10, 138, 94, kRowHeight}));
     // Running-mean windows.
     c.push_back(Group(" Averaging:", {114, 112, 126, 42}));
     c.push_back(Label("Colour", {120, 131, 30, kRowHeight}));

@@ -9,6 +9,10 @@ using namespace controls;
 
 namespace {
 
+// The face lists hold a long name such as "DejaVu Serif Condensed" whole,
+// beside the vertical scroll bar; longer ones scroll sideways.
+constexpr std::int16_t kFaceListWidth = 112;
+
 // A static text the dialog fills in.
 ControlTemplate Shown(ControlId id, DialogRect r) {
     return Control(id, ControlKind::StaticText, "", r);
@@ -26,46 +30,46 @@ void ColourRows(std::vector<ControlTemplate>& c, ControlId red, std::int32_t cha
 
 DialogTemplate MakeTextSetup() {
     namespace id = textdialogs::setup;
-    DialogTemplate d{"TEXT_SETUP", "ZOLT - setup text", 240, 132, {}};
+    DialogTemplate d{"TEXT_SETUP", "ZOLT - setup text", 256, 132, {}};
     auto& c = d.controls;
     c.push_back(Label("&Font:", {6, 4, 90, 10}));
-    c.push_back(List(id::kFaceList, {6, 14, 96, 112}));
-    c.push_back(Group(" Size:", {108, 4, 68, 28}));
-    c.push_back(Label("&Height", {114, 16, 28, kRowHeight}));
-    c.push_back(NumberEdit(id::kHeight, 3, {148, 15, 22, kRowHeight}));
-    c.push_back(Group(" Weight:", {108, 36, 68, 56}));
-    c.push_back(Radio(id::kNormal, "&Normal", 1, {114, 47, 52, kRowHeight}));
-    c.push_back(Radio(id::kBold, "&Bold", 1, {114, 60, 52, kRowHeight}));
-    c.push_back(Radio(id::kOther, "O&ther", 1, {114, 73, 34, kRowHeight}));
-    c.push_back(NumberEdit(id::kOtherWeight, 3, {148, 73, 22, kRowHeight}));
-    c.push_back(CheckBox(id::kItalic, "&Italic", {114, 98, 56, kRowHeight}));
-    c.push_back(CheckBox(id::kUnderline, "&Underline", {114, 112, 56, kRowHeight}));
-    c.push_back(Group(" Colour:", {182, 4, 54, 56}));
-    ColourRows(c, id::kRed, 3, 186, 15);
-    OkCancelColumn(c, 186, 92);
+    c.push_back(List(id::kFaceList, {6, 14, kFaceListWidth, 112}));
+    c.push_back(Group(" Size:", {124, 4, 68, 28}));
+    c.push_back(Label("&Height", {130, 16, 28, kRowHeight}));
+    c.push_back(NumberEdit(id::kHeight, 3, {164, 15, 22, kRowHeight}));
+    c.push_back(Group(" Weight:", {124, 36, 68, 56}));
+    c.push_back(Radio(id::kNormal, "&Normal", 1, {130, 47, 52, kRowHeight}));
+    c.push_back(Radio(id::kBold, "&Bold", 1, {130, 60, 52, kRowHeight}));
+    c.push_back(Radio(id::kOther, "O&ther", 1, {130, 73, 34, kRowHeight}));
+    c.push_back(NumberEdit(id::kOtherWeight, 3, {164, 73, 22, kRowHeight}));
+    c.push_back(CheckBox(id::kItalic, "&Italic", {130, 98, 56, kRowHeight}));
+    c.push_back(CheckBox(id::kUnderline, "&Underline", {130, 112, 56, kRowHeight}));
+    c.push_back(Group(" Colour:", {198, 4, 54, 56}));
+    ColourRows(c, id::kRed, 3, 202, 15);
+    OkCancelColumn(c, 202, 92);
     return d;
 }
 
 DialogTemplate MakeTextAlter() {
     namespace id = textdialogs::alter;
-    DialogTemplate d{"TEXT_ALTER", "ZOLT - alter text lines", 236, 132, {}};
+    DialogTemplate d{"TEXT_ALTER", "ZOLT - alter text lines", 252, 132, {}};
     auto& c = d.controls;
     c.push_back(Label("&Font:", {6, 4, 90, 10}));
-    c.push_back(List(id::kFaceList, {6, 14, 96, 112}));
-    c.push_back(Group(" Add to:", {108, 4, 64, 56}));
+    c.push_back(List(id::kFaceList, {6, 14, kFaceListWidth, 112}));
+    c.push_back(Group(" Add to:", {124, 4, 64, 56}));
     const char* names[] = {"&Height", "&Width", "W&eight"};
     const ControlId ids[] = {id::kHeight, id::kWidth, id::kWeight};
     const std::int32_t chars[] = {3, 3, 4};
     for (int i = 0; i < 3; ++i) {
         const auto row = std::int16_t(15 + 14 * i);
-        c.push_back(Label(names[i], {114, std::int16_t(row + 1), 28, kRowHeight}));
-        c.push_back(NumberEdit(ids[i], chars[i], {144, row, 24, kRowHeight}));
+        c.push_back(Label(names[i], {130, std::int16_t(row + 1), 28, kRowHeight}));
+        c.push_back(NumberEdit(ids[i], chars[i], {160, row, 24, kRowHeight}));
     }
-    c.push_back(Group(" Colour:", {178, 4, 54, 56}));
-    ColourRows(c, id::kRed, 4, 182, 15);
-    c.push_back(CheckBox(id::kItalic, "&Italic", {114, 68, 56, kRowHeight}));
-    c.push_back(CheckBox(id::kUnderline, "&Underline", {114, 82, 56, kRowHeight}));
-    OkCancelColumn(c, 182, 92);
+    c.push_back(Group(" Colour:", {194, 4, 54, 56}));
+    ColourRows(c, id::kRed, 4, 198, 15);
+    c.push_back(CheckBox(id::kItalic, "&Italic", {130, 68, 56, kRowHeight}));
+    c.push_back(CheckBox(id::kUnderline, "&Underline", {130, 82, 56, kRowHeight}));
+    OkCancelColumn(c, 198, 92);
     return d;
 }
 

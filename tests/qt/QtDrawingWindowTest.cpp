@@ -5,6 +5,7 @@
 #include "qt/QtOffscreenWindow.h"
 #include "qt/QtResources.h"
 
+#include <QFocusEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -33,6 +34,12 @@ public:
     void LeftButtonUp(KeyState keys) override { Log("up", keys); }
     void PointerMove(KeyState keys) override { Log("move", keys); }
     void Scrolled(ScrollBar bar, ScrollAction action) override { scrolls.push_back({bar, action}); }
+    void KeyUp(Key key) override {
+        if (key == Key::Shift)
+            events.push_back("shift up");
+    }
+    void FocusGained() override { focus.push_back("in"); }
+    void FocusLost() override { focus.push_back("out"); }
     CursorId ChooseCursor() override { return cursor; }
 
     void Log(const char* what, KeyState keys) {
@@ -45,6 +52,7 @@ public:
     std::vector<IntRect> updates;
     std::vector<std::string> events;
     std::vector<std::pair<ScrollBar, ScrollAction>> scrolls;
+    std::vector<std::string> focus;
     CursorId cursor = CursorId::None;
 };
 
@@ -250,6 +258,60 @@ INSTANTIATE_TEST_SUITE_P(
         WheelCase{"SidewaysWheel", {{-40, 0}, {-40, 0}, {-40, 0}}, {}, {6, 5}},
         WheelCase{"ShiftTurnsItSideways", {kDown40, kDown40, kDown40}, Qt::ShiftModifier, {6, 5}}),
     [](const ::testing::TestParamInfo<WheelCase>& info) { return info.param.name; });
+
+// A menu opened by the mouse or by Alt has the keyboard while it is open
+// (Qt says so with the popup and menu-bar reasons): the window keeps its
+// focus. Every other reason is a real change of focus.
+struct FocusCase {
+    std::string name;
+    Qt::FocusReason reason;
+    bool heard;
+
+    friend void PrintTo(const FocusCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class QtDrawingWindowFocusTest : public QtDrawingWindowTest,
+                                 public ::testing::WithParamInterface<FocusCase> {
+protected:
+    void SendFocus(QEvent::Type type) {
+        QFocusEvent focus(type, GetParam().reason);
+        QApplication::sendEvent(widget.get(), &focus);
+    }
+};
+
+TEST_P(QtDrawingWindowFocusTest, OnlyARealChangeOfFocusReachesTheHandler) {
+    handler.focus.clear();
+    SendFocus(QEvent::FocusOut);
+    SendFocus(QEvent::FocusIn);
+    const std::vector<std::string> heard{"out", "in"};
+    EXPECT_EQ(handler.focus, GetParam().heard ? heard : std::vector<std::string>{});
+}
+
+// A menu takes the mouse and the keys as well: the release of a button
+// held in the window, or of Shift, would go to the menu, so the window
+// ends them itself, the press once. A real loss of focus is the handler's
+// to deal with.
+TEST_P(QtDrawingWindowFocusTest, APressAndShiftHeldInTheWindowAreReleasedForAMenu) {
+    QWidget* view = widget->viewport();
+    testing::PressAt(*view, {30, 40});
+    handler.events.clear();
+    SendFocus(QEvent::FocusOut);
+    SendFocus(QEvent::FocusIn);
+    SendFocus(QEvent::FocusOut);
+    const std::vector<std::string> byMenu{"shift up", "up 30,40", "shift up"};
+    EXPECT_EQ(handler.events, GetParam().heard ? std::vector<std::string>{} : byMenu);
+    testing::ReleaseAt(*view, {30, 40});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, QtDrawingWindowFocusTest,
+    ::testing::Values(FocusCase{"PopupMenu", Qt::PopupFocusReason, false},
+                      FocusCase{"MenuBar", Qt::MenuBarFocusReason, false},
+                      FocusCase{"Mouse", Qt::MouseFocusReason, true},
+                      FocusCase{"Tab", Qt::TabFocusReason, true},
+                      FocusCase{"ActiveWindow", Qt::ActiveWindowFocusReason, true},
+                      FocusCase{"Other", Qt::OtherFocusReason, true}),
+    [](const ::testing::TestParamInfo<FocusCase>& info) { return info.param.name; });
 
 TEST(QtOffscreenWindowTest, RendersTheWholeClientThroughTheHandler) {
     testing::TestApplication();

@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <vector>
 
 namespace zolt::qt {
@@ -336,6 +337,92 @@ TEST_F(QtFrameTest, DragThroughTheRealWidgetMakesTheSameStrokeAsTheFakes) {
             inked += (image.pixel(x, y) & 0xffffff) != 0xffffff;
     EXPECT_GT(inked, 50);
     frame.Quit();
+}
+
+// A text line being typed in the real frame goes on while a menu has the
+// keyboard: opened by the mouse, or by Alt and a letter, and closed again
+// with Escape or by choosing another tool. Focus going to another window
+// ends it.
+class QtFrameTypingTest : public QtFrameTest {
+protected:
+    void SetUp() override {
+        frame.SetHandler(application20.Frame());
+        application20.Start({});
+        frame.show();
+        frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+        widget = &OnlyChild().DrawingWindow();
+        drawing = dynamic_cast<DrawingWindow*>(widget->Handler());
+        ASSERT_NE(drawing, nullptr);
+        frame.Menus().Action(commands::kTextTool)->trigger();
+        testing::PressAt(*widget->viewport(), {40, 60});
+        testing::ReleaseAt(*widget->viewport(), {40, 60});
+        Settle();
+        ASSERT_EQ(QApplication::focusWidget(), widget);
+    }
+    void TearDown() override { frame.Quit(); }
+
+    // The popup that holds the item of this command.
+    QMenu& PopupHolding(int id) {
+        for (QObject* holder : frame.Menus().Action(id)->associatedObjects())
+            if (auto* menu = qobject_cast<QMenu*>(holder))
+                return *menu;
+        throw std::logic_error("no popup holds the command");
+    }
+
+    // The texts of the drawing's objects, back to front.
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (std::size_t i = 0; i < drawing->Drawing().Count(); ++i)
+            texts.push_back(drawing->Drawing().At(i).GetText());
+        return texts;
+    }
+
+    zolt::testing::ScriptedDesktop desktop;
+    Application20 application20{frame, desktop};
+    QtDrawingWindow* widget = nullptr;
+    DrawingWindow* drawing = nullptr;
+};
+
+TEST_F(QtFrameTypingTest, GoesOnAfterAMenuOpenedByTheMouseIsClosed) {
+    QTest::keyClicks(widget, "ab");
+    QMenu& tools = PopupHolding(commands::kTextTool);
+    frame.menuBar()->setActiveAction(tools.menuAction());
+    Settle();
+    ASSERT_EQ(QApplication::activePopupWidget(), &tools);
+    QTest::keyClick(&tools, Qt::Key_Escape);
+    Settle();
+    // The menu bar keeps the keyboard until a second Escape.
+    QTest::keyClick(frame.menuBar(), Qt::Key_Escape);
+    Settle();
+    ASSERT_EQ(QApplication::focusWidget(), widget);
+    QTest::keyClicks(widget, "cd");
+    QTest::keyClick(widget, Qt::Key_Return);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"abcd"}));
+}
+
+TEST_F(QtFrameTypingTest, GoesOnAfterAnotherToolIsChosenWithAltAndALetter) {
+    QTest::keyClicks(widget, "ab");
+    QTest::keyClick(widget, Qt::Key_T, Qt::AltModifier);
+    Settle();
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_EQ(popup, &PopupHolding(commands::kPointerTool));
+    QTest::keyClick(popup, Qt::Key_P); // &Pointer
+    Settle();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), widget);
+    QTest::keyClicks(widget, "cd");
+    QTest::keyClick(widget, Qt::Key_Return);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"abcd"}));
+}
+
+TEST_F(QtFrameTypingTest, EndsWhenAnotherWindowTakesTheFocus) {
+    QTest::keyClicks(widget, "ab");
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"ab"}));
 }
 
 struct CascadeCase {

@@ -1,5 +1,7 @@
 #include "QtTestSupport.h"
+#include "model/CheckedDialog.h"
 #include "objects/FontList.h"
+#include "objects/TextDialogControls.h"
 #include "objects/TextLineDialogs.h"
 #include "qt/QtCanvas.h"
 #include "qt/QtDesktop.h"
@@ -11,6 +13,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPainter>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -63,9 +66,59 @@ TEST_F(QtTextTest, TheDesktopListsTheTestFaceAsTrueTypeWithNamesThatFitAFont) {
     EXPECT_TRUE(list.At(std::size_t(index)).trueType);
     EXPECT_EQ(list.Count(), faces.size()); // each face once
     for (const FontFace& face : faces) {
-        EXPECT_FALSE(face.font.FaceName().empty());
+        const std::string name = face.font.FaceName();
+        EXPECT_FALSE(name.empty());
         EXPECT_EQ(face.font.faceName.back(), '\0');
+        // A family made by several foundries is listed by its own name.
+        EXPECT_EQ(FamilyOf(QString::fromStdString(name)).toStdString(), name);
     }
+}
+
+// The face lists of Text Setup and Text Alter show every installed name
+// whole; a name longer than the list is as wide as it needs and the list
+// scrolls sideways to it.
+TEST_F(QtTextTest, TheFaceListsShowEveryNameWholeOrScrollToIt) {
+    QtDesktop desktop;
+    std::vector<std::string> names = FontList(desktop.InstalledFontFaces()).DisplayNames();
+    const std::string longest(31, 'W');
+    names.push_back(longest);
+    for (const DialogTemplate* t : {&TextSetupDialogTemplate(), &TextAlterDialogTemplate()}) {
+        CheckedDialog session{TransferBinding{}};
+        QtTemplateDialog d(nullptr, *t, session);
+        const ControlId faces = t == &TextSetupDialogTemplate() ? textdialogs::setup::kFaceList
+                                                                : textdialogs::alter::kFaceList;
+        d.SetListItems(faces, names);
+        d.show();
+        QCoreApplication::processEvents();
+        auto* list = qobject_cast<QListWidget*>(d.ControlWidget(faces));
+        ASSERT_NE(list, nullptr);
+        const int shown = list->viewport()->width();
+        for (int i = 0; i < list->count(); ++i) {
+            const QListWidgetItem* item = list->item(i);
+            // What the item needs: its text and the room around it.
+            const int needs = list->sizeHintForIndex(list->model()->index(i, 0)).width();
+            const std::string name = t->name + " " + item->text().toStdString();
+            EXPECT_GE(needs, list->fontMetrics().horizontalAdvance(item->text())) << name;
+            EXPECT_GE(list->visualItemRect(item).width(), needs) << name << " is cut";
+            if (item->text().toStdString() != longest) {
+                EXPECT_LE(needs, shown) << name << ": the list is too narrow";
+            }
+        }
+        const QRect widest = list->visualItemRect(list->item(list->count() - 1));
+        EXPECT_GE(list->horizontalScrollBar()->maximum() + shown, widest.width()) << t->name;
+        d.hide();
+    }
+}
+
+TEST(QtFontFamilyTest, TheFoundryInBracketsIsNoPartOfTheFamily) {
+    struct Case {
+        const char* listed;
+        const char* family;
+    };
+    for (const Case& c : {Case{"C059 [urw]", "C059"}, Case{"Nimbus Sans [URW ]", "Nimbus Sans"},
+                          Case{"DejaVu Sans", "DejaVu Sans"}, Case{"Odd [name", "Odd [name"},
+                          Case{"[bracketed]", "[bracketed]"}, Case{"", ""}})
+        EXPECT_EQ(FamilyOf(QString::fromUtf8(c.listed)).toStdString(), c.family) << c.listed;
 }
 
 // A positive height asks for the character cell, as a line of text needs
