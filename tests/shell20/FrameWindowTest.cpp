@@ -187,7 +187,8 @@ TEST_F(Shell20Test, FrameCommandsReachTheDesktopAndTheHost) {
     EXPECT_EQ(host.cascades, 1);
     EXPECT_EQ(host.tiles, 1);
     EXPECT_EQ(host.arrangements, 1);
-    EXPECT_EQ(desktop.manualStarts, 1);
+    // The 2.0 edition opens the manual at its top.
+    EXPECT_EQ(desktop.manualSections, std::vector<std::string>{""});
 
     desktop.QueueDialogScript("OK");
     host.SendCommand(commands::kAbout);
