@@ -168,6 +168,20 @@ TEST_F(ManualViewerTest, ViewManualOnAPlatformWithoutViewersOpensTheOwnWindow) {
     EXPECT_EQ(shown->windowTitle(), "ZOLT 2.0 - manual");
 }
 
+// The section the 1.5 edition asks for reaches the program's own window.
+TEST_F(ManualViewerTest, ViewManualAtASectionOpensTheOwnWindowThere) {
+    if (QGuiApplication::platformName() != "offscreen")
+        GTEST_SKIP() << "the desktop may have a viewer";
+    QtDesktop desktop;
+    desktop.StartManualViewer("zolt15");
+    const QTextBrowser* shown = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* browser = qobject_cast<QTextBrowser*>(window); browser && browser->isVisible())
+            shown = browser;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->cursorForPosition(QPoint(40, 8)).block().text(), "The 1.5 edition: zolt15");
+}
+
 // View Manual of the 1.5 edition: the desktop's viewer is given the page
 // that takes it on to the section.
 TEST_F(ManualViewerTest, TheDesktopsViewerIsGivenTheSectionsOwnPage) {
@@ -218,7 +232,7 @@ protected:
         return QStringLiteral(ZOLT_BINARY_DIR "/app/share/zolt/manual.html");
     }
 
-    // The text of the other cells in the row of the table cell at position.
+    // The text of the other cells in the row of cell.
     static QString RowTextBeside(const QTextTable& table, const QTextTableCell& cell) {
         QString text;
         for (int column = 0; column < table.columns(); ++column) {
@@ -238,14 +252,15 @@ protected:
             .height();
     }
 
-    // How high a one-row table is around a picture of that height: its
-    // margins, cell spacing and border, and the cell's padding.
+    // How high the one-row table of a picture is: the picture, the table's
+    // margins, the cell spacing and border above and below the row, and the
+    // cell's padding.
     static double FittingHeight(const QTextTable& table, const QTextTableCell& cell,
                                 double picture) {
         const QTextTableFormat format = table.format();
         const QTextTableCellFormat padding = cell.format().toTableCellFormat();
         return picture + format.topMargin() + format.bottomMargin() +
-               2 * (format.cellSpacing() + format.border()) * table.rows() + padding.topPadding() +
+               2 * (format.cellSpacing() + format.border()) + padding.topPadding() +
                padding.bottomPadding() + 1;
     }
 
@@ -276,7 +291,10 @@ TEST_F(StagedManualTest, EveryPictureStandsBesideItsCaptionWithoutABlankBand) {
                 << name << " stands in a blank band";
         }
     }
-    EXPECT_EQ(pictures, 9);
+    // Every <img> of the page was looked at.
+    QFile html(Staged());
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pictures, html.readAll().count("<img "));
 }
 
 TEST_F(StagedManualTest, ThePageNeedsNoSidewaysScrolling) {
