@@ -91,7 +91,7 @@ public:
         return std::nullopt;
     }
     const Clock& GetClock() const override { return clock_; }
-    void StartManualViewer() override {}
+    void StartManualViewer(std::string_view) override {}
     ScreenMetrics Screen() const override { return {}; }
     std::vector<FontFace> InstalledFontFaces() const override { return {}; }
 

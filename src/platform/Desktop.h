@@ -51,8 +51,9 @@ public:
 
     virtual const Clock& GetClock() const = 0;
 
-    // Opens the program's manual in a viewer; failures are ignored.
-    virtual void StartManualViewer() = 0;
+    // Opens the program's manual in a viewer, at the section of that anchor
+    // (empty: at its top); failures are ignored.
+    virtual void StartManualViewer(std::string_view section) = 0;
 
     // Runs a dialog made from the template modally over owner (null: over no
     // window); the session fills, watches and checks its controls. A desktop

@@ -62,11 +62,11 @@ DialogResult QtDesktop::RunDialog(const Window* owner, const DialogTemplate& dia
     return RunDialogModal(OwnerWidgetOf(owner), dialog, session);
 }
 
-void QtDesktop::StartManualViewer() {
+void QtDesktop::StartManualViewer(std::string_view section) {
     // A missing manual is not reported, as when the viewer cannot start.
     const QString path = FindManual(QCoreApplication::applicationDirPath(), ZOLT_SOURCE_DIR);
     if (!path.isEmpty())
-        manual_.Show(path);
+        manual_.Show(path, FromUtf8(section));
 }
 
 std::string QtDesktop::DefaultPrinterName() const {

@@ -25,7 +25,7 @@ public:
     std::optional<std::string> AskSaveFileName(const Window* owner,
                                                const FileDialogRequest& request) override;
     const Clock& GetClock() const override { return clock_; }
-    void StartManualViewer() override;
+    void StartManualViewer(std::string_view section) override;
     DialogResult RunDialog(const Window* owner, const DialogTemplate& dialog,
                            DialogSession& session) override;
     std::string DefaultPrinterName() const override;

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextDocument>
 
@@ -24,17 +25,24 @@ QString FindManual(const QString& programDir, const QString& sourceDir) {
     return {};
 }
 
+QString PageForSection(const QString& manual, const QString& section) {
+    if (section.isEmpty())
+        return manual;
+    const QFileInfo page(QFileInfo(manual).dir(), "manual-" + section + ".html");
+    return page.isFile() ? page.absoluteFilePath() : manual;
+}
+
 QtManualViewer::QtManualViewer(UrlOpener opener) : opener_(std::move(opener)) {}
 
 QtManualViewer::~QtManualViewer() = default;
 
-void QtManualViewer::Show(const QString& path) {
-    if (opener_ && opener_(QUrl::fromLocalFile(path)))
+void QtManualViewer::Show(const QString& path, const QString& section) {
+    if (opener_ && opener_(QUrl::fromLocalFile(PageForSection(path, section))))
         return;
-    ShowInOwnWindow(path);
+    ShowInOwnWindow(path, section);
 }
 
-void QtManualViewer::ShowInOwnWindow(const QString& path) {
+void QtManualViewer::ShowInOwnWindow(const QString& path, const QString& section) {
     if (!window_) {
         window_ = std::make_unique<QTextBrowser>();
         window_->setWindowIcon(FrameIcon());
@@ -51,6 +59,12 @@ void QtManualViewer::ShowInOwnWindow(const QString& path) {
     window_->show();
     window_->raise();
     window_->activateWindow();
+    // Once shown, the page is laid out at the window's width and the
+    // section can be brought to the top.
+    if (section.isEmpty())
+        window_->verticalScrollBar()->setValue(0);
+    else
+        window_->scrollToAnchor(section);
 }
 
 } // namespace zolt::qt

@@ -14,6 +14,8 @@ inline constexpr std::string_view kStartCaption = "Application Execution Error";
 inline constexpr std::string_view kBadColourDepth =
     "No valid value detected for bits per pixel on graphics card";
 inline constexpr std::string_view kVersion = "1.5 ";
+// The anchor of this edition's section in the manual, where View Manual opens it.
+inline constexpr std::string_view kManualSection = "zolt15";
 } // namespace texts15
 
 // The hint of panel button b (0..25), string table entries 48 + b; empty for

@@ -10,8 +10,9 @@
     by its name and, without an extension, by its leading bytes;
   - the thumbnailer's Exec line, run as a file manager runs it, writes a PNG
     of the asked size;
-  - the installed manual's pictures are there and the installed zolt answers
-    --version.
+  - the installed manual's pictures are there, its links within the page
+    and the pages of its sections (manual-zolt15.html) lead to places it
+    has, and the installed zolt answers --version.
 
 Exit codes: 0 pass, 1 fail, 77 skipped (a desktop tool is missing).
 """
@@ -55,7 +56,7 @@ class Check:
 
 def expected_files():
     files = ["bin/zolt", "bin/zolt15", "bin/zoltcli",
-             "share/zolt/manual.html",
+             "share/zolt/manual.html", "share/zolt/manual-zolt15.html",
              "share/applications/org.example.zolt.desktop",
              "share/applications/org.example.zolt15.desktop",
              "share/mime/packages/zolt.xml",
@@ -88,6 +89,18 @@ def check_manual(check, prefix):
     for src in pictures:
         check.expect(not os.path.isabs(src) and "://" not in src, f"picture {src} is not relative")
         check.expect(os.path.isfile(os.path.join(share, src)), f"picture {src} is not installed")
+    anchors = set(re.findall(r'\sid="([^"]+)"', html))
+    for target in re.findall(r'\shref="#([^"]*)"', html):
+        check.expect(target in anchors, f"the manual links to #{target}, which it does not have")
+    # A section's own page takes a browser on to the section.
+    for name in sorted(os.listdir(share)):
+        if not (name.startswith("manual-") and name.endswith(".html")):
+            continue
+        with open(os.path.join(share, name), encoding="utf-8") as f:
+            page = f.read()
+        section = name[len("manual-"):-len(".html")]
+        check.expect(f'url=manual.html#{section}"' in page, f"{name} does not lead to #{section}")
+        check.expect(section in anchors, f"{name} leads to #{section}, which the manual does not have")
     examples = os.path.join(share, "examples")
     check.expect(os.path.isdir(examples) and any(n.endswith(".zld") for n in os.listdir(examples)),
                  "no example drawings in share/zolt/examples")

@@ -188,12 +188,13 @@ struct FrameEffects {
     int cascades = 0;
     int tiles = 0;
     int arrangements = 0;
-    int manualStarts = 0;
+    // The sections of the manual asked for; the 2.0 edition opens it at its top.
+    std::vector<std::string> manualSections;
 
     friend bool operator==(const FrameEffects&, const FrameEffects&) = default;
     friend void PrintTo(const FrameEffects& e, std::ostream* out) {
         *out << "cascades " << e.cascades << ", tiles " << e.tiles << ", arrangements "
-             << e.arrangements << ", manual starts " << e.manualStarts;
+             << e.arrangements << ", manual sections " << e.manualSections.size();
     }
 };
 
@@ -211,7 +212,7 @@ void PrintTo(const FrameCommandCase& c, std::ostream* out) {
 class FrameCommands : public Shell20Test, public ::testing::WithParamInterface<FrameCommandCase> {
 protected:
     FrameEffects Effects() const {
-        return {host.cascades, host.tiles, host.arrangements, desktop.manualStarts};
+        return {host.cascades, host.tiles, host.arrangements, desktop.manualSections};
     }
 };
 
@@ -237,7 +238,7 @@ std::vector<FrameCommandCase> FrameCommandCases() {
         {"Cascade", commands::kCascade, {.cascades = 1}, false},
         {"Tile", commands::kTile, {.tiles = 1}, false},
         {"ArrangeIcons", commands::kArrangeIcons, {.arrangements = 1}, false},
-        {"ViewManual", commands::kViewManual, {.manualStarts = 1}, false},
+        {"ViewManual", commands::kViewManual, {.manualSections = {""}}, false},
     };
     std::vector<FrameCommandCase> cases;
     for (const bool withoutWindows : {false, true}) {

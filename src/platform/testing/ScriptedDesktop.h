@@ -49,7 +49,9 @@ public:
     PrinterSetupResult RunPrinterSetup(const Window* owner) override;
     bool CopyWindowToClipboard(const Window& window) override;
     const Clock& GetClock() const override { return clock; }
-    void StartManualViewer() override { ++manualStarts; }
+    void StartManualViewer(std::string_view section) override {
+        manualSections.emplace_back(section);
+    }
     ScreenMetrics Screen() const override { return screen; }
     std::vector<FontFace> InstalledFontFaces() const override { return fontFaces; }
 
@@ -94,8 +96,8 @@ public:
     ManualClock clock;
     UnqueuedAnswer unqueuedAnswer = UnqueuedAnswer::FirstButton;
     ScreenMetrics screen;
-    std::vector<FontFace> fontFaces; // none: text is typed in the default face
-    int manualStarts = 0;
+    std::vector<FontFace> fontFaces;         // none: text is typed in the default face
+    std::vector<std::string> manualSections; // each View Manual, the section it asked for
 
 private:
     std::deque<MessageAnswer> answers_;

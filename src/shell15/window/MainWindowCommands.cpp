@@ -80,7 +80,7 @@ bool MainWindow15::Command(int id) {
         ShowAbout();
         return true;
     case kViewManual:
-        records_.desktop.StartManualViewer();
+        records_.desktop.StartManualViewer(texts15::kManualSection);
         return true;
     case kExit:
         if (MayClose())

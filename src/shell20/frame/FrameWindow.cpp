@@ -1,10 +1,10 @@
 #include "shell20/frame/FrameWindow.h"
 
+#include "Version.h"
+#include "editor/AboutBoxSession.h"
 #include "resources/AboutBox20.h"
 #include "resources/CommandIds20.h"
 #include "resources/Strings20.h"
-#include "Version.h"
-#include "editor/AboutBoxSession.h"
 #include "shell20/frame/Commands20.h"
 #include "shell20/window/DrawingWindow.h"
 
@@ -61,7 +61,7 @@ bool FrameWindow::HandleFrameCommand(int id) {
         Exit();
         return true;
     case kViewManual:
-        records_.desktop.StartManualViewer();
+        records_.desktop.StartManualViewer({});
         return true;
     case kAbout:
         ShowAbout();
