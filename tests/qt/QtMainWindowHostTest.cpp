@@ -1,9 +1,12 @@
 #include "qt/QtMainWindowHost.h"
 
 #include "QtTestSupport.h"
+#include "brush/Stroke.h"
 #include "platform/testing/ScriptedDesktop.h"
 #include "qt/QtDrawingWindow.h"
+#include "resources/CommandIds15.h"
 #include "shell15/Application15.h"
+#include "shell15/window/MainWindow15.h"
 
 #include <QTest>
 #include <QWheelEvent>
@@ -87,6 +90,55 @@ INSTANTIATE_TEST_SUITE_P(Inputs, MainWindowStaysPut, ::testing::ValuesIn(kScroll
                          [](const ::testing::TestParamInfo<ScrollingInput>& info) {
                              return std::string(info.param.name);
                          });
+
+// Strokes moved (Strokes > Move...) so that they lie over the panel and the
+// strip below the drawing area are painted in the drawing area only.
+TEST(MainWindow15PanelTest, StaysWholeUnderStrokesMovedOverIt) {
+    QtMainWindowHost host{Application15::Menu(), Application15::HotKeys()};
+    zolt::testing::ScriptedDesktop desktop;
+    Application15 app{host, desktop};
+    ASSERT_TRUE(app.Start(std::nullopt));
+    QtDrawingWindow* area = host.Area();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    const auto settle = [area] {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        area->PaintPending();
+    };
+    settle();
+    const QImage before = area->BackingImage().copy();
+    const IntRect drawingArea = app.Window().Layout().DrawingArea();
+    const IntRect client = area->ClientRect();
+
+    // A wide black stroke from the drawing area's left part down past its
+    // bottom, then moved left over the panel.
+    auto stroke = std::make_unique<Stroke>();
+    const int x0 = drawingArea.left + 300;
+    stroke->AddMark(BrushMark(x0, 100, x0, client.bottom + 40, kBlack));
+    stroke->AddMark(BrushMark(x0 + 200, 100, x0 + 200, client.bottom + 40, kBlack));
+    stroke->RecomputeBounds();
+    stroke->SetAnchor(x0, 100);
+    stroke->SetSelected(true);
+    ASSERT_TRUE(app.Window().Editor().Drawing().Append(std::move(stroke)));
+    desktop.QueueDialogScript("100 := '-400'; OK");
+    app.Window().Command(commands15::kMoveStrokes);
+    settle();
+    ASSERT_EQ(app.Window().Editor().Drawing().At(0).bounds.left, x0 - 400);
+
+    const QImage& after = area->BackingImage();
+    int inkInArea = 0;
+    for (int y = 0; y < client.bottom; ++y) {
+        for (int x = 0; x < client.right; ++x) {
+            if (drawingArea.Contains({x, y})) {
+                inkInArea += (after.pixel(x, y) & 0xffffff) == 0;
+                continue;
+            }
+            ASSERT_EQ(after.pixel(x, y), before.pixel(x, y)) << x << ", " << y;
+        }
+    }
+    EXPECT_GT(inkInArea, 100 * 100); // the stroke shows in the drawing area
+    host.close();
+}
 
 } // namespace
 } // namespace zolt::qt
