@@ -49,12 +49,17 @@ DialogTemplate MakeOptions15() {
 }
 
 // The 1.5 edition shifts by up to the screen's size either way: its shift
-// fields hold any 16-bit whole number, sign included ("-32768").
+// fields hold any 16-bit whole number, sign included ("-32768"), and are
+// wide enough to show it.
 DialogTemplate MakeStrokeMove15() {
     DialogTemplate d = StrokeMoveDialog();
-    for (ControlTemplate& c : d.controls)
-        if (c.id == strokemove::kShiftX || c.id == strokemove::kShiftY)
+    for (ControlTemplate& c : d.controls) {
+        if (c.id == strokemove::kShiftX || c.id == strokemove::kShiftY) {
             c.maxChars = kShiftChars15;
+            c.rect.x = 58;
+            c.rect.width = 30;
+        }
+    }
     return d;
 }
 
