@@ -225,6 +225,8 @@ void DrawingEditor::StartNewDrawing() {
 
 void DrawingEditor::LoadFile(const std::string& path) {
     files_->Load(path);
+    // The menus follow the drawing read, as after File > Open.
+    host_.UpdateMenus();
 }
 
 void DrawingEditor::SetCurrentFile(const std::string& path) {

@@ -77,7 +77,8 @@ public:
     // unmodified); the paste buffer stays.
     void StartNewDrawing();
 
-    // Loads a drawing file, as Open does after its dialog.
+    // Loads a drawing file, as Open does after its dialog, and brings the
+    // menus up to date.
     void LoadFile(const std::string& path);
     FileCommands& Files() { return *files_; }
 

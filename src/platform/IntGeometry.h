@@ -55,6 +55,11 @@ struct IntRect {
     constexpr IntRect Inflate(std::int32_t d) const {
         return {left - d, top - d, right + d, bottom + d};
     }
+    // The pixels in both (empty when they do not meet).
+    constexpr IntRect Intersection(const IntRect& o) const {
+        return {left > o.left ? left : o.left, top > o.top ? top : o.top,
+                right < o.right ? right : o.right, bottom < o.bottom ? bottom : o.bottom};
+    }
     // The smallest rectangle holding both; an empty rectangle adds nothing.
     constexpr IntRect Union(const IntRect& o) const {
         if (IsEmpty())

@@ -178,7 +178,16 @@ void QtDrawingWindow::SetTitle(std::string_view title) {
     setWindowTitle(FromUtf8(title));
 }
 
+void QtDrawingWindow::KeepContentsInPlace() {
+    keptInPlace_ = true;
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SetScrollRange({0, 0});
+}
+
 void QtDrawingWindow::SetScrollRange(IntSize rangeInUnits) {
+    if (keptInPlace_)
+        rangeInUnits = {0, 0};
     settingScroll_ = true;
     horizontalScrollBar()->setRange(0, std::max(0, int(rangeInUnits.width)));
     verticalScrollBar()->setRange(0, std::max(0, int(rangeInUnits.height)));
@@ -338,6 +347,9 @@ void QtDrawingWindow::mouseMoveEvent(QMouseEvent* event) {
 // A fine wheel or a touch pad reports parts of a notch: they add up until a
 // whole notch is turned. Turning back drops what was turned the other way.
 void QtDrawingWindow::wheelEvent(QWheelEvent* event) {
+    event->accept();
+    if (keptInPlace_)
+        return;
     constexpr int kNotch = 120;
     const QPoint angle = event->angleDelta();
     const bool sideways = angle.y() == 0 || (event->modifiers() & Qt::ShiftModifier);
@@ -352,7 +364,6 @@ void QtDrawingWindow::wheelEvent(QWheelEvent* event) {
     for (int i = 0; i < std::abs(lines); ++i)
         bar->triggerAction(lines > 0 ? QAbstractSlider::SliderSingleStepSub
                                      : QAbstractSlider::SliderSingleStepAdd);
-    event->accept();
 }
 
 void QtDrawingWindow::keyPressEvent(QKeyEvent* event) {

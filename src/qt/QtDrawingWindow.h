@@ -34,6 +34,10 @@ public:
     ~QtDrawingWindow() override;
 
     WindowHandler* Handler() const { return handler_; }
+    // From now on the window shows its contents where they are: no scroll
+    // bars, a scroll range that stays empty whatever the program asks, and
+    // neither the wheel nor a key moves anything (the 1.5 main window).
+    void KeepContentsInPlace();
     // After this the window sends nothing more to its handler.
     void DetachHandler() { handler_ = nullptr; }
 
@@ -116,6 +120,7 @@ private:
     ScrollAction horizontalAction_ = ScrollAction::ThumbPosition;
     ScrollAction verticalAction_ = ScrollAction::ThumbPosition;
     bool settingScroll_ = false;
+    bool keptInPlace_ = false;
 
     // What the wheel has turned towards the next line, in eighths of a
     // degree (a notch is 120), up and down and sideways.

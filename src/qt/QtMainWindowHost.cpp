@@ -40,8 +40,9 @@ QtMainWindowHost::~QtMainWindowHost() {
 Window& QtMainWindowHost::Open(WindowHandler& handler, std::string_view title) {
     handler_ = &handler;
     area_ = new QtDrawingWindow(cursors_, &handler, this);
-    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The panel and the drawing area stand still: the main window has no
+    // scroll bars, and a loaded drawing gives it no range to scroll in.
+    area_->KeepContentsInPlace();
     area_->setFrameShape(QFrame::NoFrame);
     setCentralWidget(area_);
     // The drawing's name shows in the main window's caption.

@@ -2,6 +2,7 @@
 
 #include "resources/BrushDialogs.h"
 #include "resources/StrokeEditDialogs.h"
+#include "resources/StrokeMoveDialog.h"
 #include "resources/TemplateControls.h"
 
 #include <map>
@@ -47,6 +48,21 @@ DialogTemplate MakeOptions15() {
     return d;
 }
 
+// The 1.5 edition shifts by up to the screen's size either way: its shift
+// fields hold any 16-bit whole number, sign included ("-32768"), and are
+// wide enough to show it.
+DialogTemplate MakeStrokeMove15() {
+    DialogTemplate d = StrokeMoveDialog();
+    for (ControlTemplate& c : d.controls) {
+        if (c.id == strokemove::kShiftX || c.id == strokemove::kShiftY) {
+            c.maxChars = kShiftChars15;
+            c.rect.x = 58;
+            c.rect.width = 30;
+        }
+    }
+    return d;
+}
+
 } // namespace
 
 const DialogTemplate& StrokeDrawUniformly() {
@@ -89,6 +105,11 @@ const DialogTemplate& StrokeAlterVariable15() {
          {"Size Inc.", "Size"},
          {"Orient. Inc.", "Orientation"},
          {" According to an attribute:", " In response to one of these:"}});
+    return dialog;
+}
+
+const DialogTemplate& StrokeMove15() {
+    static const DialogTemplate dialog = MakeStrokeMove15();
     return dialog;
 }
 

@@ -14,6 +14,11 @@ const DialogTemplate& StrokeDrawVariable();
 const DialogTemplate& StrokeAlterUniformly15();
 const DialogTemplate& StrokeAlterVariable15();
 
+// STROKE_MOVE of the 1.5 edition: the 2.0 edition's, with shift fields long
+// enough for a shift across the whole screen.
+inline constexpr std::int32_t kShiftChars15 = 6;
+const DialogTemplate& StrokeMove15();
+
 namespace options15 {
 inline constexpr ControlId kGridSpacing = 100;
 inline constexpr ControlId kGridVisible = 101;

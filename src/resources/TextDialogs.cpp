@@ -79,9 +79,11 @@ DialogTemplate MakeTextMove() {
     auto& c = d.controls;
     c.push_back(Group(" Shift:", {4, 4, 110, 44}));
     c.push_back(Label("&X direction", {10, 17, 60, kRowHeight}));
-    c.push_back(NumberEdit(id::kShiftX, 4, {76, 16, 30, kRowHeight}));
+    // A shift reaches the screen's size either way: the fields hold any
+    // 16-bit whole number, sign included ("-32768").
+    c.push_back(NumberEdit(id::kShiftX, 6, {76, 16, 30, kRowHeight}));
     c.push_back(Label("&Y direction", {10, 31, 60, kRowHeight}));
-    c.push_back(NumberEdit(id::kShiftY, 4, {76, 30, 30, kRowHeight}));
+    c.push_back(NumberEdit(id::kShiftY, 6, {76, 30, 30, kRowHeight}));
     c.push_back(Group(" Rotate:", {4, 52, 110, 28}));
     c.push_back(NumberEdit(id::kRotation, 4, {10, 63, 30, kRowHeight}));
     c.push_back(Label("degrees", {44, 64, 40, kRowHeight}));

@@ -4,9 +4,8 @@
 #include "editor/commands/EditorCommands.h"
 #include "resources/CommandIds15.h"
 #include "resources/Dialogs15.h"
-#include "resources/StrokeEditDialogs.h"
 #include "resources/PrintDialogs.h"
-#include "resources/StrokeMoveDialog.h"
+#include "resources/StrokeEditDialogs.h"
 #include "resources/TextDialogs.h"
 
 namespace zolt {
@@ -22,7 +21,7 @@ CommandTable MakeCommands15() {
     RegisterSelectionCommands(table);
     RegisterFileCommands(table, kOpen);
     RegisterBrushSetupCommands(table, StrokeDrawUniformly(), StrokeDrawVariable());
-    RegisterStrokeMoveCommand(table, StrokeMoveDialog(), /*shiftWithinScreen=*/true);
+    RegisterStrokeMoveCommand(table, StrokeMove15(), /*shiftWithinScreen=*/true);
     RegisterStrokeAlterCommands(table, StrokeAlterUniformly15(), StrokeAlterVariable15(),
                                 StrokeOutline());
     RegisterTextCommands(table, {TextSetupDialogTemplate(), TextAlterDialogTemplate(),

@@ -244,6 +244,18 @@ TEST_F(TextCommandTest, MoveShiftsAreLimitedByTheScreen) {
     EXPECT_EQ(desktop.Messages()[1].text, "Number must be between -600 and 600");
 }
 
+TEST_F(TextCommandTest, MoveShiftsReachTheScreensEdgesOfFourDigits) {
+    AddText("abcd", {100, 50}, true, Font(16, 8, 400));
+    desktop.screen = {1280, 1024, 24};
+    RunWith(kTextMove, "100 := '1280'; 101 := '-1024'; OK");
+    EXPECT_TRUE(desktop.Messages().empty());
+    EXPECT_NEAR(TextLineAt(0).anchor.x, 1380, 1e-6);
+    EXPECT_NEAR(TextLineAt(0).anchor.y, -974, 1e-6);
+    RunWith(kTextMove, "100 := '-1281'; OK; Cancel");
+    ASSERT_EQ(desktop.Messages().size(), 1u);
+    EXPECT_EQ(desktop.Messages()[0].text, "Number must be between -1280 and 1280");
+}
+
 TEST_F(TextCommandTest, EditStartsFromTheFirstSelectedTextAndSetsEverySelectedOne) {
     AddText("other", {10, 10}, true, Font(16, 8, 400), false);
     AddText("caf\xE9 \x80", {10, 100}, true, Font(16, 8, 400));

@@ -70,8 +70,9 @@ TEST(TextDialogTemplateTest, AlterHasTheFacesIncrementsAndBoxes) {
 }
 
 TEST(TextDialogTemplateTest, MoveEditAndLook) {
-    ExpectControls(TextMoveDialogTemplate(), {{100, K::NumberEdit, "", 4},
-                                              {101, K::NumberEdit, "", 4},
+    // The shifts reach the screen's size either way ("-1280" and wider).
+    ExpectControls(TextMoveDialogTemplate(), {{100, K::NumberEdit, "", 6},
+                                              {101, K::NumberEdit, "", 6},
                                               {102, K::NumberEdit, "", 4},
                                               {1, K::PushButton, "&OK", 0},
                                               {2, K::PushButton, "&Cancel", 0}});

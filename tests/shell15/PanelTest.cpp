@@ -173,16 +173,15 @@ TEST_F(Shell15Test, DragSnapKeepsAPointOnTheGridWhereItIs) {
     EXPECT_DOUBLE_EQ(object.bounds.left, 320.0);
 }
 
-TEST_F(Shell15Test, NewForgetsTheFileAndEveryMode) {
+// (While a mode is armed New waits: MainWindowTest.)
+TEST_F(Shell15Test, NewForgetsTheFile) {
     AddStroke({300, 300, 310, 310}, true);
     Main().Editor().File().untitled = false;
     Main().Editor().File().fileName = "/tmp/opened.zld";
     Main().Editor().File().modified = false;
-    Click(ButtonCentre(22));
     host.SendCommand(kNew);
     EXPECT_TRUE(Main().Editor().Drawing().IsEmpty());
     EXPECT_TRUE(Main().Editor().File().untitled);
-    EXPECT_FALSE(Main().Modes().AnyPending());
     EXPECT_EQ(Client().Title(), "ZOLT   <untitled>");
 }
 

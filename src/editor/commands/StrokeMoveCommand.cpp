@@ -10,7 +10,9 @@
 #include "resources/CommandIds.h"
 #include "resources/StrokeMoveDialog.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 namespace zolt {
@@ -84,7 +86,9 @@ void RegisterStrokeMoveCommand(CommandTable& table, const DialogTemplate& dialog
                         StrokeShiftLimits limits;
                         if (shiftWithinScreen) {
                             const ScreenMetrics screen = editor.GetDesktop().Screen();
-                            limits = {screen.width, screen.height};
+                            // The shift is applied as a 16-bit number.
+                            limits = {std::min<std::int32_t>(screen.width, INT16_MAX),
+                                      std::min<std::int32_t>(screen.height, INT16_MAX)};
                         }
                         if (RunStrokeMoveDialog(editor.GetDesktop(), editor.HostWindow(), dialog,
                                                 *record, limits))

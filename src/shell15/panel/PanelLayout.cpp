@@ -7,9 +7,15 @@
 namespace zolt {
 
 PanelLayout::PanelLayout(IntSize client)
-    : client_(client), buttonSize_(std::max(8, client.height / kRows - 3)),
-      panel_{0, 0, 2 * buttonSize_ - 1, client.height},
+    : client_(client),
+      buttonSize_(std::max(8, client.height / kRows - 3)), panel_{0, 0, 2 * buttonSize_ - 1,
+                                                                  client.height},
       drawingArea_{2 * buttonSize_, 0, client.width, std::max(0, client.height - 15)} {}
+
+std::array<IntRect, 2> PanelLayout::OutsideDrawingArea() const {
+    return {IntRect{0, 0, drawingArea_.left, client_.height},
+            IntRect{drawingArea_.left, drawingArea_.bottom, client_.width, client_.height}};
+}
 
 IntRect PanelLayout::Button(int b) const {
     const int s = buttonSize_;

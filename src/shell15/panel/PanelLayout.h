@@ -2,6 +2,7 @@
 
 #include "platform/IntGeometry.h"
 
+#include <array>
 #include <optional>
 
 namespace zolt {
@@ -22,6 +23,9 @@ public:
     int ButtonSize() const { return buttonSize_; }
     IntRect Panel() const { return panel_; }
     IntRect DrawingArea() const { return drawingArea_; }
+    // The client area outside the drawing area: the strip left of it (the
+    // panel) and the strip below it (where the hints are written).
+    std::array<IntRect, 2> OutsideDrawingArea() const;
     // Button b (0..25): column b mod 2, row b div 2.
     IntRect Button(int b) const;
     // The button under p; none in the panel below the last row or outside it.

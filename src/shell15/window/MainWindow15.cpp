@@ -82,8 +82,17 @@ void MainWindow15::Paint(Canvas& canvas, const IntRect& update) {
         {layout_, editor_.Drawing(), records_.options, CaptureArea(), selectorsDisplayed_});
 }
 
-void MainWindow15::DrawSelector(Canvas& canvas, const DrawingObject& object) const {
+void MainWindow15::DrawSelector(Canvas& canvas, const DrawingObject& object) {
     DrawSelectorOf(canvas, object, layout_);
+    KeepPanelWhole(SelectorAreaAt(object.anchor));
+}
+
+void MainWindow15::KeepPanelWhole(const IntRect& drawn) {
+    for (const IntRect& outside : layout_.OutsideDrawingArea()) {
+        const IntRect spoilt = outside.Intersection(drawn);
+        if (!spoilt.IsEmpty())
+            window_->Invalidate(spoilt, true);
+    }
 }
 
 void MainWindow15::ShowSelectionChange(Canvas& canvas, const DrawingObject& object) {

@@ -88,11 +88,17 @@ private:
     void ModeRelease(PanelMode mode, IntPoint p, KeyState keys);
     void ApplyDrag();
     void SelectInsideRubber();
+    bool EscapeQuits(PanelMode mode) const;
     void Escape();
     void EndModes();
 
     // Selectors.
-    void DrawSelector(Canvas& canvas, const DrawingObject& object) const;
+    // Draws a selector at once (the window is painted again where it
+    // reaches beyond the drawing area).
+    void DrawSelector(Canvas& canvas, const DrawingObject& object);
+    // What was drawn at once in drawn keeps to the drawing area: where it
+    // reached the panel or the strip below, those are painted again.
+    void KeepPanelWhole(const IntRect& drawn);
     void ToggleSelectorAt(IntPoint p);
     void SetSelectorsDisplayed(bool displayed);
 
@@ -101,6 +107,8 @@ private:
     void NewDrawing();
     void ShowAbout();
     void RunOptions();
+    // Draw Uniformly... and Draw Variable...: the brush dialogs.
+    void SetUpBrush(int id);
 
     bool IsCapturing() const;
     // Lays the panel out again when the client area changed size; true then.

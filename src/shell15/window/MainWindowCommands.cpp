@@ -30,6 +30,7 @@ bool MainWindow15::BlockedByMode(int id) const {
     if (!modes_.AnyPending())
         return false;
     switch (id) {
+    case kNew:
     case kUndo:
     case kCut:
     case kDelete:
@@ -60,12 +61,6 @@ bool MainWindow15::Command(int id) {
         if (!records_.state.buttonDown)
             NewDrawing();
         return true;
-    case kOpen:
-        if (!records_.state.buttonDown) {
-            EndModes();
-            editor_.Command(id);
-        }
-        return true;
     case kDisplaySelectors:
         SetSelectorsDisplayed(true);
         return true;
@@ -75,6 +70,10 @@ bool MainWindow15::Command(int id) {
     case kOptions:
         if (!records_.state.buttonDown)
             RunOptions();
+        return true;
+    case kSetupBrushSimple:
+    case kSetupBrushComplex:
+        SetUpBrush(id);
         return true;
     case kAbout:
         ShowAbout();
@@ -98,6 +97,14 @@ void MainWindow15::NewDrawing() {
     EndModes();
     editor_.StartNewDrawing();
     window_->Invalidate(layout_.DrawingArea(), true);
+}
+
+void MainWindow15::SetUpBrush(int id) {
+    const IntRect before = CaptureArea();
+    editor_.Command(id);
+    // The capture area follows the brush's size, and its outline with it.
+    if (CaptureArea() != before)
+        window_->Invalidate(layout_.DrawingArea(), true);
 }
 
 void MainWindow15::ShowAbout() {

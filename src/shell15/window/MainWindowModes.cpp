@@ -44,9 +44,11 @@ void MainWindow15::ModePress(PanelMode mode, IntPoint p, KeyState keys) {
         auto& join = static_cast<JoinTool&>(editor_.ToolOf(ToolKind::JoinStrokes));
         join.SetMarkingFirst(selectorsDisplayed_);
         join.Press(p, keys);
-        if (counter == 1 && join.FirstChosen() != nullptr)
+        if (counter == 1 && join.FirstChosen() != nullptr) {
             counter = 2;
-        else if (counter == 2 && join.SecondChosen() != nullptr)
+            if (selectorsDisplayed_)
+                KeepPanelWhole(SelectorAreaAt(join.FirstChosen()->anchor));
+        } else if (counter == 2 && join.SecondChosen() != nullptr)
             counter = 3;
         break;
     }
@@ -177,13 +179,22 @@ void MainWindow15::SelectInsideRubber() {
     editor_.SelectionChanged();
 }
 
+// Escape quits the modes that wait for the drawing area, and a join at any
+// stage before it is done (its first stroke chosen, or both).
+bool MainWindow15::EscapeQuits(PanelMode mode) const {
+    const std::int16_t counter = modes_.Counter(mode);
+    if (mode == PanelMode::Join)
+        return counter >= 1 && counter <= 3;
+    return counter == 1;
+}
+
 void MainWindow15::Escape() {
     bool any = false;
     for (int i = 0; i < kPanelModeCount; ++i) {
         const PanelMode mode = PanelMode(i);
-        std::int16_t& counter = modes_.Counter(mode);
-        if (counter != 1)
+        if (!EscapeQuits(mode))
             continue;
+        std::int16_t& counter = modes_.Counter(mode);
         any = true;
         counter = std::int16_t(mode == PanelMode::Join ? 3 : 2);
         escaping_ = true;

@@ -42,6 +42,29 @@ void PaintCaptureOutline(Canvas& canvas, const IntRect& capture) {
     canvas.Polyline(outline);
 }
 
+// Fills r white, as the background is erased.
+void EraseWhite(Canvas& canvas, const IntRect& r) {
+    if (r.IsEmpty())
+        return;
+    ScopedPen pen(canvas, Pen::Null());
+    ScopedBrush white(canvas, Brush::Solid(kWhite));
+    // A rectangle without a pen leaves out its right and bottom edges.
+    canvas.Rectangle({r.left, r.top, r.right + 1, r.bottom + 1});
+}
+
+void PaintDrawingArea(Canvas& canvas, const IntRect& update, const MainWindowView& view) {
+    if (view.options.gridVisible)
+        PaintGrid(canvas, update, view);
+    canvas.SetTransparentBackground(true);
+    for (DrawingObject& object : view.drawing) {
+        if (object.ClientBounds({0, 0}).Intersects(update))
+            object.Paint(canvas, update);
+        if (view.selectorsDisplayed)
+            DrawSelectorOf(canvas, object, view.layout);
+    }
+    canvas.SetTransparentBackground(false);
+}
+
 } // namespace
 
 void DrawSelectorOf(Canvas& canvas, const DrawingObject& object, const PanelLayout& layout) {
@@ -54,22 +77,24 @@ void DrawSelectorOf(Canvas& canvas, const DrawingObject& object, const PanelLayo
     canvas.Arc({x - 7, y - 7, x + 7, y + 7}, {x, y - 8}, {x, y - 8});
 }
 
+IntRect SelectorAreaAt(const RealPoint& anchor) {
+    const int x = Round(anchor.x);
+    const int y = Round(anchor.y);
+    return IntRect{x - 7, y - 7, x + 7, y + 7}.Inflate(2);
+}
+
 void PaintMainWindow(Canvas& canvas, const IntRect& update, const MainWindowView& view) {
+    if (view.layout.DrawingArea().Intersects(update))
+        PaintDrawingArea(canvas, update, view);
+    // The drawing keeps to its area: what of it reached the panel or the
+    // strip below is painted over, and the panel stands whole on top.
+    for (const IntRect& outside : view.layout.OutsideDrawingArea())
+        EraseWhite(canvas, outside.Intersection(update));
     for (int b = 0; b < PanelLayout::kButtonCount; ++b) {
         const IntRect r = view.layout.Button(b);
         if (r.Intersects(update))
             DrawButtonFace(canvas, r, b);
     }
-    if (view.options.gridVisible)
-        PaintGrid(canvas, update, view);
-    canvas.SetTransparentBackground(true);
-    for (DrawingObject& object : view.drawing) {
-        if (object.ClientBounds({0, 0}).Intersects(update))
-            object.Paint(canvas, update);
-        if (view.selectorsDisplayed)
-            DrawSelectorOf(canvas, object, view.layout);
-    }
-    canvas.SetTransparentBackground(false);
     PaintCaptureOutline(canvas, view.captureArea);
 }
 
