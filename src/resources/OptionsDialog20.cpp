@@ -14,8 +14,8 @@ DialogTemplate MakeOptions() {
     auto& c = d.controls;
     // The grid that dragging and sizing keep to.
     c.push_back(Group("Drag/size constraint:", {4, 4, 132, 46}));
-    c.push_back(NumberEdit(id::kGridSpacing, 2, {10, 18, 16, kRowHeight}));
-    c.push_back(Label("pixel spacing", {30, 18, 60, kRowHeight}));
+    c.push_back(NumberEdit(id::kGridSpacing, 3, {10, 18, 20, kRowHeight}));
+    c.push_back(Label("pixel spacing", {34, 18, 60, kRowHeight}));
     c.push_back(CheckBox(id::kGridVisible, "&visible grid", {10, 32, 56, kRowHeight}));
     c.push_back(CheckBox(id::kGridSnap, "'&snap to'", {70, 32, 60, kRowHeight}));
     // The angle step of rotations.

@@ -20,7 +20,7 @@ struct FieldSizes {
     std::int16_t editWidth;
 };
 constexpr FieldSizes kSetupFields{2, 3, 20};
-constexpr FieldSizes kAlterFields{3, 4, 24};
+constexpr FieldSizes kAlterFields{4, 4, 24}; // "-999" and "-255" whole
 
 // The width of a group holding a "Red", "Green", "Blue" row.
 constexpr std::int16_t GroupWidth(const FieldSizes& f) {

@@ -53,7 +53,7 @@ TEST_F(OptionsDialogQt, BuildsEveryControlOfTheTemplate) {
         ASSERT_NE(w, nullptr) << c.id;
         EXPECT_EQ(w->geometry(), units.ToPixels(c.rect)) << c.id;
     }
-    for (const auto& [id, length] : {std::pair{100, 2}, {103, 2}, {105, 1}}) {
+    for (const auto& [id, length] : {std::pair{100, 3}, {103, 2}, {105, 1}}) {
         auto* edit = qobject_cast<QLineEdit*>(d.ControlWidget(id));
         ASSERT_NE(edit, nullptr) << id;
         EXPECT_EQ(edit->maxLength(), length) << id;

@@ -64,7 +64,7 @@ TEST(OptionsTemplate, HasEveryControlWithItsKindTextAndLength) {
         std::int32_t maxChars;
     };
     const Expected controls[] = {
-        {100, ControlKind::NumberEdit, "", 2},
+        {100, ControlKind::NumberEdit, "", 3},
         {101, ControlKind::CheckBox, "&visible grid", 0},
         {102, ControlKind::CheckBox, "'&snap to'", 0},
         {103, ControlKind::NumberEdit, "", 2},
@@ -227,8 +227,7 @@ TEST_P(OptionsAccepted, TransferTheNumber) {
 INSTANTIATE_TEST_SUITE_P(Cases, OptionsAccepted,
                          ::testing::Values(AcceptCase{"GridOne", 100, "1", 1},
                                            AcceptCase{"Grid99", 100, "99", 99},
-                                           // 100 is in range but does not fit two characters.
-                                           AcceptCase{"Grid100IsCut", 100, "100", 10},
+                                           AcceptCase{"Grid100", 100, "100", 100},
                                            AcceptCase{"GridInHex", 100, "$F", 15},
                                            AcceptCase{"DegreesOne", 103, "1", 1},
                                            AcceptCase{"Degrees90", 103, "90", 90},

@@ -12,7 +12,7 @@ class Desktop;
 class Window;
 
 // The ranges the OPTIONS dialog accepts in its number fields.
-inline constexpr FieldRange kGridSpacingRange{1, 100}; // two characters: 99 at most
+inline constexpr FieldRange kGridSpacingRange{1, 100};
 inline constexpr FieldRange kAngleStepRange{1, 90};
 inline constexpr FieldRange kDisplayStepRange{1, 9};
 
