@@ -1,17 +1,20 @@
-// Move-to-screen latency of the real zolt: the time from a pointer move,
-// made with the brush drawing, to its quadrilateral's pixels on the X
-// screen. The program runs as the user runs it, on the display named by
-// DISPLAY (an Xvfb); the pointer and its button are driven through XTest
-// and the screen is read back with XGetImage until the pixels under the new
-// quadrilateral change.
+// Move-to-screen latency of the real zolt: the time from a pointer move to
+// its pixels on the X screen. The program runs as the user runs it, on the
+// display named by DISPLAY (an Xvfb); the pointer, its button and the keys
+// are driven through XTest and the screen is read back with XGetImage until
+// the pixels the move should change have changed.
 //
 // Each program given is measured in two windows, one after the other, each
 // on a fresh start of the program: "small", the drawing window as the
 // program opens it, and "maximised", the frame over the whole screen and
-// the drawing window maximised in it. The brush draws rows from left to
-// right, 8 px per used sample; it uses every second sample, so each timed
-// move is preceded by an untimed one that it passes over. Moves are a few
-// milliseconds apart, so the delay gate is open and nothing is merged.
+// the drawing window maximised in it. In each window two gestures:
+//   brush  the brush draws rows from left to right, 8 px per used sample,
+//          timed until the new quadrilateral shows; it uses every second
+//          sample, so each timed move follows an untimed one it passes over;
+//   frame  the pointer tool drags the stroke of the last row one pixel a
+//          move, timed until the top side of its dotted frame has moved.
+// Moves are a few milliseconds apart, so the brush's delay gate is open and
+// no two moves are merged.
 //
 // Run (the screen must be large enough for the maximised window to matter):
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/move_to_screen [PROGRAM ...]
@@ -23,6 +26,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -171,6 +175,26 @@ void Button(Display* d, bool down) {
     XFlush(d);
 }
 
+void Key(Display* d, KeySym symbol, bool down) {
+    XTestFakeKeyEvent(d, XKeysymToKeycode(d, symbol), down ? True : False, CurrentTime);
+    XFlush(d);
+}
+
+// A menu item by the mnemonics of its popup and of itself (Alt+popup, item).
+void ChooseMenuItem(Display* d, Window frame, KeySym popup, KeySym item) {
+    XSetInputFocus(d, frame, RevertToParent, CurrentTime);
+    XFlush(d);
+    std::this_thread::sleep_for(200ms);
+    Key(d, XK_Alt_L, true);
+    Key(d, popup, true);
+    Key(d, popup, false);
+    Key(d, XK_Alt_L, false);
+    std::this_thread::sleep_for(400ms);
+    Key(d, item, true);
+    Key(d, item, false);
+    std::this_thread::sleep_for(400ms);
+}
+
 void DoubleClick(Display* d, int x, int y) {
     MoveTo(d, x, y);
     std::this_thread::sleep_for(100ms);
@@ -306,6 +330,7 @@ std::optional<Window> FindFrame(Display* d, pid_t pid) {
 
 struct Figures {
     std::string window;
+    std::string gesture;
     Area area;
     std::vector<double> ms; // one a timed move, sorted
     int missed = 0;
@@ -317,8 +342,10 @@ struct Figures {
     }
 };
 
-constexpr int kStep = 8;           // pixels from one used sample to the next
-constexpr int kMargin = 40;        // kept from the area's sides
+constexpr int kStep = 8;    // pixels from one used sample to the next
+constexpr int kMargin = 40; // kept from the area's sides
+// Rows as long in every window, so that the frames dragged are the same.
+constexpr int kRowLength = 600;
 constexpr int kRowDistance = 56;   // the default brush is 43 px high
 constexpr auto kSettle = 12ms;     // after each move before the next
 constexpr auto kPatience = 1000ms; // before a move counts as missed
@@ -328,10 +355,9 @@ Area Watched(int x, int y) {
     return {x + 2, y - 3, x + kStep - 1, y + 4};
 }
 
-// How long until the screen shows a change in the watched area, or nothing
-// within kPatience.
-std::optional<double> TimedMove(Display* d, int x, int y) {
-    const Area watched = Watched(x - kStep, y);
+// How long from a move to (x, y) until the screen shows a change in the
+// watched area, or nothing within kPatience.
+std::optional<double> TimedMove(Display* d, int x, int y, const Area& watched) {
     const ImageHandle before = ReadScreen(d, watched);
     if (!before)
         return std::nullopt;
@@ -347,23 +373,32 @@ std::optional<double> TimedMove(Display* d, int x, int y) {
     }
 }
 
+constexpr int kWarmUp = 8; // moves of each gesture not counted
+
+// Where the brush drew its last row: the stroke selected once it ends.
+struct DrawnRow {
+    int y = 0, left = 0, right = 0;
+};
+
 // Draws rows across the area until `moves` timed moves are measured (or the
-// area is full); the first few of each window are a warm-up, not counted.
-void DrawRows(Display* d, const Area& area, int moves, Figures& figures) {
-    constexpr int kWarmUp = 8;
+// area is full).
+DrawnRow DrawRows(Display* d, const Area& area, int moves, Figures& figures) {
+    DrawnRow last;
     int timed = -kWarmUp;
     for (int y = area.top + kRowDistance / 2; y + kRowDistance / 2 < area.bottom && timed < moves;
          y += kRowDistance) {
         int x = area.left + kMargin;
+        const int end = std::min(area.right - kMargin, x + kRowLength);
+        last = {y, x, x};
         MoveTo(d, x, y);
         std::this_thread::sleep_for(50ms);
         Button(d, true);
         std::this_thread::sleep_for(30ms);
-        while (x + kStep < area.right - kMargin && timed < moves) {
+        while (x + kStep < end && timed < moves) {
             MoveTo(d, x + kStep / 2, y); // passed over by the brush
             std::this_thread::sleep_for(kSettle);
             x += kStep;
-            const std::optional<double> ms = TimedMove(d, x, y);
+            const std::optional<double> ms = TimedMove(d, x, y, Watched(x - kStep, y));
             if (ms && timed >= 0)
                 figures.ms.push_back(*ms);
             if (!ms) {
@@ -373,11 +408,38 @@ void DrawRows(Display* d, const Area& area, int moves, Figures& figures) {
                 MoveTo(d, x + 1, y);
             }
             ++timed;
+            last.right = x;
             std::this_thread::sleep_for(kSettle);
         }
         Button(d, false);
         std::this_thread::sleep_for(300ms);
     }
+    std::sort(figures.ms.begin(), figures.ms.end());
+    return last;
+}
+
+// Drags the stroke of the last row with the pointer tool one pixel a move
+// and times each step of its frame: until the dotted top side of the frame,
+// above the middle of the stroke, changes on the screen.
+void DragFrame(Display* d, Window frame, const DrawnRow& row, int moves, Figures& figures) {
+    ChooseMenuItem(d, frame, XK_t, XK_p);
+    const int x = row.left + kStep;
+    MoveTo(d, x, row.y);
+    std::this_thread::sleep_for(50ms);
+    Button(d, true);
+    std::this_thread::sleep_for(30ms);
+    const int middle = (row.left + row.right) / 2;
+    // The default brush reaches 21 px above and below its path.
+    const Area topSide{middle - 8, row.y - 30, middle + 8, row.y - 12};
+    for (int step = -kWarmUp; step < moves; ++step) {
+        const std::optional<double> ms = TimedMove(d, x + kWarmUp + step + 1, row.y, topSide);
+        if (ms && step >= 0)
+            figures.ms.push_back(*ms);
+        figures.missed += !ms;
+        std::this_thread::sleep_for(kSettle);
+    }
+    Button(d, false);
+    std::this_thread::sleep_for(300ms);
     std::sort(figures.ms.begin(), figures.ms.end());
 }
 
@@ -396,8 +458,14 @@ std::optional<Area> Maximise(Display* d, Window frame, const Area& small) {
     return area;
 }
 
-std::optional<Figures> Measure(Display* d, const std::string& program, bool maximised, int moves,
-                               const std::string& shot) {
+// The brush's figures and the frame's, in one window.
+struct WindowFigures {
+    Figures brush;
+    Figures frame;
+};
+
+std::optional<WindowFigures> Measure(Display* d, const std::string& program, bool maximised,
+                                     int moves, const std::string& shot) {
     const WorkFolder work;
     const RunningProgram run(program, work.Path());
     if (run.Pid() <= 0) {
@@ -417,10 +485,12 @@ std::optional<Figures> Measure(Display* d, const std::string& program, bool maxi
         std::fprintf(stderr, "%s: no empty drawing area on the screen\n", program.c_str());
         return std::nullopt;
     }
-    Figures figures{maximised ? "maximised" : "small", *area, {}, 0};
-    DrawRows(d, *area, moves, figures);
+    const std::string window = maximised ? "maximised" : "small";
+    WindowFigures figures{{window, "brush", *area, {}, 0}, {window, "frame", *area, {}, 0}};
+    const DrawnRow last = DrawRows(d, *area, moves, figures.brush);
     if (!shot.empty())
         SaveScreen(d, shot);
+    DragFrame(d, *frame, last, moves, figures.frame);
     return figures;
 }
 
@@ -431,9 +501,10 @@ std::string Fixed(double v, int decimals = 3) {
 }
 
 void PrintRow(const std::string& program, const Figures& f) {
-    std::printf("%-40s %-10s %-10s %6zu %6d %10s %8s %8s\n", program.c_str(), f.window.c_str(),
-                SizeText(f.area).c_str(), f.ms.size(), f.missed, Fixed(f.Quantile(0.5)).c_str(),
-                Fixed(f.Quantile(0.9)).c_str(), Fixed(f.Quantile(0.99)).c_str());
+    std::printf("%-40s %-10s %-10s %-8s %6zu %6d %10s %8s %8s\n", program.c_str(), f.window.c_str(),
+                SizeText(f.area).c_str(), f.gesture.c_str(), f.ms.size(), f.missed,
+                Fixed(f.Quantile(0.5)).c_str(), Fixed(f.Quantile(0.9)).c_str(),
+                Fixed(f.Quantile(0.99)).c_str());
 }
 
 struct Options {
@@ -484,10 +555,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the display has no XTest extension\n");
         return 2;
     }
-    std::printf("move-to-screen latency: a brush move made through XTest until its pixels are "
+    std::printf("move-to-screen latency: a pointer move made through XTest until its pixels are "
                 "read back with XGetImage, in milliseconds\n");
-    std::printf("%-40s %-10s %-10s %6s %6s %10s %8s %8s\n", "program", "window", "area", "moves",
-                "missed", "median", "p90", "p99");
+    std::printf("%-40s %-10s %-10s %-8s %6s %6s %10s %8s %8s\n", "program", "window", "area",
+                "gesture", "moves", "missed", "median", "p90", "p99");
     int failures = 0;
     for (std::size_t i = 0; i < options->programs.size(); ++i) {
         const std::string& program = options->programs[i];
@@ -496,17 +567,26 @@ int main(int argc, char** argv) {
                 return std::string();
             return options->shots + "/" + std::to_string(i + 1) + "-" + window + ".ppm";
         };
-        const std::optional<Figures> small =
+        const std::optional<WindowFigures> small =
             Measure(display.get(), program, false, options->moves, shot("small"));
-        const std::optional<Figures> maximised =
+        const std::optional<WindowFigures> maximised =
             Measure(display.get(), program, true, options->moves, shot("maximised"));
-        if (small)
-            PrintRow(program, *small);
-        if (maximised)
-            PrintRow(program, *maximised);
-        if (small && maximised && small->Quantile(0.5) > 0)
-            std::printf("%-40s maximised / small (median): %s\n", "",
-                        Fixed(maximised->Quantile(0.5) / small->Quantile(0.5), 2).c_str());
+        for (const std::optional<WindowFigures>& window : {small, maximised}) {
+            if (window) {
+                PrintRow(program, window->brush);
+                PrintRow(program, window->frame);
+            }
+        }
+        if (small && maximised) {
+            for (const Figures WindowFigures::*gesture :
+                 {&WindowFigures::brush, &WindowFigures::frame}) {
+                const Figures& a = (*small).*gesture;
+                const Figures& b = (*maximised).*gesture;
+                if (a.Quantile(0.5) > 0)
+                    std::printf("%-40s %s: maximised / small (median) %s\n", "", a.gesture.c_str(),
+                                Fixed(b.Quantile(0.5) / a.Quantile(0.5), 2).c_str());
+            }
+        }
         failures += !small + !maximised;
         std::fflush(stdout);
     }
