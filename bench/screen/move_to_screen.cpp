@@ -381,7 +381,7 @@ struct DrawnRow {
 };
 
 // Draws rows across the area until `moves` timed moves are measured (or the
-// area is full).
+// area is full); the last row is drawn to its end all the same.
 DrawnRow DrawRows(Display* d, const Area& area, int moves, Figures& figures) {
     DrawnRow last;
     int timed = -kWarmUp;
@@ -394,10 +394,16 @@ DrawnRow DrawRows(Display* d, const Area& area, int moves, Figures& figures) {
         std::this_thread::sleep_for(50ms);
         Button(d, true);
         std::this_thread::sleep_for(30ms);
-        while (x + kStep < end && timed < moves) {
+        while (x + kStep < end) {
             MoveTo(d, x + kStep / 2, y); // passed over by the brush
             std::this_thread::sleep_for(kSettle);
             x += kStep;
+            last.right = x;
+            if (timed >= moves) {
+                MoveTo(d, x, y);
+                std::this_thread::sleep_for(kSettle);
+                continue;
+            }
             const std::optional<double> ms = TimedMove(d, x, y, Watched(x - kStep, y));
             if (ms && timed >= 0)
                 figures.ms.push_back(*ms);
@@ -408,7 +414,6 @@ DrawnRow DrawRows(Display* d, const Area& area, int moves, Figures& figures) {
                 MoveTo(d, x + 1, y);
             }
             ++timed;
-            last.right = x;
             std::this_thread::sleep_for(kSettle);
         }
         Button(d, false);
@@ -420,7 +425,8 @@ DrawnRow DrawRows(Display* d, const Area& area, int moves, Figures& figures) {
 
 // Drags the stroke of the last row with the pointer tool one pixel a move
 // and times each step of its frame: until the dotted top side of the frame,
-// above the middle of the stroke, changes on the screen.
+// watched above the middle of the stroke as it moves, changes on the
+// screen.
 void DragFrame(Display* d, Window frame, const DrawnRow& row, int moves, Figures& figures) {
     ChooseMenuItem(d, frame, XK_t, XK_p);
     const int x = row.left + kStep;
@@ -430,9 +436,10 @@ void DragFrame(Display* d, Window frame, const DrawnRow& row, int moves, Figures
     std::this_thread::sleep_for(30ms);
     const int middle = (row.left + row.right) / 2;
     // The default brush reaches 21 px above and below its path.
-    const Area topSide{middle - 8, row.y - 30, middle + 8, row.y - 12};
     for (int step = -kWarmUp; step < moves; ++step) {
-        const std::optional<double> ms = TimedMove(d, x + kWarmUp + step + 1, row.y, topSide);
+        const int moved = kWarmUp + step + 1;
+        const Area topSide{middle + moved - 8, row.y - 30, middle + moved + 8, row.y - 12};
+        const std::optional<double> ms = TimedMove(d, x + moved, row.y, topSide);
         if (ms && step >= 0)
             figures.ms.push_back(*ms);
         figures.missed += !ms;
