@@ -1,12 +1,17 @@
-// How long the transform frames take: one step of a frame that follows the
-// pointer (remove the old dotted outline, draw the new one, in XOR) on a
-// full-screen window, and turning a stroke of the most marks a stroke holds.
+// How long the transform frames take. FrameStep: one step of the drag
+// frame, as the pointer tool takes it from a pointer move: the old dotted
+// outline removed and the new one drawn in XOR on a 1920x1080 offscreen
+// drawing window showing the benchmark drawing (1,000,000 marks), one
+// stroke of 16,380 marks of it selected and dragged by one of its marks.
+// RotateFullStroke: turning a stroke of the most marks a stroke holds.
 
+#include "BenchmarkDrawing.h"
 #include "brush/Stroke.h"
 #include "editor/WorkingOptions.h"
-#include "editor/frames/DragFrame.h"
-#include "editor/frames/RotateFrame.h"
+#include "platform/testing/ScriptedDesktop.h"
 #include "qt/QtOffscreenWindow.h"
+#include "shell20/window/DetachedDrawingWindow.h"
+#include "shell20/window/DrawingWindow.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -15,20 +20,42 @@
 namespace zolt {
 namespace {
 
-// A drag frame round a large selection, moved one pixel right per step.
+// The pointer tool holds the left button down on the selected stroke and
+// moves one pixel right per step, then back.
 void FrameStep(benchmark::State& state) {
-    qt::QtOffscreenWindow window({1920, 1080});
-    window.RenderAll();
-    const WorkingOptions options;
-    const FrameContext context{{0, 0}, options, false};
-    DragFrame frame;
-    frame.Start({100, 100, 1800, 1000}, {500, 500}, {0, 0});
-    int x = 500;
-    for (auto _ : state) {
-        std::unique_ptr<Canvas> canvas = window.ImmediateCanvas();
-        frame.Track(*canvas, {x, 500}, context);
-        x = x == 600 ? 500 : x + 1;
+    testing::ScriptedDesktop desktop;
+    DetachedDrawingWindow drawing(desktop, WorkingOptions{});
+    qt::QtOffscreenWindow window({bench::kDrawingWidth, bench::kDrawingHeight});
+    drawing.Get().Attach(window);
+    window.SetHandler(&drawing.Get());
+    ObjectCollection& objects = drawing.Get().Drawing();
+    std::vector<std::unique_ptr<Stroke>> strokes = bench::MakeStrokes();
+    Stroke& selected = *strokes.front();
+    for (auto& stroke : strokes) {
+        if (!objects.Append(std::move(stroke)))
+            state.SkipWithError("the drawing is full");
     }
+    selected.SetSelected(true);
+    drawing.Get().Editor().State().currentTool = ToolKind::Pointer;
+    window.RenderAll();
+
+    // A press on one of the stroke's marks starts a drag.
+    const NibEnds grip = selected.marks[MarkCollection::kMaxMarks / 2].GetEnds();
+    const IntPoint press{int(std::lround((grip.x1 + grip.x2) / 2)),
+                         int(std::lround((grip.y1 + grip.y2) / 2))};
+    const KeyState held{.leftButton = true};
+    window.SetPointer(press);
+    drawing.Get().LeftButtonDown(held);
+    int dx = 0;
+    for (auto _ : state) {
+        dx = dx == 100 ? 0 : dx + 1;
+        window.SetPointer({press.x + dx, press.y});
+        drawing.Get().PointerMove(held);
+    }
+    if (!drawing.Get().Editor().State().dragging)
+        state.SkipWithError("the press did not start a drag of the selection");
+    state.counters["selected marks"] = double(selected.MarkCount());
+    state.counters["drawing marks"] = double(bench::kDrawingMarks);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(FrameStep)->Unit(benchmark::kMicrosecond);

@@ -15,9 +15,10 @@
 // "pixels != QPainter" counts the pixels that differ from the QPainter loop.
 // BM_ScrollStep: one step of the scroll bar (50 px) of a drawing window on
 // the screen showing the benchmark drawing, until it is painted and shown.
-// BM_PointerMoveToPixel: the time from one pointer move sent to the real
-// drawing window widget, with the brush drawing, to its quadrilateral being
-// in the window's backing image.
+// BM_PointerMoveToBackingImage: the time from one pointer move sent to the
+// real drawing window widget, with the brush drawing, to its quadrilateral
+// being in the window's backing image. It stops there, before the screen:
+// the time to the pixels on the screen is move_to_screen's (bench/screen).
 //
 // Run:  <build dir>/bench/qt_paint --benchmark_min_time=1
 // (--benchmark_repetitions=5 gives steadier figures). It runs on the
@@ -319,7 +320,7 @@ void SendMouse(QWidget* view, QEvent::Type type, QPoint p, Qt::MouseButton butto
 // second (timed) paints its quadrilateral. At the end of the row the stroke
 // ends, the drawing is emptied and repainted blank, and a new stroke starts,
 // all untimed. The clock moves 10 ms a move, so the delay gate is open.
-void BM_PointerMoveToPixel(benchmark::State& state) {
+void BM_PointerMoveToBackingImage(benchmark::State& state) {
     QtFrame frame{Menu20(), EditHotKeys()};
     testing::ScriptedDesktop desktop;
     Application20 application(frame, desktop);
@@ -382,7 +383,7 @@ void BM_PointerMoveToPixel(benchmark::State& state) {
     state.counters["window width"] = image.width();
     frame.Quit();
 }
-BENCHMARK(BM_PointerMoveToPixel)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PointerMoveToBackingImage)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace zolt::qt

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 
 namespace zolt::qt {
 
@@ -19,8 +18,7 @@ IntRect ToIntRect(const QRect& r) {
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
-QtBackingScreen::QtBackingScreen()
-    : paintThreads_(std::clamp(int(std::thread::hardware_concurrency()), 1, 4)) {}
+QtBackingScreen::QtBackingScreen() : paintThreads_(std::clamp(UsableCpuCount(), 1, 4)) {}
 
 QtBackingScreen::~QtBackingScreen() = default;
 
@@ -118,9 +116,11 @@ QuadBands* QtBackingScreen::BandsFor(const QRect& area) {
     return bands_.get();
 }
 
-std::unique_ptr<QtCanvas> QtBackingScreen::ImmediateCanvas(std::function<void()> released) {
+std::unique_ptr<QtCanvas>
+QtBackingScreen::ImmediateCanvas(std::function<void(const QRegion& drawn)> released) {
     auto canvas = std::make_unique<QtCanvas>(image_);
-    canvas->OnRelease(std::move(released));
+    if (released)
+        canvas->OnRelease(std::move(released));
     return canvas;
 }
 

@@ -58,12 +58,13 @@ public:
     QRegion PaintPending(WindowHandler* handler);
 
     // A canvas on the whole image, for drawing straight onto the screen;
-    // released calls released().
-    std::unique_ptr<QtCanvas> ImmediateCanvas(std::function<void()> released);
+    // released, it calls released with the area it drew on (none: nothing
+    // is called).
+    std::unique_ptr<QtCanvas> ImmediateCanvas(std::function<void(const QRegion& drawn)> released);
 
     // How many threads a paint of a large area fills brush marks on, in
     // bands, the painting thread one of them (1: it alone). Up to four, as
-    // the machine has.
+    // many as the CPUs the program may run on (UsableCpuCount).
     void SetPaintThreads(int threads) { paintThreads_ = std::max(1, threads); }
     int PaintThreads() const { return paintThreads_; }
 

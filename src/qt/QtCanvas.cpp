@@ -30,6 +30,10 @@ QVarLengthArray<QPoint, 16> ToQPoints(std::span<const IntPoint> points) {
     return run;
 }
 
+QRectF ToQRectF(const IntRect& r) {
+    return QRectF(r.left, r.top, r.Width(), r.Height());
+}
+
 IntRect Normalised(const IntRect& r) {
     return {std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
             std::max(r.top, r.bottom)};
@@ -78,7 +82,41 @@ QtCanvas::~QtCanvas() {
     if (painter_.isActive())
         painter_.end();
     if (released_)
-        released_();
+        released_(drawn_);
+}
+
+void QtCanvas::OnRelease(Released released) {
+    released_ = std::move(released);
+    countsDrawn_ = true;
+}
+
+void QtCanvas::NoteDrawn(QRectF box, qreal reach) {
+    if (!countsDrawn_ || box.isEmpty())
+        return;
+    const QRectF wide = box.adjusted(-reach, -reach, reach, reach);
+    drawn_ += painter_.worldTransform().mapRect(wide).toAlignedRect();
+}
+
+void QtCanvas::NoteDrawnPoints(std::span<const IntPoint> points, qreal reach) {
+    if (!countsDrawn_ || points.empty())
+        return;
+    std::int32_t left = points[0].x, right = points[0].x;
+    std::int32_t top = points[0].y, bottom = points[0].y;
+    for (const IntPoint& p : points) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    // The pixels of both ends are inside.
+    NoteDrawn(QRectF(left, top, qreal(right) - left + 1, qreal(bottom) - top + 1), reach);
+}
+
+// Half the pen's width, and a pixel more for the rounding of its edges.
+qreal QtCanvas::PenReach() const {
+    if (pen_.style == PenStyle::Null)
+        return 1;
+    return std::clamp(int(pen_.width), 1, kWidestPen) / 2.0 + 1;
 }
 
 Pen QtCanvas::SelectPen(const Pen& pen) {
@@ -179,6 +217,7 @@ bool QtCanvas::FillsMarkQuads() const {
 void QtCanvas::Polygon(std::span<const IntPoint> points) {
     if (points.size() < 2)
         return;
+    NoteDrawnPoints(points, PenReach());
     if (FillsMarkQuads() && quadFill_.Fill(points, origin_, brush_.colour))
         return;
     ApplyPen();
@@ -211,7 +250,6 @@ template <typename Draw> void QtCanvas::StrokeWithPen(Draw draw) {
     }
     ApplyPen();
     draw();
-
 }
 
 // Each band paints the marks of its own rows, in their order. Should a band
@@ -223,6 +261,7 @@ void QtCanvas::PaintMarks(const MarkPainter& paint, const IntRect& update) {
         paint(*this, update);
         return;
     }
+    NoteDrawn(ToQRectF(update), 1);
     const int count = bands_->Bands();
     const std::int32_t height = (update.Height() + count - 1) / count;
     const std::int32_t scale = quadFill_.Scale();
@@ -247,6 +286,10 @@ void QtCanvas::PaintMarks(const MarkPainter& paint, const IntRect& update) {
 void QtCanvas::Polyline(std::span<const IntPoint> points) {
     if (points.size() < 2 || pen_.style == PenStyle::Null)
         return;
+    // Piece by piece, so that a long thin outline counts as little of the
+    // window as it covers.
+    for (std::size_t i = 1; i < points.size(); ++i)
+        NoteDrawnPoints(points.subspan(i - 1, 2), PenReach());
     const QVarLengthArray<QPoint, 16> run = ToQPoints(points);
     StrokeWithPen([&] { painter_.drawPolyline(run.constData(), int(run.size())); });
 }
@@ -254,6 +297,8 @@ void QtCanvas::Polyline(std::span<const IntPoint> points) {
 void QtCanvas::Line(IntPoint from, IntPoint to) {
     if (pen_.style == PenStyle::Null || from == to)
         return;
+    const IntPoint ends[] = {from, to};
+    NoteDrawnPoints(ends, PenReach());
     StrokeWithPen([&] { painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y)); });
 }
 
@@ -264,6 +309,9 @@ void QtCanvas::Rectangle(const IntRect& rect) {
     if (w <= 0 || h <= 0)
         return;
     const bool fill = brush_.style == BrushStyle::Solid;
+    // A hairline outline stays inside the rectangle; a wider pen reaches out.
+    NoteDrawn(QRectF(r.left, r.top, w, h),
+              PenIsSolidHairline() || pen_.style == PenStyle::Null ? 0 : PenReach());
     if (pen_.style == PenStyle::Null) {
         if (fill)
             FillSpan(r.left, r.top, w - 1, h - 1, ToQColor(brush_.colour));
@@ -293,6 +341,7 @@ void QtCanvas::RoundRectangle(const IntRect& rect, std::int32_t cornerWidth,
     const IntRect r = Normalised(rect);
     if (r.IsEmpty())
         return;
+    NoteDrawn(ToQRectF(r), PenReach());
     ApplyPen();
     ApplyBrush();
     painter_.drawRoundedRect(QRect(r.left, r.top, r.Width() - 1, r.Height() - 1), cornerWidth / 2.0,
@@ -303,6 +352,7 @@ void QtCanvas::Ellipse(const IntRect& rect) {
     const IntRect r = Normalised(rect);
     if (r.IsEmpty())
         return;
+    NoteDrawn(ToQRectF(r), PenReach());
     ApplyPen();
     ApplyBrush();
     painter_.drawEllipse(QRect(r.left, r.top, r.Width() - 1, r.Height() - 1));
@@ -312,6 +362,7 @@ void QtCanvas::Arc(const IntRect& rect, IntPoint start, IntPoint end) {
     const IntRect r = Normalised(rect);
     if (r.IsEmpty() || pen_.style == PenStyle::Null)
         return;
+    NoteDrawn(ToQRectF(r), PenReach());
     // From start to end, anticlockwise; the same point twice is a whole ellipse.
     const double from = ScreenAngle(r, start);
     double span = ScreenAngle(r, end) - from;
@@ -343,6 +394,8 @@ void QtCanvas::TextOut(IntPoint p, std::string_view text) {
     painter_.translate(p.x, p.y);
     if (font.Escapement() != 0)
         painter_.rotate(-font.Escapement() / 10.0);
+    // Glyphs may reach out of their cells (slanted faces, accents).
+    NoteDrawn(QRectF(0, 0, font.Width(text), font.CellHeight()), font.CellHeight() / 2.0 + 2);
     if (!transparent_)
         painter_.fillRect(QRect(0, 0, font.Width(text), font.CellHeight()), Qt::white);
     painter_.setFont(font.Font());
@@ -380,6 +433,8 @@ void QtCanvas::ApplyTransform() {
 }
 
 void QtCanvas::Erase(const QRect& area, Colour colour) {
+    if (countsDrawn_)
+        drawn_ += area;
     painter_.save();
     painter_.resetTransform();
     painter_.setCompositionMode(QPainter::CompositionMode_Source);

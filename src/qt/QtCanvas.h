@@ -40,9 +40,12 @@ public:
     QtCanvas(const QtCanvas&) = delete;
     QtCanvas& operator=(const QtCanvas&) = delete;
 
-    // Called once when the canvas is released (an immediate canvas asks its
-    // window to show what was drawn).
-    void OnRelease(std::function<void()> released) { released_ = std::move(released); }
+    // Called once when the canvas is released with the area it drew on
+    // (the image's logical pixels; every pixel it changed lies inside): an
+    // immediate canvas asks its window to show that much of the image again,
+    // and no more. Keeping count of the area starts here.
+    using Released = std::function<void(const QRegion& drawn)>;
+    void OnRelease(Released released);
 
     bool IsActive() const { return painter_.isActive(); }
     // Ends the painting (a page is then complete); false when the device
@@ -95,6 +98,13 @@ private:
     bool FillsMarkQuads() const;
     void FillSpan(int x, int y, int w, int h, const QColor& colour);
     const RealisedFont& CurrentFont();
+    // Adds a figure's box (canvas coordinates, the pixels l..r-1, t..b-1,
+    // widened by reach on every side) to the area drawn, when it is counted.
+    void NoteDrawn(QRectF box, qreal reach);
+    void NoteDrawnPoints(std::span<const IntPoint> points, qreal reach);
+    // How far a figure outlined with the current pen reaches beyond its
+    // points; a figure without pen reaches one pixel (the fill's edges).
+    qreal PenReach() const;
     // The painter's transform: the window origin, then the mapping's scale.
     void ApplyTransform();
 
@@ -102,7 +112,9 @@ private:
     // After the painter, which it fills beside.
     QtQuadFill quadFill_;
     QuadBands* bands_;
-    std::function<void()> released_;
+    Released released_;
+    bool countsDrawn_ = false;
+    QRegion drawn_;
 
     Pen pen_;
     Brush brush_;

@@ -124,10 +124,12 @@ void QtDrawingWindow::InvalidateAll(bool erase) {
 }
 
 std::unique_ptr<Canvas> QtDrawingWindow::ImmediateCanvas() {
+    // Only what was drawn goes to the screen again: the time from a pointer
+    // move to its pixels on the screen must not grow with the window.
     QPointer<QWidget> view(viewport());
-    return screen_.ImmediateCanvas([view] {
-        if (view)
-            view->update();
+    return screen_.ImmediateCanvas([view](const QRegion& drawn) {
+        if (view && !drawn.isEmpty())
+            view->update(drawn);
     });
 }
 

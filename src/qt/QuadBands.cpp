@@ -1,8 +1,42 @@
 #include "qt/QuadBands.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <memory>
+#include <sched.h>
 
 namespace zolt::qt {
+
+namespace {
+
+struct FreeCpuSet {
+    void operator()(cpu_set_t* set) const { CPU_FREE(set); }
+};
+
+// The CPUs of the calling thread's affinity mask, or 0 where it cannot be
+// read. The mask is asked for in ever larger sets until one holds it.
+int CpusInAffinityMask() {
+    for (int possible = 1024; possible <= (1 << 16); possible *= 2) {
+        const std::unique_ptr<cpu_set_t, FreeCpuSet> set(CPU_ALLOC(possible));
+        if (!set)
+            return 0;
+        const std::size_t size = CPU_ALLOC_SIZE(possible);
+        CPU_ZERO_S(size, set.get());
+        if (sched_getaffinity(0, size, set.get()) == 0)
+            return CPU_COUNT_S(size, set.get());
+        if (errno != EINVAL)
+            return 0;
+    }
+    return 0;
+}
+
+} // namespace
+
+int UsableCpuCount() {
+    if (const int allowed = CpusInAffinityMask(); allowed > 0)
+        return allowed;
+    return std::max(1, int(std::thread::hardware_concurrency()));
+}
 
 QuadBands::QuadBands(int bands) {
     for (int band = 0; band + 1 < std::max(1, bands); ++band)

@@ -9,6 +9,11 @@
 
 namespace zolt::qt {
 
+// How many CPUs the calling thread may run on: its affinity mask (what
+// taskset or a container allots), or the machine's count where the mask
+// cannot be read. At least 1.
+int UsableCpuCount();
+
 // The threads a large paint fills brush marks on, one horizontal band of
 // the area each: Run hands every band to a thread (the last to the calling
 // thread) and returns once all are done. Between runs the threads wait.

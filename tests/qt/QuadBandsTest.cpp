@@ -4,6 +4,7 @@
 #include "QtTestSupport.h"
 #include "objects/Shape.h"
 #include "platform/testing/ScriptedDesktop.h"
+#include "qt/QtBackingScreen.h"
 #include "qt/QtCanvas.h"
 #include "qt/QtOffscreenWindow.h"
 #include "shell20/window/DetachedDrawingWindow.h"
@@ -14,6 +15,7 @@
 #include <array>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <sched.h>
 #include <set>
 #include <thread>
 #include <vector>
@@ -171,6 +173,56 @@ TEST(QuadBandsTest, DrawingPaintedInBandsIsThePaintedOnOneThread) {
     const QImage alone = render(1);
     EXPECT_EQ(render(2), alone);
     EXPECT_EQ(render(4), alone);
+}
+
+// Restricts the calling thread to the first `count` CPUs it may run on now,
+// and gives it back its own mask when it goes.
+class RestrictedAffinity {
+public:
+    explicit RestrictedAffinity(int count) {
+        CPU_ZERO(&own_);
+        restored_ = sched_getaffinity(0, sizeof own_, &own_) == 0;
+        cpu_set_t fewer;
+        CPU_ZERO(&fewer);
+        int taken = 0;
+        for (int cpu = 0; cpu < CPU_SETSIZE && taken < count; ++cpu) {
+            if (CPU_ISSET(cpu, &own_)) {
+                CPU_SET(cpu, &fewer);
+                ++taken;
+            }
+        }
+        applied_ = restored_ && taken == count && sched_setaffinity(0, sizeof fewer, &fewer) == 0;
+    }
+    ~RestrictedAffinity() {
+        if (restored_)
+            sched_setaffinity(0, sizeof own_, &own_);
+    }
+    RestrictedAffinity(const RestrictedAffinity&) = delete;
+    RestrictedAffinity& operator=(const RestrictedAffinity&) = delete;
+
+    bool Applied() const { return applied_; }
+
+private:
+    cpu_set_t own_;
+    bool restored_ = false;
+    bool applied_ = false;
+};
+
+// A program given fewer CPUs than the machine has (taskset, a container's
+// allotment) paints on no more threads than it has CPUs.
+TEST(UsableCpuCountTest, FollowsTheAffinityMask) {
+    const int all = UsableCpuCount();
+    ASSERT_GE(all, 1);
+    for (const int count : {1, 2, 3}) {
+        if (count > all)
+            break;
+        const RestrictedAffinity restricted(count);
+        ASSERT_TRUE(restricted.Applied());
+        EXPECT_EQ(UsableCpuCount(), count);
+        EXPECT_EQ(QtBackingScreen().PaintThreads(), count);
+    }
+    EXPECT_EQ(UsableCpuCount(), all);
+    EXPECT_EQ(QtBackingScreen().PaintThreads(), std::min(all, 4));
 }
 
 } // namespace
