@@ -98,7 +98,7 @@ void DrawingEditor::Release(KeyState keys) {
     Window* window = HostWindow();
     if (window == nullptr)
         return;
-    WaitCursor wait(window);
+    WaitCursor wait(CurrentTool().ShowsWaitAtRelease() ? window : nullptr);
     const IntPoint p = window->PointerPosition();
     InteractionState& state = records_.state;
     if (!state.buttonDown)
@@ -141,6 +141,10 @@ void DrawingEditor::Character(char32_t c) {
 
 TextTool& DrawingEditor::Typing() {
     return static_cast<TextTool&>(ToolOf(ToolKind::Text));
+}
+
+BrushTool& DrawingEditor::Brush() {
+    return static_cast<BrushTool&>(ToolOf(ToolKind::Brush));
 }
 
 void DrawingEditor::FocusGained() {
@@ -355,13 +359,35 @@ void DrawingEditor::InvalidateExtent(const RealRect& extent) {
         extent.Rounded().Inflate(host_.Edition().repaintMargin).Offset(-scroll.x, -scroll.y), true);
 }
 
+Tool& DrawingEditor::CurrentTool() {
+    if (editionTool_ != nullptr)
+        return *editionTool_;
+    return *tools_[std::size_t(records_.state.currentTool)];
+}
+
+const Tool& DrawingEditor::CurrentTool() const {
+    if (editionTool_ != nullptr)
+        return *editionTool_;
+    return *tools_[std::size_t(records_.state.currentTool)];
+}
+
 void DrawingEditor::ChooseTool(ToolKind kind) {
-    if (kind == records_.state.currentTool)
+    if (kind == records_.state.currentTool && editionTool_ == nullptr)
         return;
     CurrentTool().Deactivate();
+    editionTool_ = nullptr;
     records_.state.currentTool = kind;
     // The handle under the pointer was found by the pointer tool; another
     // tool would keep showing its sizing cursor.
+    records_.state.hoverHandle = -1;
+    CurrentTool().Activate();
+}
+
+void DrawingEditor::ChooseTool(Tool& tool) {
+    if (&tool == editionTool_)
+        return;
+    CurrentTool().Deactivate();
+    editionTool_ = &tool;
     records_.state.hoverHandle = -1;
     CurrentTool().Activate();
 }

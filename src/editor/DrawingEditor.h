@@ -19,6 +19,7 @@ namespace zolt {
 
 class CommandTable;
 class FileCommands;
+class BrushTool;
 class TextTool;
 
 // One drawing being edited: its objects, selection and handles, its undo
@@ -156,12 +157,17 @@ public:
 
     // The tool in use, every tool by kind, and choosing one (the hovered
     // handle is forgotten, since the new tool has not tested it).
-    Tool& CurrentTool() { return *tools_[std::size_t(records_.state.currentTool)]; }
-    const Tool& CurrentTool() const { return *tools_[std::size_t(records_.state.currentTool)]; }
+    Tool& CurrentTool();
+    const Tool& CurrentTool() const;
     Tool& ToolOf(ToolKind kind) { return *tools_[std::size_t(kind)]; }
     void ChooseTool(ToolKind kind);
+    // Chooses a tool of the edition's own (the 1.5 panel's modes), which
+    // its shell keeps alive; it is in use until a tool is chosen by kind.
+    void ChooseTool(Tool& tool);
     // The text tool, which types text lines whichever tool is in use.
     TextTool& Typing();
+    // The brush tool, whose capture area and straight pieces its shell sets.
+    BrushTool& Brush();
 
 private:
     EditorRecords& records_;
@@ -171,6 +177,7 @@ private:
     UndoRecord undo_;
     FileState file_;
     std::array<std::unique_ptr<Tool>, kToolKindCount> tools_;
+    Tool* editionTool_ = nullptr; // in use instead of tools_ when set
     std::unique_ptr<FileCommands> files_;
 };
 

@@ -2,6 +2,7 @@
 #include "editor/tools/JoinTool.h"
 #include "resources/Dialogs15.h"
 #include "resources/StrokeMoveDialog.h"
+#include "shell15/tools/JoinMode.h"
 
 #include <string>
 
@@ -83,9 +84,7 @@ void PrintTo(const EscapeCase& c, std::ostream* out) {
 
 class EscapeFromJoin : public Shell15Test, public ::testing::WithParamInterface<EscapeCase> {
 protected:
-    JoinTool& Join() {
-        return static_cast<JoinTool&>(Main().Editor().ToolOf(ToolKind::JoinStrokes));
-    }
+    const JoinTool& Join() { return Main().Modes().Join().Strokes(); }
 };
 
 TEST_P(EscapeFromJoin, LeavesBothStrokesAndTheNextPressChoosesAFirstAgain) {

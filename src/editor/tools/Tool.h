@@ -45,6 +45,9 @@ public:
     virtual void Activate() {}
     virtual void Deactivate() {}
 
+    // Whether the hourglass shows while the release is carried out.
+    virtual bool ShowsWaitAtRelease() const { return true; }
+
     // The cursor in the client area while this tool is in use.
     virtual CursorId Cursor() const = 0;
 };

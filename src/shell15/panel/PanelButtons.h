@@ -1,10 +1,25 @@
 #pragma once
 
+#include "brush/BrushSettings.h"
 #include "editor/frames/FrameGeometry.h"
+#include "model/ObjectCollection.h"
 #include "model/Point.h"
-#include "shell15/modes/PanelModes.h"
+#include "shell15/panel/FeedbackFrame.h"
 
+#include <cstdint>
 #include <optional>
+#include <string_view>
+
+namespace zolt {
+
+class ButtonFace;
+
+// The six modes a panel button arms; the next click or drag in the drawing
+// area carries them out.
+enum class PanelMode : std::uint8_t { Drag, TextPosition, Cut, Join, Look, GroupSelect };
+inline constexpr int kPanelModeCount = 6;
+
+} // namespace zolt
 
 namespace zolt::panel {
 
@@ -17,21 +32,43 @@ inline constexpr double kShiftAngleStepDegrees = 10.0;
 // What the 1.5 edition repaints beyond the objects a change touched.
 inline constexpr int kRepaintMargin = 8;
 
-// The classes of the 26 buttons.
-inline bool IsRepeatButton(int b) {
-    return b >= 0 && b <= 11;
-}
-inline bool IsOutlineButton(int b) {
-    return b >= 12 && b <= 15;
-}
-inline bool IsBrushButton(int b) {
-    return b >= 16 && b <= 19;
-}
-inline std::optional<PanelMode> ModeOfButton(int b) {
-    if (b < 20 || b > 25)
-        return std::nullopt;
-    return PanelMode(b - 20);
-}
+// What a press on a button does.
+enum class ButtonKind : std::uint8_t {
+    HoldDown, // the feedback frame changes a step each tick; the release applies it
+    OnePass,  // the release changes each selected object once
+    Brush,    // the release chooses a brush
+    Mode,     // the press arms a mode for the drawing area
+};
+
+// What must be selected for a press to get past its red frame.
+enum class ButtonNeeds : std::uint8_t { Nothing, Selection, SelectedStroke };
+
+// The undo copies a press takes: the release changes the objects as they
+// were then.
+enum class ButtonCopies : std::uint8_t { Selected, WholeDrawing };
+
+// One tick of a held button: the frame as the step of size units (or the
+// angle, in radians) changes it, or nothing when the change is refused.
+using FrameStep = std::optional<CornerSet> (*)(const FeedbackFrame& frame, int step, double angle);
+
+// One button of the panel.
+struct PanelButton {
+    ButtonKind kind;
+    ButtonNeeds needs;
+    ButtonCopies copies;
+    std::string_view hint;          // written below the drawing area while it is held
+    void (*face)(ButtonFace& face); // drawn on it
+    FrameStep step = nullptr;       // HoldDown
+    int turn = 0;                   // HoldDown: +1 a clockwise turn, -1 an anti-clockwise one
+    BrushKind brush{};              // Brush
+    PanelMode mode{};               // Mode
+};
+
+// Button b (0..25), column b mod 2 and row b div 2 of the panel.
+const PanelButton& ButtonAt(int b);
+
+// Whether the drawing has the selection the button needs.
+bool HasWhatItNeeds(const PanelButton& button, const ObjectCollection& drawing);
 
 // Whether every corner lies inside area.
 inline bool CornersInside(const CornerSet& corners, const IntRect& area) {

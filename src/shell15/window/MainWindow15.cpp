@@ -5,7 +5,6 @@
 #include "editor/commands/CommandTable.h"
 #include "editor/commands/StrokeDisplay.h"
 #include "editor/tools/BrushTool.h"
-#include "editor/tools/JoinTool.h"
 #include "model/BoundsAccumulator.h"
 #include "model/Geometry.h"
 #include "model/Round.h"
@@ -119,32 +118,20 @@ void MainWindow15::LeftButtonDown(KeyState keys) {
     }
     if (!layout_.DrawingArea().Contains(p))
         return;
-    PanelMode mode;
-    if (modes_.Find(mode)) {
-        state.buttonDown = true;
-        window_->CaptureMouse();
-        ModePress(mode, p, keys);
-        return;
+    // The mode pending is the editor's tool; without one the brush draws.
+    if (!modes_.AnyPending()) {
+        BrushTool& brush = editor_.Brush();
+        brush.SetCaptureArea(CaptureArea());
+        if (!brush.IsInCaptureArea(p))
+            return;
+        editor_.ChooseTool(ToolKind::Brush);
     }
-    auto& brush = static_cast<BrushTool&>(editor_.ToolOf(ToolKind::Brush));
-    brush.SetCaptureArea(CaptureArea());
-    if (!brush.IsInCaptureArea(p))
-        return;
-    editor_.ChooseTool(ToolKind::Brush);
     editor_.Press(keys);
 }
 
 void MainWindow15::PointerMove(KeyState keys) {
-    if (window_ == nullptr)
+    if (window_ == nullptr || pressedButton_)
         return;
-    const IntPoint p = window_->PointerPosition();
-    if (pressedButton_)
-        return;
-    PanelMode mode;
-    if (records_.state.buttonDown && modes_.Find(mode)) {
-        ModeMove(mode, p);
-        return;
-    }
     editor_.Move(keys);
 }
 
@@ -152,19 +139,10 @@ void MainWindow15::LeftButtonUp(KeyState keys) {
     InteractionState& state = records_.state;
     if (window_ == nullptr || !state.buttonDown)
         return;
-    const IntPoint p = window_->PointerPosition();
     if (pressedButton_) {
         state.buttonDown = false;
         window_->ReleaseMouse();
         PanelRelease();
-        return;
-    }
-    PanelMode mode;
-    if (modes_.Find(mode)) {
-        state.buttonDown = false;
-        window_->ReleaseMouse();
-        ModeRelease(mode, p, keys);
-        UpdateMenus();
         return;
     }
     editor_.Release(keys);
@@ -178,7 +156,7 @@ void MainWindow15::RightButtonDown(KeyState keys) {
     const IntPoint p = window_->PointerPosition();
     rightButtonDown_ = true;
     if (IsCapturing()) {
-        static_cast<BrushTool&>(editor_.ToolOf(ToolKind::Brush)).StraightPiece(p, keys);
+        editor_.Brush().StraightPiece(p, keys);
         return;
     }
     if (records_.state.buttonDown || modes_.AnyPending() || !layout_.DrawingArea().Contains(p))
@@ -221,11 +199,8 @@ void MainWindow15::FocusGained() {
     editor_.FocusGained();
 }
 
+// Escape goes to the mode pending, as the editor's tool.
 void MainWindow15::KeyDown(Key key) {
-    if (key == Key::Escape && modes_.AnyPending()) {
-        Escape();
-        return;
-    }
     editor_.KeyDown(key);
 }
 
@@ -234,7 +209,7 @@ void MainWindow15::KeyUp(Key key) {
 }
 
 void MainWindow15::FocusLost() {
-    EndText();
+    editor_.EndText();
     records_.state.shiftDown = false;
     if (records_.state.buttonDown)
         LeftButtonUp({});
@@ -246,33 +221,21 @@ CursorId MainWindow15::ChooseCursor() {
     const IntPoint p = window_->PointerPosition();
     if (!layout_.DrawingArea().Contains(p))
         return CursorId::Arrow;
-    PanelMode mode;
-    const bool done = modes_.Find(mode) && modes_.IsDone(mode);
+    const ModeTool* pending = modes_.Pending();
+    const bool done = pending != nullptr && pending->IsDone();
     if (!CaptureArea().Contains(p) && !done)
         return CursorId::NO_GO;
     modes_.ForgetDone();
-    if (modes_.Find(mode)) {
-        switch (mode) {
-        case PanelMode::Drag:
-            return CursorId::HAND;
-        case PanelMode::GroupSelect:
-        case PanelMode::TextPosition:
-            return CursorId::Arrow;
-        case PanelMode::Cut:
-            return CursorId::HATCHET;
-        case PanelMode::Look:
-            return CursorId::MAG_GLASS;
-        case PanelMode::Join:
-            return CursorId::JOIN_SYMBOL;
-        }
-    }
-    return editor_.ToolOf(ToolKind::Brush).Cursor();
+    return editor_.CurrentTool().Cursor();
 }
 
 // ---- the host's side ------------------------------------------------------------
 
+// A press in the drawing area ends the line being typed, unless it carries
+// out a panel mode: typing goes on across a drag, a cut or a look.
 void MainWindow15::EndText() {
-    editor_.EndText();
+    if (!modes_.AnyPending())
+        editor_.EndText();
 }
 
 void MainWindow15::UpdateMenus() {

@@ -2,13 +2,14 @@
 
 #include "editor/DrawingEditor.h"
 #include "editor/EditorHost.h"
-#include "editor/frames/RubberRectangle.h"
 #include "platform/MainWindowHost.h"
 #include "platform/WindowHandler.h"
-#include "shell15/modes/PanelModes.h"
 #include "shell15/options/Options15.h"
 #include "shell15/panel/FeedbackFrame.h"
+#include "shell15/panel/PanelButtons.h"
 #include "shell15/panel/PanelLayout.h"
+#include "shell15/tools/PanelModeHost.h"
+#include "shell15/tools/PanelModes.h"
 
 #include <optional>
 #include <string>
@@ -17,11 +18,12 @@ namespace zolt {
 
 class CommandTable;
 
-// The one window of the 1.5 edition: the button panel at the left, the
-// drawing area right of it, the drawing's selectors, the panel's modes. It
-// passes the drawing area's gestures and the menu commands on to its editor
-// and is the editor's host.
-class MainWindow15 final : public WindowHandler, private EditorHost {
+// The one window of the 1.5 edition: the button panel at the left (a table
+// of buttons, panel::ButtonAt), the drawing area right of it, the drawing's
+// selectors. It passes the drawing area's gestures and the menu commands on
+// to its editor, whose tool is the brush or the panel mode pending, and is
+// the host of the editor and of the modes.
+class MainWindow15 final : public WindowHandler, private EditorHost, private PanelModeHost {
 public:
     static constexpr int kRepeatTimer = 101;
     static constexpr std::uint32_t kRepeatPeriodMs = 200;
@@ -55,10 +57,10 @@ public:
     CursorId ChooseCursor() override;
 
     DrawingEditor& Editor() { return editor_; }
-    const PanelLayout& Layout() const { return layout_; }
+    const PanelLayout& Layout() const override { return layout_; }
     const PanelModes& Modes() const { return modes_; }
-    const FeedbackFrame& Frame() const { return frame_; }
-    bool SelectorsDisplayed() const { return selectorsDisplayed_; }
+    const FeedbackFrame& Frame() const override { return frame_; }
+    bool SelectorsDisplayed() const override { return selectorsDisplayed_; }
     // The capture area for the brush chosen now.
     IntRect CaptureArea() const;
 
@@ -75,30 +77,28 @@ private:
     // The panel.
     void PanelPress(IntPoint p);
     void PanelRelease();
+    void StartStepping();
     void RepeatStep();
     void ApplyPanelChange();
-    void ChooseBrush(int button);
+    void ChooseBrush(BrushKind kind);
     void DrawPressedFrame(bool shown);
     void XorFeedbackFrame();
-    bool PanelPreconditionsMet(int button) const;
 
-    // The modes, in the drawing area.
-    void ModePress(PanelMode mode, IntPoint p, KeyState keys);
-    void ModeMove(PanelMode mode, IntPoint p);
-    void ModeRelease(PanelMode mode, IntPoint p, KeyState keys);
-    void ApplyDrag();
-    void SelectInsideRubber();
-    bool EscapeQuits(PanelMode mode) const;
-    void Escape();
+    // The feedback frame and the drag, for the modes.
+    void ShowFeedbackFrame() override;
+    void HideFeedbackFrame() override;
+    void MoveFeedbackFrame(const CornerSet& corners) override;
+    void StartDrag() override;
+    void ApplyDrag() override;
     void EndModes();
 
     // Selectors.
     // Draws a selector at once (the window is painted again where it
     // reaches beyond the drawing area).
-    void DrawSelector(Canvas& canvas, const DrawingObject& object);
+    void DrawSelector(Canvas& canvas, const DrawingObject& object) override;
     // What was drawn at once in drawn keeps to the drawing area: where it
     // reached the panel or the strip below, those are painted again.
-    void KeepPanelWhole(const IntRect& drawn);
+    void KeepPanelWhole(const IntRect& drawn) override;
     void ToggleSelectorAt(IntPoint p);
     void SetSelectorsDisplayed(bool displayed);
 
@@ -121,8 +121,7 @@ private:
     PanelLayout layout_;
     DrawingEditor editor_;
     bool selectorsDisplayed_ = false;
-    PanelModes modes_;
-    bool escaping_ = false;
+    PanelModes modes_{editor_, *this};
 
     // The panel press under way.
     std::optional<int> pressedButton_;
@@ -133,10 +132,8 @@ private:
     FeedbackFrame frame_;
     double angleTotal_ = 0.0;
 
-    // The drag and group-select modes.
-    IntPoint dragGrab_;
+    // Where the feedback frame stood when the drag began.
     CornerSet dragStart_{};
-    RubberRectangle rubber_;
     bool rightButtonDown_ = false;
 };
 

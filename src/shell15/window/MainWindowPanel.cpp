@@ -1,39 +1,19 @@
-#include "editor/AboutBoxSession.h"
 #include "editor/WaitCursor.h"
-#include "editor/commands/CommandTable.h"
-#include "editor/commands/StrokeDisplay.h"
-#include "editor/tools/BrushTool.h"
-#include "editor/tools/JoinTool.h"
-#include "model/BoundsAccumulator.h"
 #include "model/Geometry.h"
-#include "model/Round.h"
 #include "platform/Desktop.h"
-#include "resources/AboutBox20.h"
-#include "resources/CommandIds15.h"
 #include "resources/Strings15.h"
 #include "shell15/panel/PanelButtons.h"
 #include "shell15/window/MainWindow15.h"
-#include "shell15/window/MainWindowPainter.h"
 
-#include <algorithm>
-#include <cmath>
+#include <functional>
 
 namespace zolt {
 
-using namespace commands15;
 using namespace panel;
 
 // The panel of the 1.5 main window: a press on a button, the repeat steps of
-// a held one, and what its release changes.
-
-bool MainWindow15::PanelPreconditionsMet(int b) const {
-    if (b == 21 || b == 25 || IsBrushButton(b))
-        return true;
-    const SelectionCounts selected = CountSelected(editor_.Drawing());
-    if (b == 22)
-        return selected.strokes > 0;
-    return selected.Total() > 0;
-}
+// a held one, and what its release changes, as the button's row of the
+// panel's table (panel::ButtonAt) says.
 
 void MainWindow15::DrawPressedFrame(bool shown) {
     if (!pressedButton_)
@@ -50,7 +30,7 @@ void MainWindow15::DrawPressedFrame(bool shown) {
         // at the left again.
         canvas->SetTransparentBackground(false);
         canvas->TextOut(layout_.HintPosition(), std::string(120, ' '));
-        canvas->TextOut(layout_.HintPosition(), PanelHint(*pressedButton_));
+        canvas->TextOut(layout_.HintPosition(), ButtonAt(*pressedButton_).hint);
     }
 }
 
@@ -64,10 +44,10 @@ void MainWindow15::PanelPress(IntPoint p) {
     panelPressReached_ = false;
     if (!pressedButton_)
         return; // below the last button: nothing there
-    const int b = *pressedButton_;
+    const PanelButton& button = ButtonAt(*pressedButton_);
     // The copies are taken now: the release changes the objects as they
     // were at the press.
-    if (b == 22 || b == 23)
+    if (button.copies == ButtonCopies::WholeDrawing)
         editor_.Undo().SaveAll(editor_.Drawing());
     else
         editor_.Undo().SaveSelected(editor_.Drawing());
@@ -76,32 +56,24 @@ void MainWindow15::PanelPress(IntPoint p) {
         return;
     DrawPressedFrame(true);
     redFrameShown_ = true;
-    if (!PanelPreconditionsMet(b))
+    if (!HasWhatItNeeds(button, editor_.Drawing()))
         return;
     editor_.Undo().Enable();
     frame_.Start(editor_.SelectionBounds());
     angleTotal_ = 0.0;
     panelPressReached_ = true;
-    if (const std::optional<PanelMode> mode = ModeOfButton(b)) {
-        if (*mode == PanelMode::Join && CountSelected(editor_.Drawing()).Total() < 2) {
-            panelPressReached_ = false;
-            return;
-        }
-        modes_.Counter(*mode) = 1;
-        if (*mode == PanelMode::Drag) {
-            XorFeedbackFrame();
-            frameShown_ = true;
-        }
-        return;
-    }
-    if (IsRepeatButton(b)) {
-        XorFeedbackFrame();
-        frameShown_ = true;
-        timerRunning_ = window_->StartTimer(kRepeatTimer, kRepeatPeriodMs);
-        if (!timerRunning_)
-            records_.desktop.ShowMessage(window_, texts15::kNoTimers, texts15::kTimerCaption,
-                                         MessageButtons::Ok, MessageIcon::Stop);
-    }
+    if (button.kind == ButtonKind::Mode)
+        panelPressReached_ = modes_.Arm(button.mode);
+    else if (button.kind == ButtonKind::HoldDown)
+        StartStepping();
+}
+
+void MainWindow15::StartStepping() {
+    ShowFeedbackFrame();
+    timerRunning_ = window_->StartTimer(kRepeatTimer, kRepeatPeriodMs);
+    if (!timerRunning_)
+        records_.desktop.ShowMessage(window_, texts15::kNoTimers, texts15::kTimerCaption,
+                                     MessageButtons::Ok, MessageIcon::Stop);
 }
 
 void MainWindow15::Timer(int id) {
@@ -111,62 +83,15 @@ void MainWindow15::Timer(int id) {
 }
 
 void MainWindow15::RepeatStep() {
-    const int b = *pressedButton_;
+    const PanelButton& button = ButtonAt(*pressedButton_);
     const bool fast = records_.state.shiftDown;
     const int step = int(fast ? kShiftStep : kStep);
     const double angle = (fast ? kShiftAngleStepDegrees : kAngleStepDegrees) * DegToRad;
     XorFeedbackFrame(); // off
-    std::optional<CornerSet> changed;
-    switch (b) {
-    case 0:
-        changed = frame_.Widened(step);
-        break;
-    case 1:
-        changed = frame_.Widened(-step);
-        break;
-    case 2:
-        changed = frame_.Heightened(step);
-        break;
-    case 3:
-        changed = frame_.Heightened(-step);
-        break;
-    case 4:
-    case 5: {
-        const int w = b == 4 ? step : -step;
-        if (const std::optional<CornerSet> wider = frame_.Widened(w)) {
-            FeedbackFrame both = frame_;
-            both.Set(*wider);
-            changed = both.Heightened(w);
-        }
-        break;
-    }
-    case 6:
-        changed = frame_.Shifted(-step / 2.0, 0);
-        break;
-    case 7:
-        changed = frame_.Shifted(step / 2.0, 0);
-        break;
-    case 8:
-        changed = frame_.Shifted(0, -step / 2.0);
-        break;
-    case 9:
-        changed = frame_.Shifted(0, step / 2.0);
-        break;
-    case 10:
-        changed = frame_.Turned(-angle);
-        break;
-    case 11:
-        changed = frame_.Turned(angle);
-        break;
-    default:
-        break;
-    }
+    const std::optional<CornerSet> changed = button.step(frame_, step, angle);
     if (changed && CornersInside(*changed, layout_.DrawingArea())) {
         frame_.Set(*changed);
-        if (b == 10)
-            angleTotal_ -= angle;
-        else if (b == 11)
-            angleTotal_ += angle;
+        angleTotal_ += button.turn * angle;
     }
     XorFeedbackFrame(); // on, changed or not
 }
@@ -215,39 +140,34 @@ void MainWindow15::ApplyPanelChange() {
         window_->Invalidate(area, true);
 }
 
-void MainWindow15::ChooseBrush(int b) {
-    BrushSettings& brushes = records_.brushes;
-    const BrushKind kinds[] = {BrushKind::FixedUniform, BrushKind::SwivelUniform,
-                               BrushKind::FixedVariable, BrushKind::SwivelVariable};
-    brushes.Choose(kinds[b - 16]);
+void MainWindow15::ChooseBrush(BrushKind kind) {
+    records_.brushes.Choose(kind);
     // The capture area follows the brush's size.
     window_->Invalidate(layout_.DrawingArea(), true);
 }
 
 void MainWindow15::PanelRelease() {
     WaitCursor wait(window_);
-    const int b = pressedButton_.value_or(-1);
+    const PanelButton* button = pressedButton_ ? &ButtonAt(*pressedButton_) : nullptr;
     if (timerRunning_)
         window_->StopTimer(kRepeatTimer);
     timerRunning_ = false;
-    if (frameShown_ && !ModeOfButton(b)) {
-        XorFeedbackFrame();
-        frameShown_ = false;
-    }
+    // A mode armed keeps its frame until it is carried out.
+    if (button == nullptr || button->kind != ButtonKind::Mode)
+        HideFeedbackFrame();
     // A press that stopped early (a mode pending, nothing selected) changes
     // nothing at its release.
     if (panelPressReached_) {
-        if (IsBrushButton(b))
-            ChooseBrush(b);
-        else if ((IsRepeatButton(b) || IsOutlineButton(b)) &&
-                 CountSelected(editor_.Drawing()).Total() > 0)
+        if (button->kind == ButtonKind::Brush)
+            ChooseBrush(button->brush);
+        else if (button->kind != ButtonKind::Mode && CountSelected(editor_.Drawing()).Total() > 0)
             ApplyPanelChange();
     }
     if (redFrameShown_) {
         DrawPressedFrame(false);
         // The white frame covers the button's own border: it is painted
         // again whole.
-        window_->Invalidate(layout_.Button(b), true);
+        window_->Invalidate(layout_.Button(*pressedButton_), true);
     }
     redFrameShown_ = false;
     pressedButton_.reset();
