@@ -15,22 +15,4 @@ void PrintStreamError(ProgramEdition edition, const StreamError& error, std::str
     PrintMessage(StreamErrorCaption(edition), StreamErrorMessage(edition, error, path));
 }
 
-namespace {
-
-void PrintUsage(std::FILE* out, std::string_view usage) {
-    std::fprintf(out, "usage: zoltcli %.*s\n", int(usage.size()), usage.data());
-}
-
-} // namespace
-
-int UsageError(std::string_view usage) {
-    PrintUsage(stderr, usage);
-    return kUsageError;
-}
-
-int ShowUsage(std::string_view usage) {
-    PrintUsage(stdout, usage);
-    return kDone;
-}
-
 } // namespace zolt::cli

@@ -19,11 +19,4 @@ void PrintMessage(std::string_view caption, std::string_view text);
 // Prints the stream error message of the edition for the file at path.
 void PrintStreamError(ProgramEdition edition, const StreamError& error, std::string_view path);
 
-// Prints "usage: zoltcli " + usage on standard error and answers kUsageError.
-int UsageError(std::string_view usage);
-
-// Prints "usage: zoltcli " + usage on standard output, as asked for by
-// --help, and answers kDone.
-int ShowUsage(std::string_view usage);
-
 } // namespace zolt::cli

@@ -1,66 +1,44 @@
 // zoltcli dump FILE.zld [--edition 15]: one JSON object per drawing object,
 // one per line, in drawing order.
 #include "CliMessages.h"
-#include "CommandArguments.h"
 #include "Commands.h"
+#include "JsonText.h"
 #include "brush/Stroke.h"
 #include "io/DrawingFile.h"
 #include "io/ObjectRegistry.h"
-#include "model/NumberText.h"
 #include "objects/Line.h"
 #include "objects/Shape.h"
 #include "objects/TextLine.h"
 #include "platform/Cp1252.h"
 
-#include <charconv>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace zolt::cli {
 
 namespace {
 
-// A JSON string of text in the Windows character set.
-std::string JsonString(std::string_view text) {
-    std::string out = "\"";
-    for (const char ch : text) {
-        const auto b = std::uint8_t(ch);
-        if (b == '"' || b == '\\') {
-            out += '\\';
-            out += char(b);
-        } else if (b < 0x20 || b == 0x7F) {
-            constexpr char kHexDigits[] = "0123456789abcdef";
-            out += "\\u00";
-            out += kHexDigits[b >> 4];
-            out += kHexDigits[b & 0xF];
-        } else {
-            out += Cp1252ToUtf8(std::string_view(&ch, 1));
-        }
-    }
-    return out + "\"";
+struct DumpRequest {
+    std::string file;
+    ProgramEdition edition = ProgramEdition::Zolt20;
+};
+
+Json Pair(double x, double y) {
+    return Json::array({x, y});
 }
 
-// The shortest text that reads back to the same double.
-std::string Number(double v) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, v);
-    return std::string(text, result.ptr);
-}
-
-std::string Bool(bool b) {
-    return b ? "true" : "false";
-}
-
-std::string Pair(double x, double y) {
-    return "[" + Number(x) + ", " + Number(y) + "]";
-}
-
-std::string Pair(const RealPoint& p) {
+Json Pair(const RealPoint& p) {
     return Pair(p.x, p.y);
 }
 
-std::string Rgb(Colour c) {
-    return "[" + NumberText(c.red) + ", " + NumberText(c.green) + ", " + NumberText(c.blue) + "]";
+Json Rgb(Colour c) {
+    return Json::array({int(c.red), int(c.green), int(c.blue)});
+}
+
+// Text of the Windows character set, in UTF-8.
+Json Text(std::string_view text) {
+    return Cp1252ToUtf8(text);
 }
 
 std::string TypeName(ObjectKind kind) {
@@ -82,100 +60,115 @@ std::string TypeName(ObjectKind kind) {
     }
 }
 
-std::string StrokeFields(const Stroke& s) {
-    std::string out = ", \"displayStep\": " + NumberText(s.displayStep) +
-                      ", \"frameOnly\": " + Bool(s.frameOnly != 0) +
-                      ", \"capacity\": " + NumberText(s.marks.Capacity()) +
-                      ", \"growth\": " + NumberText(s.marks.Growth()) + ", \"marks\": [";
-    bool first = true;
-    for (const BrushMark& m : s.marks) {
-        out += first ? "[" : ", [";
-        first = false;
-        out += Number(m.x1) + ", " + Number(m.y1) + ", " + Number(m.x2) + ", " + Number(m.y2) +
-               ", " + NumberText(m.red) + ", " + NumberText(m.green) + ", " + NumberText(m.blue) +
-               "]";
-    }
-    return out + "]";
+void AddStrokeFields(const Stroke& s, Json& out) {
+    out["displayStep"] = s.displayStep;
+    out["frameOnly"] = s.frameOnly != 0;
+    out["capacity"] = s.marks.Capacity();
+    out["growth"] = s.marks.Growth();
+    Json marks = Json::array();
+    for (const BrushMark& m : s.marks)
+        marks.push_back({double(m.x1), double(m.y1), double(m.x2), double(m.y2), int(m.red),
+                         int(m.green), int(m.blue)});
+    out["marks"] = std::move(marks);
 }
 
-std::string ShapeFields(const Shape& s) {
-    return ", \"first\": " + Pair(s.first) + ", \"second\": " + Pair(s.second) +
-           ", \"lineSize\": " + Number(s.lineSize) + ", \"lineColour\": " + Rgb(s.lineColour) +
-           ", \"filled\": " + Bool(s.filled) + ", \"fillColour\": " + Rgb(s.fillColour);
+void AddShapeFields(const Shape& s, Json& out) {
+    out["first"] = Pair(s.first);
+    out["second"] = Pair(s.second);
+    out["lineSize"] = double(s.lineSize);
+    out["lineColour"] = Rgb(s.lineColour);
+    out["filled"] = bool(s.filled);
+    out["fillColour"] = Rgb(s.fillColour);
 }
 
-std::string LineFields(const Line& l) {
-    return ", \"start\": " + Pair(l.start) + ", \"end\": " + Pair(l.end) +
-           ", \"lineSize\": " + Number(l.lineSize) + ", \"lineColour\": " + Rgb(l.lineColour);
+void AddLineFields(const Line& l, Json& out) {
+    out["start"] = Pair(l.start);
+    out["end"] = Pair(l.end);
+    out["lineSize"] = double(l.lineSize);
+    out["lineColour"] = Rgb(l.lineColour);
 }
 
-std::string FontObject(const LogicalFont& f) {
-    return "{\"height\": " + NumberText(f.height) + ", \"width\": " + NumberText(f.width) +
-           ", \"escapement\": " + NumberText(f.escapement) +
-           ", \"orientation\": " + NumberText(f.orientation) +
-           ", \"weight\": " + NumberText(f.weight) + ", \"italic\": " + NumberText(f.italic) +
-           ", \"underline\": " + NumberText(f.underline) +
-           ", \"strikeOut\": " + NumberText(f.strikeOut) +
-           ", \"charSet\": " + NumberText(f.charSet) +
-           ", \"outPrecision\": " + NumberText(f.outPrecision) +
-           ", \"clipPrecision\": " + NumberText(f.clipPrecision) +
-           ", \"quality\": " + NumberText(f.quality) +
-           ", \"pitchAndFamily\": " + NumberText(f.pitchAndFamily) +
-           ", \"faceName\": " + JsonString(f.FaceName()) + "}";
+Json FontObject(const LogicalFont& f) {
+    Json font;
+    font["height"] = f.height;
+    font["width"] = f.width;
+    font["escapement"] = f.escapement;
+    font["orientation"] = f.orientation;
+    font["weight"] = f.weight;
+    font["italic"] = f.italic;
+    font["underline"] = f.underline;
+    font["strikeOut"] = f.strikeOut;
+    font["charSet"] = f.charSet;
+    font["outPrecision"] = f.outPrecision;
+    font["clipPrecision"] = f.clipPrecision;
+    font["quality"] = f.quality;
+    font["pitchAndFamily"] = f.pitchAndFamily;
+    font["faceName"] = Text(f.FaceName());
+    return font;
 }
 
-std::string TextFields(const TextLine& t) {
-    std::string corners = "[";
-    for (std::size_t i = 0; i < t.corners.size(); ++i)
-        corners += (i ? ", " : "") + Pair(t.corners[i]);
-    corners += "]";
-    return ", \"trueType\": " + Bool(t.trueType) + ", \"colour\": " + Rgb(t.colour) +
-           ", \"corners\": " + corners + ", \"text\": " + JsonString(t.GetText()) +
-           ", \"font\": " + FontObject(t.font);
+void AddTextFields(const TextLine& t, Json& out) {
+    out["trueType"] = bool(t.trueType);
+    out["colour"] = Rgb(t.colour);
+    Json corners = Json::array();
+    for (const RealPoint& corner : t.corners)
+        corners.push_back(Pair(corner));
+    out["corners"] = std::move(corners);
+    out["text"] = Text(t.GetText());
+    out["font"] = FontObject(t.font);
 }
 
-std::string KindFields(const DrawingObject& o) {
+void AddKindFields(const DrawingObject& o, Json& out) {
     if (const auto* s = dynamic_cast<const Stroke*>(&o))
-        return StrokeFields(*s);
-    if (const auto* s = dynamic_cast<const Shape*>(&o))
-        return ShapeFields(*s);
-    if (const auto* l = dynamic_cast<const Line*>(&o))
-        return LineFields(*l);
-    if (const auto* t = dynamic_cast<const TextLine*>(&o))
-        return TextFields(*t);
-    return {};
+        AddStrokeFields(*s, out);
+    else if (const auto* s = dynamic_cast<const Shape*>(&o))
+        AddShapeFields(*s, out);
+    else if (const auto* l = dynamic_cast<const Line*>(&o))
+        AddLineFields(*l, out);
+    else if (const auto* t = dynamic_cast<const TextLine*>(&o))
+        AddTextFields(*t, out);
 }
 
-std::string ObjectJson(const DrawingObject& o) {
+Json ObjectJson(const DrawingObject& o) {
     const RealRect& b = o.bounds;
-    return "{\"type\": \"" + TypeName(o.Kind()) + "\", \"selected\": " + Bool(o.selected) +
-           ", \"anchor\": " + Pair(o.anchor) + ", \"centre\": " + Pair(o.centre) +
-           ", \"bounds\": [" + Number(b.left) + ", " + Number(b.top) + ", " + Number(b.right) +
-           ", " + Number(b.bottom) + "]" + KindFields(o) + "}";
+    Json out;
+    out["type"] = TypeName(o.Kind());
+    out["selected"] = bool(o.selected);
+    out["anchor"] = Pair(o.anchor);
+    out["centre"] = Pair(o.centre);
+    out["bounds"] = {double(b.left), double(b.top), double(b.right), double(b.bottom)};
+    AddKindFields(o, out);
+    return out;
+}
+
+int Dump(const DumpRequest& request) {
+    Drawing drawing;
+    const auto error =
+        LoadDrawingFile(request.file, ObjectRegistry::ForEdition(request.edition), drawing);
+    for (const DrawingObject& o : drawing) {
+        const std::string line = JsonText(ObjectJson(o)) + "\n";
+        std::fwrite(line.data(), 1, line.size(), stdout);
+    }
+    std::fflush(stdout);
+    if (error) {
+        PrintStreamError(request.edition, *error, request.file);
+        return kFileError;
+    }
+    return kDone;
 }
 
 } // namespace
 
-int RunDump(const Arguments& args) {
-    const auto parsed = ParseFilesAndEdition(args, 1);
-    if (!parsed)
-        return UsageError(kDumpUsage);
-    const std::vector<std::string>& files = parsed->files;
-    const ProgramEdition edition = parsed->edition;
-
-    Drawing drawing;
-    const auto error = LoadDrawingFile(files[0], ObjectRegistry::ForEdition(edition), drawing);
-    for (const DrawingObject& o : drawing) {
-        const std::string line = ObjectJson(o);
-        std::fwrite(line.data(), 1, line.size(), stdout);
-        std::fputc('\n', stdout);
-    }
-    std::fflush(stdout);
-    if (error) {
-        PrintStreamError(edition, *error, files[0]);
-        return kFileError;
-    }
-    return kDone;
+CommandRun AddDumpCommand(CLI::App& program) {
+    auto request = std::make_shared<DumpRequest>();
+    CLI::App& command = AddCommand(
+        program, "dump",
+        "Prints the drawing's objects, one JSON object a line in drawing order: the kind,\n"
+        "whether it is selected, its anchor, centre and bounds, and what the kind keeps.\n");
+    AddArgument(command, "FILE.zld", request->file, "The drawing.");
+    AddEditionOption(command, request->edition,
+                     "Read the file as the 1.5 edition does (20: as 2.0, the default).");
+    return [request] { return Dump(*request); };
 }
 
 } // namespace zolt::cli

@@ -3,8 +3,8 @@
 // SCRIPT against its drawing window (the very editor, tools, panel,
 // commands and dialogs of the program) and saves what the editor holds
 // then, selection included, to OUT, as that edition reads and writes files.
+#include "ArgumentValues.h"
 #include "CliMessages.h"
-#include "CommandArguments.h"
 #include "Commands.h"
 #include "EditScript.h"
 #include "EditSession.h"
@@ -14,6 +14,7 @@
 #include "io/ObjectRegistry.h"
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 namespace zolt::cli {
@@ -28,25 +29,6 @@ struct EditRequest {
     ProgramEdition edition = ProgramEdition::Zolt20;
 };
 
-std::optional<EditRequest> ParseRequest(const Arguments& args) {
-    EditRequest request;
-    const auto files = ParseFilesAndOptions(
-        args, 3,
-        {{"--size",
-          [&](const std::string& v) {
-              request.size = ParseSize(v);
-              return request.size.has_value();
-          }},
-         {"--edition", [&](const std::string& v) { return ParseEdition(v, request.edition); }}},
-        OtherOptions::AreRefused);
-    if (!files)
-        return std::nullopt;
-    request.in = (*files)[0];
-    request.out = (*files)[1];
-    request.script = (*files)[2];
-    return request;
-}
-
 // "SCRIPT:LINE: what is wrong".
 int ScriptError(const std::string& script, int line, std::string_view problem) {
     std::fprintf(stderr, "%s:%d: %.*s\n", script.c_str(), line, int(problem.size()),
@@ -54,65 +36,42 @@ int ScriptError(const std::string& script, int line, std::string_view problem) {
     return kUsageError;
 }
 
-int ShowHelp() {
-    ShowUsage(kEditUsage);
-    std::printf("Loads IN, plays SCRIPT in a drawing window of the 2.0 program without a screen\n"
-                "(client area WxH, 640x480 unless given) and saves the drawing to OUT.\n"
-                "With --edition 15 the 1.5 program plays it in its main window (client area\n"
-                "1024x728 unless given: the button panel at the left, the drawing area right\n"
-                "of it), and IN and OUT are read and written as the 1.5 edition does.\n"
-                "SCRIPT has one action a line; \"#\" starts a comment; blank lines are ignored.\n"
-                "Message boxes are printed on standard error as \"CAPTION: TEXT\".\n"
-                "Exit status: 0 done, 1 usage or script error, 2 a file not read or written.\n"
-                "Actions:\n%s",
-                EditScriptHelp().c_str());
-    return kDone;
-}
-
-} // namespace
-
-int RunEdit(const Arguments& args) {
-    if (args.size() == 1 && args[0] == "--help")
-        return ShowHelp();
-    const std::optional<EditRequest> request = ParseRequest(args);
-    if (!request)
-        return UsageError(kEditUsage);
-
-    if (!OutputIsNoInput(request->out, {request->in, request->script}))
+int Edit(const EditRequest& request) {
+    if (!OutputIsNoInput(request.out, {request.in, request.script}))
         return kFileError;
 
-    const auto text = ReadScriptFile(request->script);
+    const auto text = ReadScriptFile(request.script);
     if (const auto* problem = std::get_if<ScriptFileProblem>(&text)) {
         std::fprintf(stderr, "%s\n", problem->message.c_str());
         return problem->exitCode;
     }
     auto parsed = ParseEditScript(std::get<std::string>(text));
     if (const auto* error = std::get_if<EditScriptError>(&parsed))
-        return ScriptError(request->script, error->line, error->message);
+        return ScriptError(request.script, error->line, error->message);
     const auto& actions = std::get<std::vector<EditAction>>(parsed);
-    EditSession session(request->edition, request->size);
+    EditSession session(request.edition, request.size);
     if (const auto refused = session.FindRefusedAction(actions))
-        return ScriptError(request->script, refused->line, refused->message);
+        return ScriptError(request.script, refused->line, refused->message);
 
     // A file the window could not load whole is not edited: its stream
     // error is the outcome.
-    const ObjectRegistry registry = ObjectRegistry::ForEdition(request->edition);
+    const ObjectRegistry registry = ObjectRegistry::ForEdition(request.edition);
     {
         Drawing probe;
-        if (const auto error = LoadDrawingFile(request->in, registry, probe)) {
-            PrintStreamError(request->edition, *error, request->in);
+        if (const auto error = LoadDrawingFile(request.in, registry, probe)) {
+            PrintStreamError(request.edition, *error, request.in);
             return kFileError;
         }
     }
 
-    if (!session.Start(request->in)) {
+    if (!session.Start(request.in)) {
         std::fprintf(stderr, "zoltcli: the program refused to start\n");
         return kUsageError;
     }
     std::string problem;
     for (const EditAction& action : actions) {
         if (!session.Run(action, problem))
-            return ScriptError(request->script, action.line, problem);
+            return ScriptError(request.script, action.line, problem);
         if (session.HasQuit())
             break;
     }
@@ -120,14 +79,44 @@ int RunEdit(const Arguments& args) {
 
     const Drawing* drawing = session.Result();
     if (drawing == nullptr) {
-        std::fprintf(stderr, "%s: no drawing window is open at the end\n", request->script.c_str());
+        std::fprintf(stderr, "%s: no drawing window is open at the end\n", request.script.c_str());
         return kUsageError;
     }
-    if (const auto error = SaveDrawingOutput(request->out, registry, *drawing)) {
-        PrintStreamError(request->edition, *error, request->out);
+    if (const auto error = SaveDrawingOutput(request.out, registry, *drawing)) {
+        PrintStreamError(request.edition, *error, request.out);
         return kFileError;
     }
     return kDone;
+}
+
+} // namespace
+
+CommandRun AddEditCommand(CLI::App& program) {
+    auto request = std::make_shared<EditRequest>();
+    CLI::App& command = AddCommand(
+        program, "edit",
+        "Loads IN, plays SCRIPT in a drawing window of the 2.0 program without a screen\n"
+        "(client area WxH, 640x480 unless given) and saves the drawing to OUT.\n"
+        "With --edition 15 the 1.5 program plays it in its main window (client area\n"
+        "1024x728 unless given: the button panel at the left, the drawing area right\n"
+        "of it), and IN and OUT are read and written as the 1.5 edition does.\n"
+        "SCRIPT has one action a line; \"#\" starts a comment; blank lines are ignored.\n"
+        "Message boxes are printed on standard error as \"CAPTION: TEXT\".\n"
+        "Exit status: 0 done, 1 usage or script error, 2 a file not read or written.\n",
+        "Actions:\n" + EditScriptHelp());
+    AddArgument(command, "IN.zld", request->in, "The drawing.");
+    AddArgument(command, "OUT.zld", request->out, "The edited drawing (\"-\": standard output).");
+    AddArgument(command, "SCRIPT", request->script, "The actions to play.");
+    AddValueOption(command, "--size", "WxH",
+                   "The window's client size (640x480, or 1024x728 for 1.5, unless given).",
+                   [request](const std::string& v) {
+                       request->size = ParseSize(v);
+                       return request->size.has_value();
+                   });
+    AddEditionOption(command, request->edition,
+                     "Play the script in the 1.5 edition's window, with its button panel, and\n"
+                     "read and write as that edition does (20: as 2.0, the default).");
+    return [request] { return Edit(*request); };
 }
 
 } // namespace zolt::cli

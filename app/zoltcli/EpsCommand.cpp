@@ -1,7 +1,6 @@
 // zoltcli eps IN.zld OUT.eps [--date YYYY-MM-DD]: the EPS export of the
 // selected strokes, titled OUT as given.
 #include "CliMessages.h"
-#include "CommandArguments.h"
 #include "Commands.h"
 #include "OutputFiles.h"
 #include "WholeNumber.h"
@@ -13,6 +12,8 @@
 
 #include <chrono>
 #include <ctime>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <unistd.h>
 
@@ -48,6 +49,12 @@ CalendarDate Today() {
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_wday};
 }
 
+struct EpsRequest {
+    std::string in;
+    std::string out;
+    std::optional<CalendarDate> date; // today unless given
+};
+
 // The export of the selected strokes on standard output, titled "-".
 int ExportToStandardOutput(const Drawing& drawing, const CalendarDate& date) {
     if (CountSelectedStrokes(drawing) == 0) {
@@ -68,33 +75,46 @@ int ExportToStandardOutput(const Drawing& drawing, const CalendarDate& date) {
     return kDone;
 }
 
-} // namespace
-
-int RunEps(const Arguments& args) {
-    CalendarDate date = Today();
-    const auto parsed = ParseFilesAndOptions(
-        args, 2, {{"--date", [&](const std::string& v) { return ParseDate(v, date); }}},
-        OtherOptions::AreFileNames);
-    if (!parsed)
-        return UsageError(kEpsUsage);
-    const std::vector<std::string>& files = *parsed;
-
-    if (!OutputIsNoInput(files[1], {files[0]}))
+int Eps(const EpsRequest& request) {
+    const CalendarDate date = request.date.value_or(Today());
+    if (!OutputIsNoInput(request.out, {request.in}))
         return kFileError;
 
     Drawing drawing;
-    if (const auto error = LoadDrawingFile(files[0], ObjectRegistry::Edition20(), drawing)) {
-        PrintStreamError(ProgramEdition::Zolt20, *error, files[0]);
+    if (const auto error = LoadDrawingFile(request.in, ObjectRegistry::Edition20(), drawing)) {
+        PrintStreamError(ProgramEdition::Zolt20, *error, request.in);
         return kFileError;
     }
-    if (IsStandardOutput(files[1]))
+    if (IsStandardOutput(request.out))
         return ExportToStandardOutput(drawing, date);
-    const EpsResult result = ExportEps(drawing, files[1], date);
+    const EpsResult result = ExportEps(drawing, request.out, date);
     if (!result.Ok()) {
         PrintMessage(kEpsMessageCaption, result.MessageText());
         return kFileError;
     }
     return kDone;
+}
+
+} // namespace
+
+CommandRun AddEpsCommand(CLI::App& program) {
+    auto request = std::make_shared<EpsRequest>();
+    CLI::App& command =
+        AddCommand(program, "eps",
+                   "Writes the selected strokes of IN as Encapsulated PostScript to OUT, titled\n"
+                   "with OUT as given, as File > Save (PostScript format) does.\n");
+    AddArgument(command, "IN.zld", request->in, "The drawing.");
+    AddArgument(command, "OUT.eps", request->out, "The export (\"-\": standard output).");
+    AddValueOption(command, "--date", "YYYY-MM-DD",
+                   "The creation date written into the file (today unless given).",
+                   [request](const std::string& v) {
+                       CalendarDate date;
+                       if (!ParseDate(v, date))
+                           return false;
+                       request->date = date;
+                       return true;
+                   });
+    return [request] { return Eps(*request); };
 }
 
 } // namespace zolt::cli

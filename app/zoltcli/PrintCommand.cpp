@@ -2,35 +2,34 @@
 // drawing printed on one page into a PDF file, by the program's own print
 // code, as Print does with no printer set up.
 #include "CliMessages.h"
-#include "CommandArguments.h"
 #include "Commands.h"
 #include "OutputFiles.h"
 #include "WholeNumber.h"
+#include "io/Printing.h"
+
+#include <memory>
+#include <string_view>
 
 #ifdef ZOLT_WITH_QT
 #include "GuiApplication.h"
 #include "io/DrawingFile.h"
 #include "io/ObjectRegistry.h"
-#include "io/Printing.h"
 #include "qt/QtPrinterJob.h"
 #include "qt/QtPrinterOutput.h"
 #include "qt/QtPrinters.h"
-
-#include <memory>
-#include <string_view>
 #endif
 
 namespace zolt::cli {
 
-#ifdef ZOLT_WITH_QT
-
 namespace {
+
+enum class Paper { A4, Letter };
 
 struct PrintOrder {
     std::string in;
     std::string out;
     std::int32_t scaling = 100;
-    QPageSize::PageSizeId page = QPageSize::A4;
+    Paper page = Paper::A4;
 };
 
 bool ParseScaling(std::string_view text, std::int32_t& scaling) {
@@ -38,36 +37,23 @@ bool ParseScaling(std::string_view text, std::int32_t& scaling) {
            scaling <= kMostPrintScaling;
 }
 
-bool ParsePage(std::string_view text, QPageSize::PageSizeId& page) {
+bool ParsePage(std::string_view text, Paper& page) {
     if (text == "A4")
-        page = QPageSize::A4;
+        page = Paper::A4;
     else if (text == "Letter")
-        page = QPageSize::Letter;
+        page = Paper::Letter;
     else
         return false;
     return true;
 }
 
-bool ParseOrder(const Arguments& args, PrintOrder& order) {
-    const auto files = ParseFilesAndOptions(
-        args, 2,
-        {{"--scaling", [&](const std::string& v) { return ParseScaling(v, order.scaling); }},
-         {"--page", [&](const std::string& v) { return ParsePage(v, order.page); }}},
-        OtherOptions::AreRefused);
-    if (!files)
-        return false;
-    order.in = (*files)[0];
-    order.out = (*files)[1];
-    return true;
+#ifdef ZOLT_WITH_QT
+
+QPageSize::PageSizeId PageSizeOf(Paper page) {
+    return page == Paper::Letter ? QPageSize::Letter : QPageSize::A4;
 }
 
-} // namespace
-
-int RunPrint(const Arguments& args) {
-    PrintOrder order;
-    if (!ParseOrder(args, order))
-        return UsageError(kPrintUsage);
-
+int Print(const PrintOrder& order) {
     if (!OutputIsNoInput(order.out, {order.in}))
         return kFileError;
 
@@ -87,9 +73,9 @@ int RunPrint(const Arguments& args) {
         PrintMessage("ZOLT", "Printing could not start.\n" + opening.failure);
         return kFileError;
     }
-    PrintJobStart start = qt::QtPrinterJob::Start(std::move(opening.output),
-                                                  qt::QtPrinters::DefaultPdfLayout(order.page),
-                                                  qt::QtPrinters::kPdfResolution, request, nullptr);
+    PrintJobStart start = qt::QtPrinterJob::Start(
+        std::move(opening.output), qt::QtPrinters::DefaultPdfLayout(PageSizeOf(order.page)),
+        qt::QtPrinters::kPdfResolution, request, nullptr);
     if (!start.job) {
         PrintMessage("ZOLT", "Printing could not start.\n" + start.failure);
         return kFileError;
@@ -104,11 +90,29 @@ int RunPrint(const Arguments& args) {
 
 #else
 
-int RunPrint(const Arguments&) {
+int Print(const PrintOrder&) {
     PrintMessage("zoltcli", "print needs the Qt adapter, which this build leaves out");
     return kUsageError;
 }
 
 #endif
+
+} // namespace
+
+CommandRun AddPrintCommand(CLI::App& program) {
+    auto order = std::make_shared<PrintOrder>();
+    CLI::App& command = AddCommand(
+        program, "print",
+        "Prints the whole drawing through the program's own print code (the same\n"
+        "mapping, precision and margins as File > Print) into a PDF file of one page.\n");
+    AddArgument(command, "IN.zld", order->in, "The drawing.");
+    AddArgument(command, "OUT.pdf", order->out, "The print (\"-\": standard output).");
+    AddValueOption(command, "--scaling", "N",
+                   "The size on paper in percent, 1 to 999 (100 unless given).",
+                   [order](const std::string& v) { return ParseScaling(v, order->scaling); });
+    AddValueOption(command, "--page", "A4|Letter", "The paper size (A4 unless given).",
+                   [order](const std::string& v) { return ParsePage(v, order->page); });
+    return [order] { return Print(*order); };
+}
 
 } // namespace zolt::cli

@@ -2,28 +2,28 @@
 // the drawing as a drawing window of that size shows it (background,
 // objects, handles of the selected objects), painted by the window's own
 // code into an offscreen image.
+#include "ArgumentValues.h"
 #include "CliMessages.h"
-#include "CommandArguments.h"
 #include "Commands.h"
 #include "OutputFiles.h"
 #include "WholeNumber.h"
+#include "platform/Window.h"
+#include "shell20/BackgroundColours.h"
+
+#include <memory>
+#include <optional>
+#include <string_view>
 
 #ifdef ZOLT_WITH_QT
 #include "GuiApplication.h"
 #include "PngOutput.h"
 #include "qt/QtOffscreenWindow.h"
-#include "shell20/BackgroundColours.h"
 #include "shell20/window/DetachedDrawingWindow.h"
 
 #include <QImage>
-#include <memory>
-#include <optional>
-#include <string_view>
 #endif
 
 namespace zolt::cli {
-
-#ifdef ZOLT_WITH_QT
 
 namespace {
 
@@ -60,20 +60,7 @@ bool ParseBackground(std::string_view text, int& background) {
     return true;
 }
 
-bool ParseRequest(const Arguments& args, RenderRequest& request) {
-    const auto files = ParseFilesAndOptions(
-        args, 2,
-        {{"--size", [&](const std::string& v) { return ParseSizeInto(v, request.size); }},
-         {"--scroll", [&](const std::string& v) { return ParseScroll(v, request.scrollUnits); }},
-         {"--background",
-          [&](const std::string& v) { return ParseBackground(v, request.background); }}},
-        OtherOptions::AreRefused);
-    if (!files)
-        return false;
-    request.in = (*files)[0];
-    request.out = (*files)[1];
-    return true;
-}
+#ifdef ZOLT_WITH_QT
 
 // The command line's desktop: messages go to standard error; nothing asks.
 class ConsoleDesktop final : public Desktop {
@@ -105,13 +92,7 @@ private:
     } clock_;
 };
 
-} // namespace
-
-int RunRender(const Arguments& args) {
-    RenderRequest request;
-    if (!ParseRequest(args, request))
-        return UsageError(kRenderUsage);
-
+int Render(const RenderRequest& request) {
     if (!OutputIsNoInput(request.out, {request.in}))
         return kFileError;
 
@@ -134,11 +115,34 @@ int RunRender(const Arguments& args) {
 
 #else
 
-int RunRender(const Arguments&) {
+int Render(const RenderRequest&) {
     PrintMessage("zoltcli", "render needs the Qt adapter, which this build leaves out");
     return kUsageError;
 }
 
 #endif
+
+} // namespace
+
+CommandRun AddRenderCommand(CLI::App& program) {
+    auto request = std::make_shared<RenderRequest>();
+    CLI::App& command = AddCommand(
+        program, "render",
+        "Paints the drawing as a drawing window of that size shows it (the background\n"
+        "colour, the objects and the handles of the selected ones) and writes the picture\n"
+        "as PNG.\n");
+    AddArgument(command, "IN.zld", request->in, "The drawing.");
+    AddArgument(command, "OUT.png", request->out, "The picture (\"-\": standard output).");
+    AddValueOption(command, "--size", "WxH", "The window's client size (640x480 unless given).",
+                   [request](const std::string& v) { return ParseSizeInto(v, request->size); });
+    AddValueOption(
+        command, "--scroll", "X,Y", "The view's offset in pixels, a multiple of 50.",
+        [request](const std::string& v) { return ParseScroll(v, request->scrollUnits); });
+    AddValueOption(
+        command, "--background", "INDEX",
+        "The background colour, an index of the Options list (0-47; 0 is white).",
+        [request](const std::string& v) { return ParseBackground(v, request->background); });
+    return [request] { return Render(*request); };
+}
 
 } // namespace zolt::cli

@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <iterator>
+#include <memory>
 #include <optional>
 
 namespace zolt::cli {
@@ -99,21 +100,17 @@ private:
     Drawing drawing_;
 };
 
-} // namespace
-
-int RunReplay(const Arguments& args) {
-    const ReplayOptionsResult options = ParseReplayOptions(args);
+// A usage error names what is wrong; a value out of its range gets the
+// dialog's message.
+int Replay(const CLI::App& command, ReplayOptions& reading) {
+    const ReplayOptionsResult options = reading.Finish();
     switch (options.outcome) {
     case ReplayOptionsResult::Outcome::Usage:
-        for (const std::string& m : options.messages)
-            std::fprintf(stderr, "zoltcli: %s\n", m.c_str());
-        return UsageError(kReplayUsage);
+        return UsageError(command, options.messages.front());
     case ReplayOptionsResult::Outcome::DataError:
         for (const std::string& m : options.messages)
             PrintMessage(texts::kDataErrorCaption, m);
         return kUsageError;
-    case ReplayOptionsResult::Outcome::Help:
-        return ShowUsage(kReplayUsage);
     case ReplayOptionsResult::Outcome::Ready:
         break;
     }
@@ -152,6 +149,28 @@ int RunReplay(const Arguments& args) {
         return kFileError;
     }
     return kDone;
+}
+
+} // namespace
+
+CommandRun AddReplayCommand(CLI::App& program) {
+    auto reading = std::make_shared<ReplayOptions>();
+    CLI::App& command = AddCommand(
+        program, "replay",
+        "Runs a pointer script through the brush's own capture code in a drawing window\n"
+        "without a screen and saves the strokes it makes to OUT; each new stroke goes on\n"
+        "top, the last one selected. The options are the values of the brush setup\n"
+        "dialogs, checked against the same ranges; a value out of range prints the\n"
+        "dialog's message.\n",
+        "Script events, one a line (\"#\" starts a comment, blank lines are allowed):\n"
+        "  down T X Y\n      press the left button\n"
+        "  move T X Y\n      move the pointer\n"
+        "  up T X Y\n      release the button\n"
+        "  shift on|off\n      hold or release Shift (no marks while held)\n"
+        "T is the millisecond counter (0-4294967295), X and Y client coordinates\n"
+        "(-32768-32767).\n");
+    reading->Declare(command);
+    return [&command, reading] { return Replay(command, *reading); };
 }
 
 } // namespace zolt::cli

@@ -4,6 +4,7 @@
 #include "model/DialogMessages.h"
 #include "model/NumberText.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
@@ -64,55 +65,9 @@ std::optional<std::vector<std::optional<std::int32_t>>> NumberList(std::string_v
     return numbers;
 }
 
-class OptionReader {
-public:
-    explicit OptionReader(ReplayOptionsResult& result) : result_(result) {}
-
-    // Reads count numbers into targets as the dialog transfers them (text
-    // that holds no number gives 0), then checks each against the range in
-    // order; the first out of range is the one the dialog reports.
-    bool Numbers(std::string_view option, std::string_view value,
-                 std::vector<std::int32_t*> targets, FieldRange range) {
-        const auto numbers = NumberList(value, targets.size());
-        if (!numbers) {
-            Usage(std::string(option) + " expects " + NumberText(std::int64_t(targets.size())) +
-                  " comma-separated number(s)");
-            return false;
-        }
-        for (std::size_t i = 0; i < targets.size(); ++i)
-            *targets[i] = (*numbers)[i].value_or(0);
-        for (std::size_t i = 0; i < targets.size(); ++i) {
-            const auto n = (*numbers)[i];
-            if (!n || *n < range.lo || *n > range.hi) {
-                FieldError(NumberRangeMessage(range.lo, range.hi));
-                return false;
-            }
-        }
-        return true;
-    }
-
-    void Usage(std::string message) {
-        result_.outcome = ReplayOptionsResult::Outcome::Usage;
-        result_.messages = {std::move(message)};
-    }
-    // Only the first field out of range is reported, as the dialog stops
-    // at the first.
-    void FieldError(std::string message) {
-        if (fieldErrorSeen_)
-            return;
-        fieldErrorSeen_ = true;
-        result_.outcome = ReplayOptionsResult::Outcome::DataError;
-        result_.messages.push_back(std::move(message));
-    }
-    void PairError() {
-        result_.outcome = ReplayOptionsResult::Outcome::DataError;
-        result_.messages.insert(result_.messages.begin(), std::string(texts::kMinMaxMessage));
-    }
-
-private:
-    ReplayOptionsResult& result_;
-    bool fieldErrorSeen_ = false;
-};
+std::string CountMessage(const std::string& option, std::size_t count) {
+    return option + " expects " + NumberText(std::int64_t(count)) + " comma-separated number(s)";
+}
 
 std::optional<BrushKind> BrushNamed(std::string_view name) {
     if (name == "fixed-uniform")
@@ -128,114 +83,140 @@ std::optional<BrushKind> BrushNamed(std::string_view name) {
 
 } // namespace
 
-ReplayOptionsResult ParseReplayOptions(const Arguments& args) {
-    ReplayOptionsResult result;
-    OptionReader reader(result);
-    ReplaySetup& setup = result.setup;
+void ReplayOptions::Declare(CLI::App& command) {
+    ReplaySetup& setup = result_.setup;
     UniformBrushEntry& u = setup.brush.uniform.entered;
     VariableBrushEntry& v = setup.brush.variable.entered;
-    BrushKind kind = BrushKind::FixedUniform;
-    std::size_t attribute = 0;
-    std::optional<std::string> range;
-    std::vector<std::string> files;
+    AddArgument(command, "SCRIPT", setup.script, "The pointer script.");
+    AddArgument(command, "OUT.zld", setup.output, "The strokes (\"-\": standard output).");
 
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& option = args[i];
-        if (option.size() < 2 || option.compare(0, 2, "--") != 0) {
-            files.push_back(option);
-            continue;
-        }
-        if (option == "--help") {
-            result.outcome = ReplayOptionsResult::Outcome::Help;
-            return result;
-        }
-        if (i + 1 >= args.size()) {
-            reader.Usage(option + " needs a value");
-            return result;
-        }
-        const std::string& value = args[++i];
-        bool ok = true;
-        if (option == "--brush") {
-            const auto k = BrushNamed(value);
-            if (!k) {
-                reader.Usage("unknown brush '" + value + "'");
-                return result;
-            }
-            kind = *k;
-        } else if (option == "--size") {
-            ok = reader.Numbers(option, value, {&u.size}, kSizeRange);
-        } else if (option == "--angle") {
-            ok = reader.Numbers(option, value, {&u.angle}, kAngleRange);
-            v.angle = u.angle;
-        } else if (option == "--delay") {
-            ok = reader.Numbers(option, value, {&u.delay}, kDelayRange);
-            v.delay = u.delay;
-        } else if (option == "--rgb") {
-            ok = reader.Numbers(option, value, {&u.red, &u.green, &u.blue}, kColourRange);
-        } else if (option == "--rgb-min") {
-            ok = reader.Numbers(option, value, {&v.redMin, &v.greenMin, &v.blueMin}, kColourRange);
-        } else if (option == "--rgb-max") {
-            ok = reader.Numbers(option, value, {&v.redMax, &v.greenMax, &v.blueMax}, kColourRange);
-        } else if (option == "--size-min") {
-            ok = reader.Numbers(option, value, {&v.sizeMin}, kSizeRange);
-        } else if (option == "--size-max") {
-            ok = reader.Numbers(option, value, {&v.sizeMax}, kSizeRange);
-        } else if (option == "--attribute") {
-            std::size_t found = kAttributes.size();
-            for (std::size_t a = 0; a < kAttributes.size(); ++a)
-                if (kAttributes[a].name == value)
-                    found = a;
-            if (found == kAttributes.size()) {
-                reader.Usage("unknown attribute '" + value + "'");
-                return result;
-            }
-            attribute = found;
-        } else if (option == "--range") {
-            range = value; // checked once the attribute is known
-        } else if (option == "--average") {
-            ok = reader.Numbers(option, value, {&v.averageColour, &v.averageSize}, kAverageRange);
-        } else if (option == "--scroll") {
-            ok = reader.Numbers(option, value, {&setup.scroll.x, &setup.scroll.y}, kScrollRange);
-        } else {
-            reader.Usage("unknown option " + option);
-            return result;
-        }
-        if (!ok && result.outcome == ReplayOptionsResult::Outcome::Usage)
-            return result;
-    }
-    if (files.size() != 2) {
-        reader.Usage("expected SCRIPT and OUT.zld");
-        return result;
-    }
-    setup.script = files[0];
-    setup.output = files[1];
+    AddValueOption(command, "--brush",
+                   "fixed-uniform|swivel-uniform|fixed-variable|swivel-variable",
+                   "The brush: a fixed (calligraphic) or swivelling (normal) nib, uniform (one\n"
+                   "colour and size) or variable (following an attribute of the path).",
+                   [this](const std::string& value) {
+                       const std::optional<BrushKind> kind = BrushNamed(value);
+                       if (!kind)
+                           RefuseValue("unknown brush '" + value + "'");
+                       kind_ = *kind;
+                       return true;
+                   });
+    AddNumbers(command, "--size", "N", "The uniform brush's size (3-200).", {&u.size}, kSizeRange);
+    AddNumbers(command, "--angle", "DEG", "The nib angle of both brushes (-180-180).", {&u.angle},
+               kAngleRange, {&v.angle});
+    AddNumbers(command, "--delay", "MS", "The delay between marks of both brushes (0-999).",
+               {&u.delay}, kDelayRange, {&v.delay});
+    AddNumbers(command, "--rgb", "R,G,B", "The uniform brush's colour (each 0-255).",
+               {&u.red, &u.green, &u.blue}, kColourRange);
+    AddNumbers(command, "--rgb-min", "R,G,B",
+               "The variable brush's colour at the bottom of the attribute's range.",
+               {&v.redMin, &v.greenMin, &v.blueMin}, kColourRange);
+    AddNumbers(command, "--rgb-max", "R,G,B",
+               "The variable brush's colour at the top of the attribute's range.",
+               {&v.redMax, &v.greenMax, &v.blueMax}, kColourRange);
+    AddNumbers(command, "--size-min", "N",
+               "The variable brush's size at the bottom of the range (3-200).", {&v.sizeMin},
+               kSizeRange);
+    AddNumbers(command, "--size-max", "N",
+               "The variable brush's size at the top of the range (3-200).", {&v.sizeMax},
+               kSizeRange);
+    AddValueOption(
+        command, "--attribute", "length|speedlo|speedhi|index|curvature|slope",
+        "The attribute of the path the variable brush follows.", [this](const std::string& value) {
+            const auto named =
+                std::find_if(kAttributes.begin(), kAttributes.end(),
+                             [&value](const AttributeName& a) { return a.name == value; });
+            if (named == kAttributes.end())
+                RefuseValue("unknown attribute '" + value + "'");
+            attribute_ = std::size_t(named - kAttributes.begin());
+            return true;
+        });
+    AddValueOption(command, "--range", "MIN,MAX",
+                   "The chosen attribute's range (length 0-3000, speedlo 1-20, speedhi 1-99,\n"
+                   "index 1-500, curvature 0-60, slope 0-90); MIN must be below MAX.",
+                   [this](const std::string& value) {
+                       range_ = value;
+                       return true;
+                   });
+    AddNumbers(command, "--average", "COLOUR,SIZE",
+               "How many samples the variable brush's colour and size are averaged over\n"
+               "(1-20 each).",
+               {&v.averageColour, &v.averageSize}, kAverageRange);
+    AddNumbers(command, "--scroll", "X,Y",
+               "The window's scroll offset in pixels while the script runs.",
+               {&setup.scroll.x, &setup.scroll.y}, kScrollRange);
+}
 
-    v.attributeRadio.fill(0);
-    v.attributeRadio[attribute] = 1;
-    if (range) {
-        if (!reader.Numbers("--range", *range,
-                            {&v.attributeMin[attribute], &v.attributeMax[attribute]},
-                            brushsetup::kAttributeRanges[attribute]) &&
-            result.outcome == ReplayOptionsResult::Outcome::Usage)
-            return result;
-    }
-    // The pair check of the complex dialog: every range's Min below its Max.
-    for (int a = 0; a < kBrushAttributeCount; ++a) {
-        if (v.attributeMax[std::size_t(a)] <= v.attributeMin[std::size_t(a)]) {
-            reader.PairError();
+void ReplayOptions::AddNumbers(CLI::App& command, const std::string& name,
+                               const std::string& valueName, const std::string& description,
+                               std::vector<std::int32_t*> fields, FieldRange range,
+                               std::vector<std::int32_t*> alsoInto) {
+    AddValueOption(command, name, valueName, description,
+                   [this, name, fields, range, alsoInto](const std::string& value) {
+                       if (!ReadNumbers(value, fields, range))
+                           RefuseValue(CountMessage(name, fields.size()));
+                       for (std::size_t i = 0; i < alsoInto.size(); ++i)
+                           *alsoInto[i] = *fields[i];
+                       return true;
+                   });
+}
+
+bool ReplayOptions::ReadNumbers(std::string_view value, const std::vector<std::int32_t*>& targets,
+                                FieldRange range) {
+    const auto numbers = NumberList(value, targets.size());
+    if (!numbers)
+        return false;
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        *targets[i] = (*numbers)[i].value_or(0);
+    for (const std::optional<std::int32_t>& n : *numbers) {
+        if (!n || *n < range.lo || *n > range.hi) {
+            FieldError(NumberRangeMessage(range.lo, range.hi));
             break;
         }
     }
-    if (result.outcome != ReplayOptionsResult::Outcome::Ready)
-        return result;
+    return true;
+}
 
-    const bool fixed = kind == BrushKind::FixedUniform || kind == BrushKind::FixedVariable;
+// Only the first field out of range is reported, as the dialog stops at
+// the first.
+void ReplayOptions::FieldError(std::string message) {
+    if (fieldErrorSeen_)
+        return;
+    fieldErrorSeen_ = true;
+    result_.outcome = ReplayOptionsResult::Outcome::DataError;
+    result_.messages.push_back(std::move(message));
+}
+
+ReplayOptionsResult ReplayOptions::Finish() {
+    ReplaySetup& setup = result_.setup;
+    UniformBrushEntry& u = setup.brush.uniform.entered;
+    VariableBrushEntry& v = setup.brush.variable.entered;
+    v.attributeRadio.fill(0);
+    v.attributeRadio[attribute_] = 1;
+    if (range_ && !ReadNumbers(*range_, {&v.attributeMin[attribute_], &v.attributeMax[attribute_]},
+                               brushsetup::kAttributeRanges[attribute_])) {
+        result_.outcome = ReplayOptionsResult::Outcome::Usage;
+        result_.messages = {CountMessage("--range", 2)};
+        return result_;
+    }
+    // The pair check of the complex dialog: every range's Min below its Max.
+    for (std::size_t a = 0; a < kBrushAttributeCount; ++a) {
+        if (v.attributeMax[a] <= v.attributeMin[a]) {
+            result_.outcome = ReplayOptionsResult::Outcome::DataError;
+            result_.messages.insert(result_.messages.begin(), std::string(texts::kMinMaxMessage));
+            break;
+        }
+    }
+    if (result_.outcome != ReplayOptionsResult::Outcome::Ready)
+        return result_;
+
+    const bool fixed = kind_ == BrushKind::FixedUniform || kind_ == BrushKind::FixedVariable;
     u.calligraphic = v.calligraphic = fixed ? 1 : 0;
     u.normal = v.normal = fixed ? 0 : 1;
     setup.brush.uniform.Apply();
     setup.brush.variable.Apply();
-    setup.brush.Choose(kind);
-    return result;
+    setup.brush.Choose(kind_);
+    return result_;
 }
 
 } // namespace zolt::cli

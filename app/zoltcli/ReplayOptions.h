@@ -3,10 +3,13 @@
 // The options of "zoltcli replay": the values the brush setup dialogs take,
 // with the dialogs' defaults and ranges.
 
-#include "Commands.h"
+#include "CommandLine.h"
 #include "brush/BrushSettings.h"
+#include "model/FieldRange.h"
 #include "platform/IntGeometry.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +23,7 @@ struct ReplaySetup {
 };
 
 struct ReplayOptionsResult {
-    // Help: "--help" was given; nothing else is read.
-    enum class Outcome { Ready, Usage, DataError, Help };
+    enum class Outcome { Ready, Usage, DataError };
 
     Outcome outcome = Outcome::Ready;
     // For DataError: the dialog messages, in the order the dialog shows
@@ -31,13 +33,35 @@ struct ReplayOptionsResult {
     ReplaySetup setup;
 };
 
-ReplayOptionsResult ParseReplayOptions(const Arguments& args);
+// Reads the options as the command line gives them: each value goes into
+// the dialog's fields as the dialog transfers text (a word that is no
+// number gives 0), and the first field out of its range is remembered.
+class ReplayOptions {
+public:
+    // Declares SCRIPT, OUT.zld and the options on the command.
+    void Declare(CLI::App& command);
 
-inline constexpr const char* kReplayUsage =
-    "replay SCRIPT OUT.zld [--brush fixed-uniform|swivel-uniform|fixed-variable|swivel-variable]\n"
-    "         [--size N] [--angle DEG] [--delay MS] [--rgb R,G,B]\n"
-    "         [--rgb-min R,G,B] [--rgb-max R,G,B] [--size-min N] [--size-max N]\n"
-    "         [--attribute length|speedlo|speedhi|index|curvature|slope] [--range MIN,MAX]\n"
-    "         [--average COLOUR,SIZE] [--scroll X,Y]";
+    // Once the command line is read: the setup, or what the dialogs (or
+    // the command line) find wrong with it.
+    ReplayOptionsResult Finish();
+
+private:
+    // An option of comma-separated numbers, one for each field; alsoInto
+    // are fields of the other brush that take the same values.
+    void AddNumbers(CLI::App& command, const std::string& name, const std::string& valueName,
+                    const std::string& description, std::vector<std::int32_t*> fields,
+                    FieldRange range, std::vector<std::int32_t*> alsoInto = {});
+    // Reads the numbers of value into targets, in order; false when value
+    // holds another count of them.
+    bool ReadNumbers(std::string_view value, const std::vector<std::int32_t*>& targets,
+                     FieldRange range);
+    void FieldError(std::string message);
+
+    ReplayOptionsResult result_;
+    BrushKind kind_ = BrushKind::FixedUniform;
+    std::size_t attribute_ = 0;
+    std::optional<std::string> range_; // checked once the attribute is known
+    bool fieldErrorSeen_ = false;
+};
 
 } // namespace zolt::cli

@@ -7,6 +7,10 @@
 #include "OutputFiles.h"
 #include "WholeNumber.h"
 
+#include <memory>
+#include <string>
+#include <string_view>
+
 #ifdef ZOLT_WITH_QT
 #include "GuiApplication.h"
 #include "PngOutput.h"
@@ -20,24 +24,14 @@
 #include <QImage>
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <optional>
-#include <string_view>
 #endif
 
 namespace zolt::cli {
 
-#ifdef ZOLT_WITH_QT
-
 namespace {
 
 constexpr int kLargestThumbnail = 4096;
-// The painting is made at most this many pixels on its longer side before
-// it is scaled down to the thumbnail.
-constexpr int kLargestPainting = 4096;
-// Objects are looked for in the plane a drawing window can scroll to and a
-// little beyond; a coordinate outside it is not drawn by anyone.
-constexpr double kPlaneLimit = 32768.0;
 
 struct ThumbnailRequest {
     std::string in;
@@ -45,15 +39,18 @@ struct ThumbnailRequest {
     int size = 0;
 };
 
-bool ParseRequest(const Arguments& args, ThumbnailRequest& request) {
-    if (args.size() != 3)
-        return false;
-    if (!WholeNumber(args[2], request.size) || request.size < 1 || request.size > kLargestThumbnail)
-        return false;
-    request.in = args[0];
-    request.out = args[1];
-    return true;
+bool ParseThumbnailSize(std::string_view text, int& size) {
+    return WholeNumber(text, size) && size >= 1 && size <= kLargestThumbnail;
 }
+
+#ifdef ZOLT_WITH_QT
+
+// The painting is made at most this many pixels on its longer side before
+// it is scaled down to the thumbnail.
+constexpr int kLargestPainting = 4096;
+// Objects are looked for in the plane a drawing window can scroll to and a
+// little beyond; a coordinate outside it is not drawn by anyone.
+constexpr double kPlaneLimit = 32768.0;
 
 // The whole pixels the drawing's objects cover, or nothing when no object
 // covers any: a stroke without marks keeps inverted bounds, which cover
@@ -121,13 +118,7 @@ QImage Thumbnail(const Drawing& drawing, int size) {
     return painted.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
-} // namespace
-
-int RunThumbnail(const Arguments& args) {
-    ThumbnailRequest request;
-    if (!ParseRequest(args, request))
-        return UsageError(kThumbnailUsage);
-
+int WriteThumbnail(const ThumbnailRequest& request) {
     if (!OutputIsNoInput(request.out, {request.in}))
         return kFileError;
 
@@ -145,11 +136,28 @@ int RunThumbnail(const Arguments& args) {
 
 #else
 
-int RunThumbnail(const Arguments&) {
+int WriteThumbnail(const ThumbnailRequest&) {
     PrintMessage("zoltcli", "thumbnail needs the Qt adapter, which this build leaves out");
     return kUsageError;
 }
 
 #endif
+
+} // namespace
+
+CommandRun AddThumbnailCommand(CLI::App& program) {
+    auto request = std::make_shared<ThumbnailRequest>();
+    CLI::App& command = AddCommand(
+        program, "thumbnail",
+        "Writes a thumbnail of the drawing as PNG: its objects painted as a drawing window\n"
+        "paints them, with nothing selected, on white, the part of the plane they cover\n"
+        "fitted into SIZE x SIZE pixels with its proportions kept. An empty drawing gives\n"
+        "a white square.\n");
+    AddArgument(command, "IN.zld", request->in, "The drawing.");
+    AddArgument(command, "OUT.png", request->out, "The thumbnail (\"-\": standard output).");
+    AddArgument(command, "SIZE", "The thumbnail's side in pixels (1-4096).",
+                [request](const std::string& v) { return ParseThumbnailSize(v, request->size); });
+    return [request] { return WriteThumbnail(*request); };
+}
 
 } // namespace zolt::cli

@@ -1,68 +1,63 @@
 // zoltcli: the command-line companion of the drawing program.
+#include "CliMessages.h"
+#include "CommandLine.h"
 #include "Commands.h"
 #include "Version.h"
 
 #include <cstdio>
-#include <cstring>
-#include <string_view>
+#include <memory>
+#include <vector>
 
 namespace {
 
-struct CommandEntry {
-    std::string_view name;
-    std::string_view usage;
-    int (*run)(const zolt::cli::Arguments&);
-    // The command answers "--help" itself, at more length than its usage.
-    bool ownHelp = false;
+struct DeclaredCommand {
+    const CLI::App* app;
+    zolt::cli::CommandRun run;
 };
 
-constexpr CommandEntry kCommands[] = {
-    {"dump", zolt::cli::kDumpUsage, zolt::cli::RunDump},
-    {"resave", zolt::cli::kResaveUsage, zolt::cli::RunResave},
-    {"eps", zolt::cli::kEpsUsage, zolt::cli::RunEps},
-    {"replay", zolt::cli::kReplayShortUsage, zolt::cli::RunReplay, true},
-    {"render", zolt::cli::kRenderUsage, zolt::cli::RunRender},
-    {"edit", zolt::cli::kEditUsage, zolt::cli::RunEdit, true},
-    {"print", zolt::cli::kPrintUsage, zolt::cli::RunPrint},
-    {"look", zolt::cli::kLookUsage, zolt::cli::RunLook},
-    {"thumbnail", zolt::cli::kThumbnailUsage, zolt::cli::RunThumbnail},
-};
-
-void PrintUsage(std::FILE* out) {
-    std::fprintf(out, "usage: zoltcli COMMAND ...\n");
-    for (const CommandEntry& c : kCommands)
-        std::fprintf(out, "       zoltcli %.*s\n", int(c.usage.size()), c.usage.data());
-    std::fprintf(out, "An output file given as \"-\" is written to standard output.\n");
+// Every command, in the order the program's usage lists them.
+std::vector<DeclaredCommand> DeclareCommands(CLI::App& program) {
+    using namespace zolt::cli;
+    std::vector<DeclaredCommand> commands;
+    for (auto add :
+         {AddDumpCommand, AddResaveCommand, AddEpsCommand, AddReplayCommand, AddRenderCommand,
+          AddEditCommand, AddPrintCommand, AddLookCommand, AddThumbnailCommand}) {
+        CommandRun run = add(program);
+        commands.push_back({program.get_subcommands({}).back(), std::move(run)});
+    }
+    return commands;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 2 && (std::strcmp(argv[1], "--version") == 0)) {
+    CLI::App program("The command-line companion of the drawing program.", "zoltcli");
+    program.formatter(std::make_shared<zolt::cli::HelpFormatter>());
+    program.set_help_flag("--help", "List the commands and their arguments, and exit.");
+    bool version = false;
+    program.add_flag("--version", version, "Show the version and exit.");
+    program.require_subcommand(0, 1);
+    const std::vector<DeclaredCommand> commands = DeclareCommands(program);
+
+    try {
+        program.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::fputs(program.help().c_str(), stdout);
+        return zolt::cli::kDone;
+    } catch (const CLI::ParseError& error) {
+        return zolt::cli::RefuseCommandLine(program, error);
+    }
+    if (version) {
         std::printf("zoltcli %s\n", zolt::kVersion);
-        return 0;
+        return zolt::cli::kDone;
     }
-    if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0)) {
-        PrintUsage(stdout);
-        return 0;
-    }
-    if (argc < 2) {
-        PrintUsage(stderr);
-        return 1;
-    }
-    const std::string_view name = argv[1];
-    for (const CommandEntry& c : kCommands) {
-        if (c.name != name)
+    for (const DeclaredCommand& command : commands) {
+        if (!command.app->parsed())
             continue;
-        // "zoltcli COMMAND --help" shows the command's usage rather than
-        // taking "--help" for a file name.
-        if (!c.ownHelp && argc == 3 && std::strcmp(argv[2], "--help") == 0) {
-            std::printf("usage: zoltcli %.*s\n", int(c.usage.size()), c.usage.data());
-            return 0;
-        }
-        return c.run(zolt::cli::Arguments(argv + 2, argv + argc));
+        if (const std::vector<std::string> left = zolt::cli::LeftOver(*command.app); !left.empty())
+            return zolt::cli::RefuseCommandLine(program, CLI::ExtrasError(left));
+        return command.run();
     }
-    std::fprintf(stderr, "zoltcli: unknown command '%s'\n", argv[1]);
-    PrintUsage(stderr);
-    return 1;
+    zolt::cli::PrintProgramUsage(program, stderr);
+    return zolt::cli::kUsageError;
 }

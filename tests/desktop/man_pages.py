@@ -3,8 +3,8 @@
 
   - zoltcli.1 has one subsection under COMMANDS for each command that
     zoltcli --help lists, and no other;
-  - every option of a command's usage line (and of replay --help) and every
-    action of edit --help is described in that command's subsection;
+  - every option of a command's usage line and of its own --help, and every
+    action of edit --help, is described in that command's subsection;
   - the options zolt --help and zolt15 --help list are in their pages;
   - groff finds nothing to warn about in any page.
 
@@ -75,9 +75,9 @@ def main():
         failures.append(f"commands: --help lists {sorted(usage)}, the man page {sorted(commands)}")
 
     # What each command's own help says, beyond its usage line.
-    usage["replay"] += run(args.zoltcli, "replay", "--help")
+    for name in usage:
+        usage[name] += run(args.zoltcli, name, "--help")
     edit_help = run(args.zoltcli, "edit", "--help")
-    usage["edit"] += edit_help
     for name, text in usage.items():
         described = plain(commands.get(name, ""))
         for option in sorted(options(text) - options(described)):

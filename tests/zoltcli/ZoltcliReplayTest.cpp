@@ -55,7 +55,7 @@ protected:
         return object.GetMarks()->Marks();
     }
 
-    static constexpr const char* kBinary = ZOLT_BINARY_DIR "/app/zoltcli/zoltcli";
+    static constexpr const char* kBinary = ZOLTCLI;
     fs::path dir;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IoFixtures.h"
+#include "io/IoFixtures.h"
 
 #include <cstdlib>
 #include <string>
@@ -8,7 +8,8 @@
 
 namespace zolt::iotest {
 
-inline const std::string kZoltcli = ZOLT_BINARY_DIR "/app/zoltcli/zoltcli";
+// The zoltcli these tests are built with.
+inline const std::string kZoltcli = ZOLTCLI;
 
 struct CliRun {
     int exitCode = -1;

@@ -1,7 +1,6 @@
 // zoltcli print, rasterised with pdftoppm at one pixel a drawing unit, is
 // the page zoltcli render paints of the same drawing: the same places,
 // fills and colours, and no handles.
-#include "QtTestSupport.h"
 #include "brush/Stroke.h"
 #include "io/DrawingFile.h"
 #include "io/ObjectRegistry.h"
@@ -10,6 +9,7 @@
 #include "qt/QtPrinters.h"
 
 #include <QImage>
+#include <QPageLayout>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kZoltcli = ZOLT_BINARY_DIR "/app/zoltcli/zoltcli";
+const std::string kZoltcli = ZOLTCLI;
 
 constexpr Colour kRed{220, 20, 30};
 constexpr Colour kTeal{0, 128, 128};
@@ -89,7 +89,6 @@ Drawing TestDrawing(bool selected) {
 class ZoltcliPrintTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing::TestApplication();
         if (!HavePdftoppm())
             GTEST_SKIP() << "pdftoppm is missing";
         fs::create_directories(dir_);

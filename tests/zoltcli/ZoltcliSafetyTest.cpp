@@ -1,8 +1,8 @@
 // zoltcli and the files it must not harm: an output that is an input, a
 // device or pipe in place of a file, a full disk, endless scripts, and
 // standard output given as "-". Run as the built program.
-#include "SpecialFiles.h"
 #include "ZoltcliRun.h"
+#include "io/SpecialFiles.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,8 +1,8 @@
 // zoltcli edit --edition 15: scripts played against the 1.5 program's main
 // window without a screen, run as the built program.
-#include "IoFixtures.h"
 #include "ZoltcliRun.h"
 #include "io/DrawingFile.h"
+#include "io/IoFixtures.h"
 #include "io/ObjectRegistry.h"
 
 #include <filesystem>

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "io/ProgramEdition.h"
+#include "platform/IntGeometry.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Values the commands' options and arguments share.
+namespace zolt::cli {
+
+// The value of "--edition": "15" or "20"; false for anything else.
+bool ParseEdition(const std::string& value, ProgramEdition& edition);
+
+// Two whole numbers with the separator between them, as "640x480" or
+// "50,100" (the first separator divides them).
+bool ParsePair(std::string_view text, char separator, int& a, int& b);
+
+// "WxH", each from 1 to 16384 pixels.
+std::optional<IntSize> ParseSize(std::string_view text);
+
+} // namespace zolt::cli
