@@ -8,7 +8,7 @@
 #include "platform/headless/FakeWindow.h"
 #include "platform/headless/ScriptedDesktop.h"
 #include "resources/CommandIds.h"
-#include "resources/Strings20.h"
+#include "resources/SharedStrings.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
