@@ -3,8 +3,8 @@
 #include "CountingAllocator.h"
 #include "brush/StrokeCapture.h"
 #include "platform/NullCanvas.h"
-#include "platform/testing/FakeWindow.h"
-#include "platform/testing/ManualClock.h"
+#include "platform/headless/FakeWindow.h"
+#include "platform/headless/ManualClock.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>

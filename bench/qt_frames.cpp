@@ -8,7 +8,7 @@
 #include "BenchmarkDrawing.h"
 #include "brush/Stroke.h"
 #include "editor/WorkingOptions.h"
-#include "platform/testing/ScriptedDesktop.h"
+#include "platform/headless/ScriptedDesktop.h"
 #include "qt/QtOffscreenWindow.h"
 #include "shell20/window/DetachedDrawingWindow.h"
 #include "shell20/window/DrawingWindow.h"

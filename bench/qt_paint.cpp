@@ -25,7 +25,7 @@
 // offscreen platform unless QT_QPA_PLATFORM names another.
 #include "BenchmarkDrawing.h"
 #include "brush/Stroke.h"
-#include "platform/testing/ScriptedDesktop.h"
+#include "platform/headless/ScriptedDesktop.h"
 #include "qt/QtDrawingWindow.h"
 #include "qt/QtFrame.h"
 #include "qt/QtOffscreenWindow.h"

@@ -8,7 +8,7 @@
 #include "io/EpsExport.h"
 #include "io/ObjectRegistry.h"
 #include "io/ObjectStream.h"
-#include "platform/testing/RecordingCanvas.h"
+#include "platform/headless/RecordingCanvas.h"
 
 #include <array>
 #include <cstdint>

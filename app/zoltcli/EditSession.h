@@ -4,7 +4,7 @@
 #include "EditTarget.h"
 #include "io/ProgramEdition.h"
 #include "model/ObjectCollection.h"
-#include "platform/testing/ScriptedDesktop.h"
+#include "platform/headless/ScriptedDesktop.h"
 
 #include <memory>
 #include <optional>

@@ -5,8 +5,8 @@
 #include "platform/IntGeometry.h"
 #include "platform/MenuTemplate.h"
 #include "platform/WindowHandler.h"
-#include "platform/testing/FakeWindow.h"
-#include "platform/testing/ScriptedDesktop.h"
+#include "platform/headless/FakeWindow.h"
+#include "platform/headless/ScriptedDesktop.h"
 
 #include <memory>
 #include <optional>

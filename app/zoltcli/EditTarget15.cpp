@@ -1,5 +1,5 @@
 #include "EditTarget.h"
-#include "platform/testing/FakeMainWindowHost.h"
+#include "platform/headless/FakeMainWindowHost.h"
 #include "shell15/Application15.h"
 #include "shell15/window/MainWindow15.h"
 

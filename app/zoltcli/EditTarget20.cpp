@@ -1,5 +1,5 @@
 #include "EditTarget.h"
-#include "platform/testing/FakeFrameHost.h"
+#include "platform/headless/FakeFrameHost.h"
 #include "shell20/Application20.h"
 #include "shell20/frame/FrameWindow.h"
 #include "shell20/window/DrawingWindow.h"

@@ -1,6 +1,6 @@
 #include "editor/AboutBoxSession.h"
 
-#include "resources/AboutBox20.h"
+#include "resources/AboutBoxes.h"
 
 namespace zolt {
 

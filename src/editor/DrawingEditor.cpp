@@ -15,7 +15,7 @@
 #include "editor/tools/TextTool.h"
 #include "model/BoundsAccumulator.h"
 #include "resources/CommandIds.h"
-#include "resources/Strings20.h"
+#include "resources/SharedStrings.h"
 
 namespace zolt {
 

@@ -1,7 +1,7 @@
 #include "qt/QtBackingScreen.h"
 
 #include "qt/QtCanvas.h"
-#include "qt/QuadBands.h"
+#include "raster/QuadBands.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +18,7 @@ IntRect ToIntRect(const QRect& r) {
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
-QtBackingScreen::QtBackingScreen() : paintThreads_(std::clamp(UsableCpuCount(), 1, 4)) {}
+QtBackingScreen::QtBackingScreen() : paintThreads_(std::clamp(raster::UsableCpuCount(), 1, 4)) {}
 
 QtBackingScreen::~QtBackingScreen() = default;
 
@@ -105,14 +105,14 @@ QRegion QtBackingScreen::PaintPending(WindowHandler* handler) {
 
 // Bands for a paint of the area, when it is large enough for them to pay:
 // a band of fewer rows costs more to hand out than it saves.
-QuadBands* QtBackingScreen::BandsFor(const QRect& area) {
+raster::QuadBands* QtBackingScreen::BandsFor(const QRect& area) {
     constexpr int kBandedArea = 256 * 256;
     constexpr int kRowsInABand = 32;
     if (paintThreads_ < 2 || area.width() * area.height() < kBandedArea ||
         area.height() < paintThreads_ * kRowsInABand)
         return nullptr;
     if (!bands_ || bands_->Bands() != paintThreads_)
-        bands_ = std::make_unique<QuadBands>(paintThreads_);
+        bands_ = std::make_unique<raster::QuadBands>(paintThreads_);
     return bands_.get();
 }
 

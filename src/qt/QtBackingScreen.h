@@ -11,10 +11,13 @@
 #include <functional>
 #include <memory>
 
+namespace zolt::raster {
+class QuadBands;
+}
+
 namespace zolt::qt {
 
 class QtCanvas;
-class QuadBands;
 
 QRect ToQRect(const IntRect& r);
 IntRect ToIntRect(const QRect& r);
@@ -75,9 +78,9 @@ private:
     bool pendingErase_ = false;
     Colour background_ = kWhite;
     int paintThreads_;
-    std::unique_ptr<QuadBands> bands_;
+    std::unique_ptr<raster::QuadBands> bands_;
 
-    QuadBands* BandsFor(const QRect& area);
+    raster::QuadBands* BandsFor(const QRect& area);
 };
 
 } // namespace zolt::qt

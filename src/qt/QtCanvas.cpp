@@ -1,7 +1,7 @@
 #include "qt/QtCanvas.h"
 
-#include "qt/QuadBandCanvas.h"
-#include "qt/QuadBands.h"
+#include "raster/QuadBandCanvas.h"
+#include "raster/QuadBands.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -53,7 +53,7 @@ QColor ToQColor(Colour colour) {
     return QColor(colour.red, colour.green, colour.blue);
 }
 
-QtCanvas::QtCanvas(QImage& image, const QRegion& clip, QuadBands* bands)
+QtCanvas::QtCanvas(QImage& image, const QRegion& clip, raster::QuadBands* bands)
     : painter_(&image), quadFill_(image, clip), bands_(bands) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     if (!clip.isEmpty())
@@ -271,7 +271,7 @@ void QtCanvas::PaintMarks(const MarkPainter& paint, const IntRect& update) {
                            std::min(update.bottom, update.top + (band + 1) * height)};
         if (rows.IsEmpty())
             return;
-        QuadBandCanvas canvas(
+        raster::QuadBandCanvas canvas(
             quadFill_,
             {rows.left * scale, rows.top * scale, rows.right * scale, rows.bottom * scale},
             origin_);

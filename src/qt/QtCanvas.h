@@ -13,9 +13,11 @@
 #include <functional>
 #include <optional>
 
-namespace zolt::qt {
-
+namespace zolt::raster {
 class QuadBands;
+}
+
+namespace zolt::qt {
 
 QColor ToQColor(Colour colour);
 
@@ -32,7 +34,7 @@ public:
     // An empty clip paints anywhere on the image. Given bands, the canvas
     // paints brush marks in bands on their threads (PaintMarks); the clip
     // must then be one rectangle.
-    explicit QtCanvas(QImage& image, const QRegion& clip = {}, QuadBands* bands = nullptr);
+    explicit QtCanvas(QImage& image, const QRegion& clip = {}, raster::QuadBands* bands = nullptr);
     // A printed page (a PDF writer or a printer): painting begins at once;
     // IsActive says whether the device took it.
     explicit QtCanvas(QPagedPaintDevice& page);
@@ -111,7 +113,7 @@ private:
     QPainter painter_;
     // After the painter, which it fills beside.
     QtQuadFill quadFill_;
-    QuadBands* bands_;
+    raster::QuadBands* bands_;
     Released released_;
     bool countsDrawn_ = false;
     QRegion drawn_;

@@ -37,8 +37,8 @@ QtQuadFill::QtQuadFill(QImage& image, const QRegion& clip) {
     IntRect scan;
     for (const IntRect& r : clip_)
         scan = scan.Union(r);
-    filler_.emplace(PixelRows{reinterpret_cast<std::uint32_t*>(image.bits()),
-                              image.bytesPerLine() / 4, image.width(), image.height()},
+    filler_.emplace(raster::PixelRows{reinterpret_cast<std::uint32_t*>(image.bits()),
+                                      image.bytesPerLine() / 4, image.width(), image.height()},
                     scan);
 }
 
@@ -51,15 +51,15 @@ bool QtQuadFill::FitsOnDevice(std::span<const IntPoint> corners, IntPoint origin
     }
     const auto [left, right] = std::ranges::minmax(x);
     const auto [top, bottom] = std::ranges::minmax(y);
-    return QuadFiller::Fits(left, top, right, bottom);
+    return raster::QuadFiller::Fits(left, top, right, bottom);
 }
 
 bool QtQuadFill::OnDevice(std::span<const IntPoint> corners, IntPoint origin,
-                          QuadFiller::Quad& quad) const {
+                          raster::QuadFiller::Quad& quad) const {
     // The corners on the device, where the painter's limit applies. Corners
     // within half the limit of the origin fit whatever their spread; the
     // others are measured.
-    constexpr std::int64_t kNear = QuadFiller::kCoordinateLimit / 2;
+    constexpr std::int64_t kNear = raster::QuadFiller::kCoordinateLimit / 2;
     bool far = false;
     for (std::size_t i = 0; i < 4; ++i) {
         const std::int64_t x = (std::int64_t(corners[i].x) - origin.x) * scale_;
@@ -81,7 +81,7 @@ std::uint32_t PixelOf(Colour colour) {
 } // namespace
 
 bool QtQuadFill::Fill(std::span<const IntPoint> corners, IntPoint origin, Colour colour) const {
-    QuadFiller::Quad quad;
+    raster::QuadFiller::Quad quad;
     if (!filler_ || corners.size() != 4 || !OnDevice(corners, origin, quad))
         return false;
     const std::uint32_t pixel = PixelOf(colour);
@@ -92,7 +92,7 @@ bool QtQuadFill::Fill(std::span<const IntPoint> corners, IntPoint origin, Colour
 
 bool QtQuadFill::FillWithin(std::span<const IntPoint> corners, IntPoint origin, Colour colour,
                             const IntRect& within) const {
-    QuadFiller::Quad quad;
+    raster::QuadFiller::Quad quad;
     if (!filler_ || corners.size() != 4 || !OnDevice(corners, origin, quad))
         return false;
     const std::uint32_t pixel = PixelOf(colour);

@@ -2,7 +2,8 @@
 
 #include "platform/Colour.h"
 #include "platform/IntGeometry.h"
-#include "qt/QuadFiller.h"
+#include "raster/QuadBandCanvas.h"
+#include "raster/QuadFiller.h"
 
 #include <QImage>
 #include <QRegion>
@@ -20,7 +21,7 @@ namespace zolt::qt {
 // It fills only where the result is the painter's to the pixel: 32-bit RGB
 // images at a whole device pixel ratio, corners within the painter's
 // coordinate limit once on the device.
-class QtQuadFill {
+class QtQuadFill final : public raster::BandFill {
 public:
     // Fills nothing: every quadrilateral is left to the painter (a printed
     // page).
@@ -34,7 +35,7 @@ public:
     // band's share of it, filled as the whole clip is scanned. Threads may
     // fill bands of their own at once.
     bool FillWithin(std::span<const IntPoint> corners, IntPoint origin, Colour colour,
-                    const IntRect& within) const;
+                    const IntRect& within) const override;
 
     // Whether it fills anything (or leaves every quadrilateral to the
     // painter), and the pixels of the device a logical pixel covers.
@@ -44,9 +45,10 @@ public:
 private:
     bool FitsOnDevice(std::span<const IntPoint> corners, IntPoint origin) const;
     // The quadrilateral on the device; false when the painter cuts it first.
-    bool OnDevice(std::span<const IntPoint> corners, IntPoint origin, QuadFiller::Quad& quad) const;
+    bool OnDevice(std::span<const IntPoint> corners, IntPoint origin,
+                  raster::QuadFiller::Quad& quad) const;
 
-    std::optional<QuadFiller> filler_;
+    std::optional<raster::QuadFiller> filler_;
     // The clip on the device, as rectangles within the image.
     std::vector<IntRect> clip_;
     std::int64_t scale_ = 1;

@@ -1,7 +1,7 @@
 #include "brush/StrokeCapture.h"
 #include "brush/VariableAttributes.h"
-#include "platform/testing/FakeWindow.h"
-#include "platform/testing/ManualClock.h"
+#include "platform/headless/FakeWindow.h"
+#include "platform/headless/ManualClock.h"
 
 #include <gtest/gtest.h>
 #include <string>

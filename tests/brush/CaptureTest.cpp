@@ -1,6 +1,6 @@
 #include "brush/StrokeCapture.h"
-#include "platform/testing/FakeWindow.h"
-#include "platform/testing/ManualClock.h"
+#include "platform/headless/FakeWindow.h"
+#include "platform/headless/ManualClock.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -2,8 +2,8 @@
 
 #include "model/TransferBinding.h"
 #include "platform/DialogTemplate.h"
-#include "platform/testing/FakeWindow.h"
-#include "platform/testing/ScriptedDesktop.h"
+#include "platform/headless/FakeWindow.h"
+#include "platform/headless/ScriptedDesktop.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -2,8 +2,8 @@
 // finished stroke paints: the same quadrilaterals, corner for corner, in the
 // same order and colours.
 #include "brush/StrokeCapture.h"
-#include "platform/testing/FakeWindow.h"
-#include "platform/testing/ManualClock.h"
+#include "platform/headless/FakeWindow.h"
+#include "platform/headless/ManualClock.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

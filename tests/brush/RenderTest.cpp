@@ -1,6 +1,6 @@
 #include "brush/MarkQuads.h"
 #include "brush/Stroke.h"
-#include "platform/testing/RecordingCanvas.h"
+#include "platform/headless/RecordingCanvas.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "brush/StrokeLook.h"
 
 #include "brush/Stroke.h"
-#include "platform/testing/FakeWindow.h"
-#include "platform/testing/ScriptedDesktop.h"
+#include "platform/headless/FakeWindow.h"
+#include "platform/headless/ScriptedDesktop.h"
 #include "resources/StrokeLookDialog.h"
 
 #include <gtest/gtest.h>

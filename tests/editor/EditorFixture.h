@@ -5,10 +5,10 @@
 #include "editor/commands/EditorCommands.h"
 #include "io/ObjectRegistry.h"
 #include "objects/Shape.h"
-#include "platform/testing/FakeWindow.h"
-#include "platform/testing/ScriptedDesktop.h"
+#include "platform/headless/FakeWindow.h"
+#include "platform/headless/ScriptedDesktop.h"
 #include "resources/CommandIds.h"
-#include "resources/Strings20.h"
+#include "resources/SharedStrings.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>

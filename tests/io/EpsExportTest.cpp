@@ -2,7 +2,7 @@
 
 #include "IoFixtures.h"
 #include "io/EpsNumbers.h"
-#include "platform/testing/CommaLocale.h"
+#include "support/CommaLocale.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -6,7 +6,7 @@
 #include "editor/EditorFixture.h"
 #include "io/EpsExport.h"
 #include "io/ObjectStream.h"
-#include "platform/testing/RecordingCanvas.h"
+#include "platform/headless/RecordingCanvas.h"
 
 #include <array>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 #include "io/Printing.h"
 
 #include "IoFixtures.h"
-#include "platform/testing/FakePrintJob.h"
+#include "platform/headless/FakePrintJob.h"
 
 #include <gtest/gtest.h>
 #include <string>

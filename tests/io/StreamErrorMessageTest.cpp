@@ -1,8 +1,8 @@
 #include "io/StreamErrorMessage.h"
 
 #include "io/EpsExport.h"
-#include "platform/testing/CommaLocale.h"
-#include "platform/testing/ScriptedDesktop.h"
+#include "platform/headless/ScriptedDesktop.h"
+#include "support/CommaLocale.h"
 
 #include <cerrno>
 #include <cstring>

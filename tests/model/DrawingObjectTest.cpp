@@ -1,5 +1,5 @@
 #include "model/ObjectCollection.h"
-#include "platform/testing/RecordingCanvas.h"
+#include "platform/headless/RecordingCanvas.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "model/CheckedDialog.h"
 #include "model/DialogMessages.h"
 #include "model/NumberText.h"
-#include "platform/testing/CommaLocale.h"
-#include "platform/testing/ScriptedDesktop.h"
+#include "platform/headless/ScriptedDesktop.h"
+#include "support/CommaLocale.h"
 
 #include <gtest/gtest.h>
 #include <optional>

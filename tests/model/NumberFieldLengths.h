@@ -3,7 +3,7 @@
 #include "model/CheckedDialog.h"
 #include "model/DialogFields.h"
 #include "platform/MenuTemplate.h"
-#include "platform/testing/ScriptedDesktop.h"
+#include "platform/headless/ScriptedDesktop.h"
 
 #include <cstdint>
 #include <string>

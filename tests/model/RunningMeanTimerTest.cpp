@@ -1,6 +1,6 @@
 #include "model/IntervalTimer.h"
 #include "model/RunningMean.h"
-#include "platform/testing/ManualClock.h"
+#include "platform/headless/ManualClock.h"
 
 #include <gtest/gtest.h>
 #include <vector>

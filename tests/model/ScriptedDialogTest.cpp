@@ -1,6 +1,6 @@
 // The step "ID := VALUE" of the scripted dialog on check boxes, radio
 // buttons and lists, beside the steps it stands for.
-#include "platform/testing/ScriptedDesktop.h"
+#include "platform/headless/ScriptedDesktop.h"
 
 #include <gtest/gtest.h>
 #include <string>

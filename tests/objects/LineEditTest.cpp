@@ -1,5 +1,5 @@
 #include "objects/Line.h"
-#include "platform/testing/RecordingCanvas.h"
+#include "platform/headless/RecordingCanvas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "objects/Line.h"
 
 #include "model/ObjectCollection.h"
-#include "platform/testing/RecordingCanvas.h"
+#include "platform/headless/RecordingCanvas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "model/ObjectCollection.h"
 #include "objects/Shape.h"
-#include "platform/testing/RecordingCanvas.h"
+#include "platform/headless/RecordingCanvas.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

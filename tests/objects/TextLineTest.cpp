@@ -2,9 +2,9 @@
 
 #include "model/ObjectCollection.h"
 #include "model/Real48.h"
-#include "platform/testing/FakeWindow.h"
-#include "platform/testing/RecordingCanvas.h"
-#include "platform/testing/ScriptedDesktop.h"
+#include "platform/headless/FakeWindow.h"
+#include "platform/headless/RecordingCanvas.h"
+#include "platform/headless/ScriptedDesktop.h"
 #include "resources/TextDialogs.h"
 
 #include <array>

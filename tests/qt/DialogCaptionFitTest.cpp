@@ -2,7 +2,7 @@
 #include "TemplateDialogFixture.h"
 #include "model/CheckedDialog.h"
 #include "qt/QtTemplateDialog.h"
-#include "resources/AboutBox20.h"
+#include "resources/AboutBoxes.h"
 #include "resources/BrushDialogs.h"
 #include "resources/Dialogs15.h"
 #include "resources/OptionsDialog20.h"

@@ -1,7 +1,7 @@
 // Copy to Windows Clipboard in the Qt frame: the drawing window's backing
 // image, painted up to date, reaches the system's clipboard.
 #include "QtTestSupport.h"
-#include "platform/testing/FakeWindow.h"
+#include "platform/headless/FakeWindow.h"
 #include "qt/QtChildWindow.h"
 #include "qt/QtDesktop.h"
 #include "qt/QtDrawingWindow.h"

@@ -2,8 +2,8 @@
 
 #include "QtTestSupport.h"
 #include "brush/Stroke.h"
-#include "platform/testing/FakeFrameHost.h"
-#include "platform/testing/ScriptedDesktop.h"
+#include "platform/headless/FakeFrameHost.h"
+#include "platform/headless/ScriptedDesktop.h"
 #include "qt/QtChildWindow.h"
 #include "qt/QtDrawingWindow.h"
 #include "qt/QtMenuBar.h"

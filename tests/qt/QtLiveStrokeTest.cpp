@@ -2,7 +2,7 @@
 // window is repainted: no pixel differs.
 #include "QtTestSupport.h"
 #include "brush/StrokeCapture.h"
-#include "platform/testing/ManualClock.h"
+#include "platform/headless/ManualClock.h"
 #include "qt/QtOffscreenWindow.h"
 
 #include <QImage>

@@ -2,7 +2,7 @@
 
 #include "QtTestSupport.h"
 #include "brush/Stroke.h"
-#include "platform/testing/ScriptedDesktop.h"
+#include "platform/headless/ScriptedDesktop.h"
 #include "qt/QtDrawingWindow.h"
 #include "resources/CommandIds15.h"
 #include "shell15/Application15.h"

@@ -1,7 +1,7 @@
 #include "BenchmarkDrawing.h"
 #include "QtTestSupport.h"
 #include "objects/Shape.h"
-#include "platform/testing/ScriptedDesktop.h"
+#include "platform/headless/ScriptedDesktop.h"
 #include "qt/QtBackingScreen.h"
 #include "qt/QtCanvas.h"
 #include "qt/QtDrawingWindow.h"

@@ -1,9 +1,9 @@
-#include "qt/QuadBands.h"
+#include "raster/QuadBands.h"
 
 #include "BenchmarkDrawing.h"
 #include "QtTestSupport.h"
 #include "objects/Shape.h"
-#include "platform/testing/ScriptedDesktop.h"
+#include "platform/headless/ScriptedDesktop.h"
 #include "qt/QtBackingScreen.h"
 #include "qt/QtCanvas.h"
 #include "qt/QtOffscreenWindow.h"
@@ -22,6 +22,9 @@
 
 namespace zolt::qt {
 namespace {
+
+using raster::QuadBands;
+using raster::UsableCpuCount;
 
 constexpr Colour kInk{30, 140, 60};
 

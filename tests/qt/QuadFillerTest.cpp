@@ -1,9 +1,9 @@
-#include "qt/QuadFiller.h"
+#include "raster/QuadFiller.h"
 
 #include "BenchmarkDrawing.h"
 #include "QtTestSupport.h"
 #include "brush/MarkQuads.h"
-#include "platform/testing/ScriptedDesktop.h"
+#include "platform/headless/ScriptedDesktop.h"
 #include "qt/QtCanvas.h"
 #include "qt/QtOffscreenWindow.h"
 #include "qt/QtQuadFill.h"
@@ -26,6 +26,8 @@
 
 namespace zolt::qt {
 namespace {
+
+using raster::QuadFiller;
 
 using Quad = QuadFiller::Quad;
 

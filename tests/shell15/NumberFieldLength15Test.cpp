@@ -3,7 +3,7 @@
 #include "brush/Stroke.h"
 #include "model/NumberFieldLengths.h"
 #include "objects/TextLine.h"
-#include "platform/testing/FakeMainWindowHost.h"
+#include "platform/headless/FakeMainWindowHost.h"
 #include "resources/CommandIds15.h"
 #include "shell15/Application15.h"
 #include "shell15/window/MainWindow15.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "brush/Stroke.h"
-#include "platform/testing/FakeMainWindowHost.h"
-#include "platform/testing/ScriptedDesktop.h"
+#include "platform/headless/FakeMainWindowHost.h"
+#include "platform/headless/ScriptedDesktop.h"
 #include "resources/CommandIds15.h"
 #include "shell15/Application15.h"
 #include "shell15/window/MainWindow15.h"

@@ -1,5 +1,5 @@
 #include "Shell20Fixture.h"
-#include "resources/Strings20.h"
+#include "resources/SharedStrings.h"
 
 namespace zolt::testing {
 namespace {

@@ -2,7 +2,7 @@
 // each value of its range whole: a field too short for "-999" would turn
 // what is typed into another number, or refuse to take it at all.
 #include "model/NumberFieldLengths.h"
-#include "platform/testing/FakeFrameHost.h"
+#include "platform/headless/FakeFrameHost.h"
 #include "resources/CommandIds20.h"
 #include "resources/Menu20.h"
 #include "shell20/Application20.h"

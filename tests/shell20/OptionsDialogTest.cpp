@@ -2,8 +2,8 @@
 
 #include "brush/Stroke.h"
 #include "model/ObjectCollection.h"
-#include "platform/testing/FakeWindow.h"
-#include "platform/testing/ScriptedDesktop.h"
+#include "platform/headless/FakeWindow.h"
+#include "platform/headless/ScriptedDesktop.h"
 #include "resources/OptionsDialog20.h"
 #include "shell20/BackgroundColours.h"
 #include "shell20/options/OptionsApply.h"

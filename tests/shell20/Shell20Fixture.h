@@ -1,8 +1,8 @@
 #pragma once
 
 #include "brush/Stroke.h"
-#include "platform/testing/FakeFrameHost.h"
-#include "platform/testing/ScriptedDesktop.h"
+#include "platform/headless/FakeFrameHost.h"
+#include "platform/headless/ScriptedDesktop.h"
 #include "resources/CommandIds20.h"
 #include "resources/Menu20.h"
 #include "shell20/Application20.h"

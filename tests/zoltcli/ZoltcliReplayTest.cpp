@@ -1,8 +1,8 @@
 #include "brush/StrokeCapture.h"
 #include "io/DrawingFile.h"
 #include "io/ObjectRegistry.h"
-#include "platform/testing/FakeWindow.h"
-#include "platform/testing/ManualClock.h"
+#include "platform/headless/FakeWindow.h"
+#include "platform/headless/ManualClock.h"
 
 #include <cstdio>
 #include <cstdlib>

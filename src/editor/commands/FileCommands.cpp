@@ -8,7 +8,7 @@
 #include "io/FileNames.h"
 #include "io/StreamErrorMessage.h"
 #include "resources/CommandIds.h"
-#include "resources/Strings20.h"
+#include "resources/SharedStrings.h"
 
 #include <filesystem>
 #include <system_error>

@@ -8,7 +8,7 @@
 #include "platform/Desktop.h"
 #include "resources/CommandIds.h"
 #include "resources/PrintDialogs.h"
-#include "resources/Strings20.h"
+#include "resources/SharedStrings.h"
 
 #include <filesystem>
 #include <memory>

@@ -5,7 +5,7 @@
 #include "brush/StrokeCutJoin.h"
 #include "editor/DrawingEditor.h"
 #include "platform/Window.h"
-#include "resources/Strings20.h"
+#include "resources/SharedStrings.h"
 #include "resources/StrokeCutJoinTexts.h"
 
 namespace zolt {

@@ -8,7 +8,7 @@
 #include "model/Geometry.h"
 #include "model/Round.h"
 #include "platform/Desktop.h"
-#include "resources/AboutBox20.h"
+#include "resources/AboutBoxes.h"
 #include "resources/CommandIds15.h"
 #include "resources/Strings15.h"
 #include "shell15/panel/PanelButtons.h"

@@ -2,9 +2,9 @@
 
 #include "Version.h"
 #include "editor/AboutBoxSession.h"
-#include "resources/AboutBox20.h"
+#include "resources/AboutBoxes.h"
 #include "resources/CommandIds20.h"
-#include "resources/Strings20.h"
+#include "resources/SharedStrings.h"
 #include "shell20/frame/Commands20.h"
 #include "shell20/window/DrawingWindow.h"
 

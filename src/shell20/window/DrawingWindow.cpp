@@ -1,6 +1,6 @@
 #include "shell20/window/DrawingWindow.h"
 
-#include "resources/Strings20.h"
+#include "resources/SharedStrings.h"
 #include "shell20/BackgroundColours.h"
 
 namespace zolt {

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-namespace zolt::qt {
+namespace zolt::raster {
 
 // How many CPUs the calling thread may run on: its affinity mask (what
 // taskset or a container allots), or the machine's count where the mask
@@ -43,4 +43,4 @@ private:
     bool stopping_ = false;
 };
 
-} // namespace zolt::qt
+} // namespace zolt::raster

@@ -1,4 +1,4 @@
-#include "platform/testing/FakeFrameHost.h"
+#include "platform/headless/FakeFrameHost.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/testing/FakeWindow.h"
+#include "platform/headless/FakeWindow.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/PrintJob.h"
-#include "platform/testing/RecordingCanvas.h"
+#include "platform/headless/RecordingCanvas.h"
 
 #include <functional>
 #include <optional>

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace zolt::qt {
+namespace zolt::raster {
 
 // Rows of 32-bit pixels (a window's backing image): the first row, the
 // distance from one row to the next in pixels, and the size.
@@ -86,4 +86,4 @@ private:
     IntRect scan_;
 };
 
-} // namespace zolt::qt
+} // namespace zolt::raster

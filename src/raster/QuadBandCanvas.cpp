@@ -1,6 +1,6 @@
-#include "qt/QuadBandCanvas.h"
+#include "raster/QuadBandCanvas.h"
 
-namespace zolt::qt {
+namespace zolt::raster {
 
 Pen QuadBandCanvas::SelectPen(const Pen& pen) {
     const Pen previous = pen_;
@@ -37,4 +37,4 @@ TextMetrics QuadBandCanvas::GetTextMetrics() {
     return {};
 }
 
-} // namespace zolt::qt
+} // namespace zolt::raster

@@ -1,11 +1,11 @@
-#include "qt/QuadBands.h"
+#include "raster/QuadBands.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <sched.h>
 
-namespace zolt::qt {
+namespace zolt::raster {
 
 namespace {
 
@@ -86,4 +86,4 @@ void QuadBands::Work(int band) {
     }
 }
 
-} // namespace zolt::qt
+} // namespace zolt::raster

@@ -1,4 +1,4 @@
-#include "platform/testing/CommaLocale.h"
+#include "support/CommaLocale.h"
 
 #include <cstring>
 #include <stdexcept>

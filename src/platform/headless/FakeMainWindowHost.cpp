@@ -1,4 +1,4 @@
-#include "platform/testing/FakeMainWindowHost.h"
+#include "platform/headless/FakeMainWindowHost.h"
 
 namespace zolt::testing {
 

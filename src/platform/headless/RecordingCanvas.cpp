@@ -1,4 +1,4 @@
-#include "platform/testing/RecordingCanvas.h"
+#include "platform/headless/RecordingCanvas.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,6 @@
-#include "resources/AboutBox20.h"
+#include "resources/AboutBoxes.h"
 
-#include "resources/Strings20.h"
+#include "resources/SharedStrings.h"
 #include "resources/TemplateControls.h"
 
 namespace zolt {

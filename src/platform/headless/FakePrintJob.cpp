@@ -1,4 +1,4 @@
-#include "platform/testing/FakePrintJob.h"
+#include "platform/headless/FakePrintJob.h"
 
 namespace zolt::testing {
 

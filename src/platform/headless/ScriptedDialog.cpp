@@ -1,4 +1,4 @@
-#include "platform/testing/ScriptedDialog.h"
+#include "platform/headless/ScriptedDialog.h"
 
 #include <cctype>
 #include <charconv>

@@ -1,6 +1,6 @@
-#include "platform/testing/ScriptedDesktop.h"
+#include "platform/headless/ScriptedDesktop.h"
 
-#include "platform/testing/FakeWindow.h"
+#include "platform/headless/FakeWindow.h"
 
 namespace zolt::testing {
 

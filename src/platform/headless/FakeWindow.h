@@ -2,7 +2,7 @@
 
 #include "platform/Window.h"
 #include "platform/WindowHandler.h"
-#include "platform/testing/RecordingCanvas.h"
+#include "platform/headless/RecordingCanvas.h"
 
 #include <memory>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "platform/MainWindowHost.h"
 #include "platform/MenuTemplate.h"
-#include "platform/testing/FakeWindow.h"
+#include "platform/headless/FakeWindow.h"
 
 #include <map>
 

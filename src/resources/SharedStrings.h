@@ -4,7 +4,7 @@
 
 namespace zolt {
 
-// The string table entries the 2.0 window code loads.
+// The string table entries the drawing windows of both editions load.
 inline constexpr int kStringUntitled = 2;
 inline constexpr int kStringSaveQuestion = 11;
 

@@ -1,9 +1,25 @@
 #pragma once
 
 #include "platform/Canvas.h"
-#include "qt/QtQuadFill.h"
 
-namespace zolt::qt {
+#include <span>
+
+namespace zolt::raster {
+
+// What fills a band's share of a brush mark's quadrilateral: the filler of
+// the canvas the bands paint for, which knows its image, clip and scale.
+class BandFill {
+public:
+    // Fills the pixels of the quadrilateral (canvas coordinates, seen from
+    // origin) inside within (device pixels) with colour and answers true,
+    // or answers false and fills nothing: the mark is the painter's.
+    // Threads may fill bands of their own at once.
+    virtual bool FillWithin(std::span<const IntPoint> corners, IntPoint origin, Colour colour,
+                            const IntRect& within) const = 0;
+
+protected:
+    ~BandFill() = default;
+};
 
 // The canvas a band thread paints brush marks on: it fills quadrilaterals
 // (a solid brush, no pen, copied) into its band of the image with the
@@ -16,7 +32,7 @@ class QuadBandCanvas final : public Canvas {
 public:
     // within: the band's pixels on the device; origin: the canvas's window
     // origin.
-    QuadBandCanvas(const QtQuadFill& fill, const IntRect& within, IntPoint origin)
+    QuadBandCanvas(const BandFill& fill, const IntRect& within, IntPoint origin)
         : fill_(fill), within_(within), origin_(origin) {}
 
     bool Declined() const { return declined_; }
@@ -44,7 +60,7 @@ public:
     void SetWindowOrigin(IntPoint origin) override { origin_ = origin; }
 
 private:
-    const QtQuadFill& fill_;
+    const BandFill& fill_;
     IntRect within_;
     IntPoint origin_;
     Pen pen_;
@@ -53,4 +69,4 @@ private:
     bool declined_ = false;
 };
 
-} // namespace zolt::qt
+} // namespace zolt::raster

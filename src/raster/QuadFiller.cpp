@@ -1,9 +1,9 @@
-#include "qt/QuadFiller.h"
+#include "raster/QuadFiller.h"
 
 #include <algorithm>
 #include <cstring>
 
-namespace zolt::qt {
+namespace zolt::raster {
 
 namespace {
 
@@ -296,4 +296,4 @@ void QuadFiller::FillEdgeByEdge(const Quad& quad, std::uint32_t pixel, const Int
     }
 }
 
-} // namespace zolt::qt
+} // namespace zolt::raster

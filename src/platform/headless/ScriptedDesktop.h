@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/Desktop.h"
-#include "platform/testing/FakePrintJob.h"
-#include "platform/testing/ManualClock.h"
-#include "platform/testing/ScriptedDialog.h"
+#include "platform/headless/FakePrintJob.h"
+#include "platform/headless/ManualClock.h"
+#include "platform/headless/ScriptedDialog.h"
 
 #include <deque>
 #include <optional>

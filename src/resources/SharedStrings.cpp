@@ -1,4 +1,4 @@
-#include "resources/Strings20.h"
+#include "resources/SharedStrings.h"
 
 namespace zolt {
 
