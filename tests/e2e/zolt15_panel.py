@@ -15,9 +15,9 @@ import sys
 import time
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the checks
-from zolt_e2e import (TOOLS, WHITE, Program, arguments, remove, run, save_as,  # noqa: E402
-                      screenshot, settled_shot, strokes_of, under_display, wait_for_screen,
-                      work_folder, xdo)
+from zolt_e2e import (TOOLS, WHITE, Program, arguments, keep_image, remove, run,  # noqa: E402
+                      save_as, screenshot, settled_shot, strokes_of, under_display,
+                      wait_for_screen, work_folder, xdo)
 
 SHRINK = 5
 HOLD_SECONDS = 1.0
@@ -139,14 +139,22 @@ def hold_shrink(work):
     pressed_at = time.time()
     xdo("mousedown", 1)
     # The screen is looked at while the button is held, until it shows the
-    # button pressed and the hint (or the hold is over).
-    seen = wait_for_screen(lambda image: check_held(image, origin, size, quiet=True),
-                           timeout=HOLD_SECONDS)
-    _, held = screenshot(work, "held")
-    held = seen or held
+    # button pressed and the hint or the hold is over; the last look counts.
+    shots = []
+
+    def shows_pressed(image):
+        shots[:] = [image]
+        return check_held(image, origin, size, quiet=True)
+
+    wait_for_screen(shows_pressed, timeout=HOLD_SECONDS)
     time.sleep(max(0.0, HOLD_SECONDS - (time.time() - pressed_at)))
     xdo("mouseup", 1)
     print("held for %.2f s" % (time.time() - pressed_at))
+    if not shots:
+        print("no screenshot while the button was held")
+        return False
+    held = shots[-1]
+    keep_image(work, "held", held)
     settled_shot(work, "released")
     return check_held(held, origin, size)
 

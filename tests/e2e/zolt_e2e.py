@@ -507,6 +507,16 @@ def screenshot(work, name):
     return png, read_ppm(ppm)
 
 
+def keep_image(work, name, image):
+    """An image taken with grab() as NAME.png in work."""
+    ppm = os.path.join(work, name + ".ppm")
+    with open(ppm, "wb") as f:
+        f.write(b"P6\n%d %d\n255\n" % (image.width, image.height) + image.pixels)
+    png = os.path.join(work, name + ".png")
+    run("convert", ppm, png)
+    return png
+
+
 def grab():
     """The whole screen's image, or None where it could not be taken."""
     done = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
