@@ -322,8 +322,8 @@ def open_popup(popup_key):
 
 def menu(frame, popup_key, *items):
     """The menu of popup_key (alt+f, ...), then its items by their keys;
-    returns once the menus have closed (and a dialog an item opens, if
-    any, has the keyboard)."""
+    returns once its popups have closed and let go of the keyboard and the
+    pointer (a dialog an item opens is waited for by the caller)."""
     focus(frame)
     before = open_popup(popup_key)
     for item in items:
