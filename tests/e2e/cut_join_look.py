@@ -16,12 +16,11 @@ Exit codes: 0 pass, 1 fail, 77 skipped (no Xvfb, xdotool or ImageMagick).
 import json
 import os
 import sys
-import time
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the checks
 from zolt_e2e import (TOOLS, Program, arguments, click, dump, empty_drawing_area,  # noqa: E402
                       menu, press_and_drag, remove, run, save_as, screen_against_render, screenshot,
-                      under_display, wait_for_window, work_folder, xdo)
+                      under_display, wait_for_screen, wait_for_window, wait_gone, work_folder, xdo)
 
 
 def look(args, path, x, y):
@@ -58,9 +57,10 @@ def same_as_render(args, work, area, saved, name):
     return differing == 0
 
 
-def dotted_line_shown(image, origin, mark):
+def dotted_line_shown(image, origin, mark, quiet=False):
     """Along the mark's nib, inside the black ribbon, the dotted line shows
-    white (the complement of black) pixels between black ones."""
+    white (the complement of black) pixels between black ones (the colours
+    found are printed unless quiet)."""
     width, _, pixels = image
     x1, y1, x2, y2 = (round(v) for v in mark[:4])
     steps = max(abs(x2 - x1), abs(y2 - y1))
@@ -70,7 +70,8 @@ def dotted_line_shown(image, origin, mark):
         y = origin[1] + round(y1 + (y2 - y1) * i / steps)
         at = (y * width + x) * 3
         colours.add(pixels[at:at + 3])
-    print("colours along the nib:", sorted(c.hex() for c in colours))
+    if not quiet:
+        print("colours along the nib:", sorted(c.hex() for c in colours))
     return b"\xff\xff\xff" in colours and b"\x00\x00\x00" in colours
 
 
@@ -132,25 +133,26 @@ def cut_look_join(args, work, frame, saved):
     values = look(args, saved, *look_at)
     print("zoltcli look at", look_at, ":", values)
     menu(frame, "alt+t", "k")
-    click(at(look_at), settle=0)
-    dialog = wait_for_window("look at brush mark", timeout=10)
+    click(at(look_at))
+    dialog = wait_for_window("look at brush mark")
     if dialog is None:
         screenshot(work, "no-look")
         print("the look dialog did not appear")
         return 1
-    time.sleep(1.0)
-    _, shown = screenshot(work, "look")
     mark = mark_under(parts[1]["marks"], look_at)
     if mark is None or not look_line_matches(mark, values):
         print("zoltcli look does not name the mark under", look_at)
         return 1
+    # The line is drawn once the dialog shows: the screen is looked at
+    # until it shows it (or the wait gives up).
+    wait_for_screen(lambda image: dotted_line_shown(image, origin, mark, quiet=True))
+    _, shown = screenshot(work, "look")
     if not dotted_line_shown(shown, origin, mark):
         print("no dotted line over the mark; see", os.path.join(work, "look.png"))
         return 1
     run("xdotool", "windowfocus", "--sync", dialog, check=False)
     xdo("key", "Return")
-    time.sleep(1.0)
-    if wait_for_window("look at brush mark", timeout=1) is not None:
+    if not wait_gone(dialog):
         print("the look dialog did not close")
         return 1
     if not same_as_render(args, work, area, saved, "after-look"):

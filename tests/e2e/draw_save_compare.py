@@ -14,7 +14,6 @@ or the locale asked for is not installed).
 import os
 import re
 import sys
-import time
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the checks
 from zolt_e2e import (TOOLS, Program, arguments, empty_drawing_area, file_dialog,  # noqa: E402
@@ -74,7 +73,7 @@ def inner(args):
             press_and_drag([(x0 + 60 + 5 * i, y0 + 60 + (i * i) // 20) for i in range(41)])
 
             # File > Save as..., type the full name, Enter.
-            if not save_as(saved, zolt.frame, work, settle=1.0):
+            if not save_as(saved, zolt.frame, work):
                 return 1
             differing = screen_against_render(args.zoltcli, work, area, saved, "after")
             if differing is None:
@@ -94,7 +93,6 @@ def inner(args):
                 screenshot(work, "no-eps")
                 print("the PostScript file was not written to", eps)
                 return 1
-            time.sleep(0.5)
             return check_eps(args, work, saved, eps)
 
 

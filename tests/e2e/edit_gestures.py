@@ -11,24 +11,22 @@ Exit codes: 0 pass, 1 fail, 77 skipped (no Xvfb, xdotool or ImageMagick).
 import os
 import shutil
 import sys
-import time
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the checks
-from zolt_e2e import (TOOLS, Program, arguments, empty_drawing_area, file_dialog,  # noqa: E402
-                      keys, press_and_drag, remove, save_as, screenshot, straight, strokes_of,
-                      under_display, work_folder)
+from zolt_e2e import (TOOLS, Program, arguments, empty_drawing_area, keys,  # noqa: E402
+                      menu, open_file, press_and_drag, remove, save_as, settled_shot, straight,
+                      strokes_of, under_display, work_folder)
 
 
 def drag(origin, start, end, work=None, shot=None):
-    """A drag of 10 steps in the drawing area, held still for a moment
-    (and shot, with shot) before it is let go."""
+    """A drag of 10 steps in the drawing area, held still (and shot once the
+    screen stops changing, with shot) before it is let go."""
     def held():
-        time.sleep(0.3)
         if shot:
-            screenshot(work, shot)
+            settled_shot(work, shot)
 
     points = [(origin[0] + x, origin[1] + y) for x, y in straight(start, end, 10)]
-    press_and_drag(points, pause=0.03, held=held, settle=0.6)
+    press_and_drag(points, pause=0.03, held=held)
 
 
 def inner(args):
@@ -46,8 +44,7 @@ def inner(args):
             origin = area[:2]
             frame = zolt.frame
 
-            file_dialog("o", source, frame)
-            time.sleep(1.0)
+            open_file(source, frame)
             original = strokes_of(args.zoltcli, source)
             if len(original) != 1 or not original[0]["selected"]:
                 print("the fixture is not one selected stroke:", original)
@@ -56,15 +53,15 @@ def inner(args):
 
             # Copy, then Paste twice (Alt+C, Ins, Ins).
             keys(frame, "alt+c", "Insert", "Insert")
-            screenshot(work, "pasted")
+            settled_shot(work, "pasted")
 
             # The pointer tool; drag the last copy, undo, drag it again.
-            keys(frame, "alt+t", "p")
+            menu(frame, "alt+t", "p")
             inside = ((left + right) // 2 + 24, (top + bottom) // 2 + 24)
             drag(origin, inside, (inside[0] + 40, inside[1] + 30), work, "dragging")
             keys(frame, "alt+BackSpace")
             drag(origin, inside, (inside[0] + 20, inside[1] + 10))
-            screenshot(work, "dragged")
+            settled_shot(work, "dragged")
 
             if not save_as(saved, frame, work):
                 return 1

@@ -3,7 +3,7 @@
 it through the file dialog, and compare the file with what `zoltcli edit`
 saves after the same keys.
 
-Exit codes: 0 pass, 1 fail, 77 skipped (no Xvfb or xdotool).
+Exit codes: 0 pass, 1 fail, 77 skipped (no Xvfb, xdotool or ImageMagick).
 """
 import os
 import shutil
@@ -13,7 +13,7 @@ sys.dont_write_bytecode = True  # no __pycache__ beside the checks
 from zolt_e2e import (Program, arguments, keys, remove, run, save_as, under_display,  # noqa: E402
                       work_folder)
 
-TOOLS = ["xvfb-run", "xdotool"]
+TOOLS = ["Xvfb", "xdotool", "import"]
 
 # Copy, paste twice, delete the second copy, undo the delete: the pastes
 # step on, and undo brings the copy back selected.
@@ -40,7 +40,7 @@ def inner(args):
         with Program([args.zolt, drawing], work, "zolt") as zolt:
             if not zolt.ready():
                 return 1
-            keys(zolt.frame, *KEYS, pause=0.3)
+            keys(zolt.frame, *KEYS)
 
             # File > Save as..., type the full name, Enter.
             if not save_as(saved, zolt.frame):

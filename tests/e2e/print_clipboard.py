@@ -20,14 +20,14 @@ import math
 import os
 import subprocess
 import sys
-import time
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the checks
-from zolt_e2e import (Program, arguments, base, differing_pixels, menu, real, render,  # noqa: E402
-                      run, shoot, under_display, wait_for_file, wait_for_window, wait_until, word,
+from zolt_e2e import (Program, arguments, base, differing_pixels, menu, real,  # noqa: E402
+                      render, run, settled_screen, shoot, under_display, wait_for_dialog,
+                      wait_for_file, wait_for_screen, wait_gone, wait_until, window_name, word,
                       work_folder, xdo)
 
-TOOLS = ["xvfb-run", "xdotool", "xclip", "import", "convert", "compare", "display", "pdftoppm",
+TOOLS = ["Xvfb", "xdotool", "xclip", "import", "convert", "compare", "display", "pdftoppm",
          "pdfinfo"]
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -56,32 +56,34 @@ def long_drawing(path, strokes=8000, marks=150):
 
 
 def zolt(args, work, drawing, name):
-    """One zolt with the drawing under the display, and its frame window
-    (the last one found)."""
-    return Program([args.zolt, drawing], work, name, timeout=60, last=True)
+    """One zolt with the drawing under the display, and its frame window."""
+    return Program([args.zolt, drawing], work, name, timeout=60)
+
+
+def settled_shoot(work, name):
+    """The screen as NAME.png once it stops changing."""
+    settled_screen()
+    return shoot(work, name)
 
 
 def start_print(program, work, pdf, shot=None):
     """File > Print, OK at 100 %, the PDF file's name; answers whether the
     file dialog took the name."""
     menu(program.frame, "alt+f", "p")
-    dialog = wait_for_window("ZOLT - print graphic", timeout=10)
+    dialog = wait_for_dialog("ZOLT - print graphic")
     if dialog is None:
         shoot(work, "no-print-graphic")
         print("PRINT_GRAPHIC did not appear")
         return False
-    time.sleep(0.5)
     if shot:
-        shoot(work, shot)
+        settled_shoot(work, shot)
     xdo("key", "Return")
-    if wait_for_window("Print to file", timeout=10) is None:
+    if wait_for_dialog("Print to file") is None:
         shoot(work, "no-file-dialog")
         print("the PDF file dialog did not appear")
         return False
-    time.sleep(1.0)
     xdo("key", "ctrl+a")
     xdo("type", "--delay", "10", pdf)
-    time.sleep(0.3)
     xdo("key", "Return")
     return True
 
@@ -94,29 +96,26 @@ def raster(pdf, stem):
 def check_print(args, work, drawing):
     pdf = os.path.join(work, "printed.pdf")
     with zolt(args, work, drawing, "print") as program:
-        if program.frame is None:
-            print("the frame window did not appear")
+        if not program.ready():
             return 1
-        time.sleep(1.0)
         # File > Printer Setup: the system's page setup, closed with Escape.
         menu(program.frame, "alt+f", "r")
-        if wait_for_window("Page Setup", timeout=10) is None:
+        setup = wait_for_dialog("Page Setup")
+        if setup is None:
             shoot(work, "no-page-setup")
             print("the page setup dialog did not appear")
             return 1
-        time.sleep(0.5)
-        shoot(work, "printer-setup")
+        settled_shoot(work, "printer-setup")
         xdo("key", "Escape")
-        if not wait_until(lambda: wait_for_window("Page Setup", timeout=0.1) is None, 10):
+        if not wait_gone(setup):
             print("the page setup dialog stayed")
             return 1
         if not start_print(program, work, pdf, shot="print-graphic"):
             return 1
-        if not wait_for_file(pdf, timeout=20.0):
+        if not wait_for_file(pdf):
             shoot(work, "no-pdf")
             print("nothing was printed to", pdf)
             return 1
-        time.sleep(0.5)
     # The program prints on the paper of the locale: zoltcli on the same.
     info = run("pdfinfo", pdf, check=False).stdout
     page = "Letter" if "letter" in info.lower() else "A4"
@@ -142,29 +141,27 @@ def check_cancel(args, work):
     with open(pdf, "w") as f:
         f.write("the earlier print")
     with zolt(args, work, drawing, "cancel") as program:
-        if program.frame is None:
-            print("the frame window with the long drawing did not appear")
+        if not program.ready(missing="the frame window with the long drawing did not appear"):
             return 1
-        time.sleep(2.0)
         before = set(os.listdir(work))
         if not start_print(program, work, pdf):
             return 1
         # The file is there: the program asks before it prints over it.
-        if wait_for_window("^ZOLT$", timeout=5) is not None:
-            time.sleep(0.5)
+        asked = wait_for_dialog("^ZOLT$|ZOLT - printing", besides=(program.frame,))
+        if asked is not None and window_name(asked) == "ZOLT":
             xdo("key", "y")
-        cancel = wait_for_window("ZOLT - printing", timeout=20, interval=0.05)
+        cancel = wait_for_dialog("ZOLT - printing")
         if cancel is None:
             shoot(work, "no-cancel-dialog")
             print("CANCEL_PRINT did not appear")
             return 1
         shoot(work, "cancel-print")
         xdo("key", "Escape")
-        gone = wait_until(lambda: wait_for_window("ZOLT - printing", timeout=0.1) is None)
-        time.sleep(1.0)
-        if not gone:
+        if not wait_gone(cancel):
             print("the cancel dialog stayed")
             return 1
+        # What the print wrote beside the file goes once the dialog has.
+        wait_until(lambda: not set(os.listdir(work)) - before - {"cancel-print.png"})
         with open(pdf) as f:
             kept = f.read()
         if kept != "the earlier print":
@@ -183,20 +180,18 @@ def check_cancel(args, work):
 
 def check_clipboard(args, work, drawing):
     with zolt(args, work, drawing, "clipboard") as program:
-        if program.frame is None:
-            print("the frame window did not appear")
+        if not program.ready():
             return 1
-        time.sleep(1.0)
         # Another window over part of the drawing window.
         patch = os.path.join(work, "cover.png")
         run("convert", "-size", "160x120", "xc:#ff00ff", patch)
         cover = subprocess.Popen(["display", "-geometry", "+120+150", patch],
                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
-            time.sleep(1.5)
-            shoot(work, "covered")
+            if wait_for_screen(lambda image: image.at(200, 210) == (255, 0, 255)) is None:
+                print("the covering window did not show")
+            settled_shoot(work, "covered")
             menu(program.frame, "alt+e", "w")
-            time.sleep(1.0)
             return check_clipboard_picture(args, work, drawing)
         finally:
             cover.terminate()
@@ -204,9 +199,17 @@ def check_clipboard(args, work, drawing):
 
 def check_clipboard_picture(args, work, drawing):
     clip = os.path.join(work, "clipboard.png")
-    with open(clip, "wb") as f:
-        got = subprocess.run(["xclip", "-selection", "clipboard", "-t", "image/png", "-o"],
-                             stdout=f, stderr=subprocess.PIPE)
+    got = []
+
+    def read_back():
+        with open(clip, "wb") as f:
+            got[:] = [subprocess.run(["xclip", "-selection", "clipboard", "-t", "image/png", "-o"],
+                                     stdout=f, stderr=subprocess.PIPE, timeout=30)]
+        return got[0].returncode == 0 and os.path.getsize(clip) > 0
+
+    # The program takes the clipboard once it has copied the window.
+    wait_until(read_back, interval=0.2)
+    got = got[0]
     if got.returncode != 0 or os.path.getsize(clip) == 0:
         print("nothing on the clipboard:", got.stderr.decode())
         return 1

@@ -21,8 +21,8 @@ import sys
 sys.dont_write_bytecode = True  # no __pycache__ beside the checks
 from zolt_e2e import (TOOLS, WHITE, Program, arguments, base, click, dump,  # noqa: E402
                       empty_drawing_area, menu, press_and_drag, read_png, real, remove, run,
-                      save_as, screen_against_render, screenshot, straight, under_display, word,
-                      work_folder)
+                      save_as, screen_against_render, screenshot, straight, under_display,
+                      wait_for_screen, word, work_folder)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.normpath(os.path.join(HERE, "..", "data"))
@@ -163,7 +163,7 @@ def choose_tool(frame, letter):
 
 
 def drag(frm, to, steps=12):
-    press_and_drag(straight(frm, to, steps), settle=0.4)
+    press_and_drag(straight(frm, to, steps))
 
 
 def gui_inner(args):
@@ -198,9 +198,9 @@ def draw_and_save(args, work, frame, saved):
     choose_tool(frame, "l")
     drag((x0 + 60, y0 + 200), (x0 + 300, y0 + 260))
     # A click with the line tool adds nothing.
-    click((x0 + 400, y0 + 100), settle=0.4)
+    click((x0 + 400, y0 + 100))
 
-    if not save_as(saved, work=work, settle=1.0):
+    if not save_as(saved, work=work):
         return None
     types = [o["type"] for o in dump(args.zoltcli, saved)]
     if types != ["rectangle", "ellipse", "line"]:
@@ -217,10 +217,15 @@ def draw_and_save(args, work, frame, saved):
 def check_reopened(args, work, area, saved):
     # The new program opens its window where the first one was; the
     # drawing fills the area now, so it is checked, not searched for.
-    _, shown = screenshot(work, "reopened-whole")
     x0, y0, x1, y1 = area
-    if not (shown.at(x0, y0) == WHITE and shown.at(x1 - 1, y1 - 1) == WHITE and
-            shown.at(x0 - 1, y0) != WHITE and shown.at(x1, y1 - 1) != WHITE):
+
+    def where_it_was(shown):
+        return (shown.at(x0, y0) == WHITE and shown.at(x1 - 1, y1 - 1) == WHITE and
+                shown.at(x0 - 1, y0) != WHITE and shown.at(x1, y1 - 1) != WHITE)
+
+    wait_for_screen(where_it_was)
+    _, shown = screenshot(work, "reopened-whole")
+    if not where_it_was(shown):
         print("the reopened drawing window is not where the first one was")
         return 1
     differing = screen_against_render(args.zoltcli, work, area, saved, "reopened")

@@ -9,13 +9,12 @@ Exit codes: 0 pass, 1 fail, 77 skipped (no Xvfb, xdotool or ImageMagick).
 """
 import os
 import sys
-import time
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the checks
 from zolt_e2e import (TOOLS, Program, area_size, arguments, click, crop,  # noqa: E402
-                      differing_pixels, dump, empty_drawing_area, file_dialog, menu, read_ppm_of,
-                      remove, render, save_as, screenshot, under_display, wait_for_window,
-                      work_folder, xdo)
+                      differing_pixels, dump, empty_drawing_area, focus, menu, open_file,
+                      read_ppm_of, remove, render, save_as, screen_against_render, screenshot,
+                      settled_shot, under_display, wait_for_dialog, wait_gone, work_folder, xdo)
 
 # Picked by name: the machine's first face depends on what is installed.
 FACE = "DejaVu Sans"
@@ -27,18 +26,16 @@ SECOND_LINE = "second line"
 def choose_face_and_height(work, frame):
     """Objects > Text > Setup..., the face typed into the list, the height."""
     menu(frame, "alt+o", "t", "s")
-    if wait_for_window("ZOLT - setup text", timeout=10) is None:
+    dialog = wait_for_dialog("ZOLT - setup text")
+    if dialog is None:
         return False
-    time.sleep(0.5)
     xdo("type", "--delay", "40", FACE)  # the list has the focus: type-ahead
-    time.sleep(0.3)
     xdo("key", "Tab")
     xdo("key", "ctrl+a")
     xdo("type", str(HEIGHT))
-    time.sleep(0.5)
-    screenshot(work, "text_setup")
+    settled_shot(work, "text_setup")
     xdo("key", "Return")
-    time.sleep(0.5)
+    wait_gone(dialog)
     return True
 
 
@@ -63,20 +60,24 @@ def type_save_reopen(args, work, frame, saved):
         return 1
 
     # Two lines: Enter ends the first, a click elsewhere the second;
-    # Backspace takes back what the second one typed too much.
-    click((x0 + 60, y0 + 80), settle=0.3)
+    # Backspace takes back what the second one typed too much. The keys go
+    # to the frame, which has the keyboard again once the dialog is gone.
+    focus(frame)
+    click((x0 + 60, y0 + 80))
     xdo("type", "--delay", "40", FIRST_LINE)
     xdo("key", "Return")
     xdo("type", "--delay", "40", SECOND_LINE + "xyz")
     for _ in range(3):
         xdo("key", "BackSpace")
-        time.sleep(0.1)
-    click((x0 + 300, y0 + 250), settle=0.5)  # ends the second line; the next one is empty
+    click((x0 + 300, y0 + 250))  # ends the second line; the next one is empty
 
     # The file dialog takes the focus, which ends typing and its caret;
-    # nothing repaints the drawing: the screen shows what typing drew.
-    if not save_as(saved, work=work, settle=1.0):
+    # nothing repaints the drawing: the screen shows what typing drew. It is
+    # shot once it shows the drawing the file holds (or after the longest
+    # wait): what uncovers it after the dialog may still be painting.
+    if not save_as(saved, work=work):
         return 1
+    screen_against_render(args.zoltcli, work, area, saved, "typed-wait")
     typed_png, _ = screenshot(work, "typed")
 
     texts = dump(args.zoltcli, saved)
@@ -86,8 +87,8 @@ def type_save_reopen(args, work, frame, saved):
         print("the saved text lines are", got, "not", want)
         return 1
 
-    file_dialog("o", saved)
-    time.sleep(1.5)
+    open_file(saved, frame)
+    screen_against_render(args.zoltcli, work, area, saved, "reopened-wait")
     reopened_png, _ = screenshot(work, "reopened")
 
     screen_typed = crop(work, typed_png, area, "screen_typed")

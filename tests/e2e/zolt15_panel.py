@@ -15,8 +15,9 @@ import sys
 import time
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the checks
-from zolt_e2e import (TOOLS, WHITE, Program, arguments, remove, run, save_as,  # noqa: E402
-                      screenshot, strokes_of, under_display, work_folder, xdo)
+from zolt_e2e import (TOOLS, WHITE, Program, arguments, keep_image, remove, run,  # noqa: E402
+                      save_as, screenshot, settled_shot, strokes_of, under_display,
+                      wait_for_screen, work_folder, xdo)
 
 SHRINK = 5
 HOLD_SECONDS = 1.0
@@ -75,22 +76,23 @@ def ink_box(image, rect):
     return (min(xs), min(ys), max(xs) + 1, max(ys) + 1), len(found)
 
 
-def check_held(shot, origin, size):
+def check_held(shot, origin, size, quiet=False):
     """The shrink button shows its red frame, and the hint is written below
-    the drawing area."""
+    the drawing area (what was found is printed unless quiet)."""
+    say = (lambda *_: None) if quiet else print
     ox, oy = origin
     bx0, by0, bx1, by1 = button_rect(size, SHRINK)
     red = count_pixels(shot, (ox + bx0, oy + by0, ox + bx1, oy + by1), lambda p: p == RED)
-    print("red pixels in the shrink button:", red)
+    say("red pixels in the shrink button:", red)
     if red < 4 * (size - 6):
-        print("the pressed button shows no red frame")
+        say("the pressed button shows no red frame")
         return False
     width, height, _ = shot
     # The drawing area ends 15 pixels above the client area's bottom.
     box, ink = ink_box(shot, (ox, height - 15, width, height))
-    print("the hint's ink below the drawing area:", box, "(%d pixels)" % ink)
+    say("the hint's ink below the drawing area:", box, "(%d pixels)" % ink)
     if ink < 100:
-        print("no hint text below the drawing area")
+        say("no hint text below the drawing area")
         return False
     return True
 
@@ -107,7 +109,7 @@ def inner(args):
         saved = os.path.join(work, "shrunk.zld")
         remove(saved)
         with Program([args.zolt15, source], work, "zolt15") as zolt15:
-            if not zolt15.ready(1.5, missing="the main window did not appear"):
+            if not zolt15.ready(missing="the main window did not appear"):
                 return 1
             if not hold_shrink(work):
                 return 1
@@ -119,6 +121,7 @@ def inner(args):
 def hold_shrink(work):
     """Hold the shrink button for about a second; whether it showed itself
     pressed and the hint while held."""
+    wait_for_screen(lambda image: client_origin(image) is not None)
     _, start = screenshot(work, "start")
     origin = client_origin(start)
     if origin is None:
@@ -133,16 +136,26 @@ def hold_shrink(work):
 
     bx0, by0, bx1, by1 = button_rect(size, SHRINK)
     xdo("mousemove", "--sync", ox + (bx0 + bx1) // 2, oy + (by0 + by1) // 2)
-    time.sleep(0.3)
     pressed_at = time.time()
     xdo("mousedown", 1)
-    time.sleep(0.5)
-    _, held = screenshot(work, "held")
+    # The screen is looked at while the button is held, until it shows the
+    # button pressed and the hint or the hold is over; the last look counts.
+    shots = []
+
+    def shows_pressed(image):
+        shots[:] = [image]
+        return check_held(image, origin, size, quiet=True)
+
+    wait_for_screen(shows_pressed, timeout=HOLD_SECONDS)
     time.sleep(max(0.0, HOLD_SECONDS - (time.time() - pressed_at)))
     xdo("mouseup", 1)
     print("held for %.2f s" % (time.time() - pressed_at))
-    time.sleep(0.8)
-    screenshot(work, "released")
+    if not shots:
+        print("no screenshot while the button was held")
+        return False
+    held = shots[-1]
+    keep_image(work, "held", held)
+    settled_shot(work, "released")
     return check_held(held, origin, size)
 
 

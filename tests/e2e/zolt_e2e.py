@@ -1,8 +1,10 @@
 """What the checks that drive the real programs share: running a program
-under the display, finding its windows, screenshots and the drawing area on
+under the display, finding its windows, waiting for what the program shows
+or writes (never for a fixed time), screenshots and the drawing area on
 them, the keyboard's way through menus and the file dialog, comparing the
 screen with `zoltcli render`, drawing files laid out byte by byte, and the
-outer run that checks the tools and runs the check again under xvfb-run.
+outer run that checks the tools and runs the check again under an Xvfb of
+its own.
 
 Imported by the scripts beside it (and by tests/desktop through its path).
 """
@@ -11,6 +13,8 @@ import contextlib
 import json
 import math
 import os
+import re
+import select
 import shutil
 import struct
 import subprocess
@@ -21,8 +25,12 @@ import zlib
 from typing import NamedTuple
 
 SKIP = 77
-TOOLS = ["xvfb-run", "xdotool", "import", "convert", "compare"]
-SCREEN = "-screen 0 1280x1024x24"
+TOOLS = ["Xvfb", "xdotool", "import", "convert", "compare"]
+SCREEN = ["-screen", "0", "1280x1024x24"]
+
+# How long a wait for the program goes on before the check gives up: long
+# enough for a machine busy with other builds and checks.
+PATIENCE = 30.0
 
 
 def run(*args, check=True, **kw):
@@ -45,6 +53,42 @@ def arguments(program="zolt", keep="directory to keep the screenshots in"):
     return parser
 
 
+def start_display(log):
+    """A new Xvfb of its own, and its display name (None where it did not
+    start). The server picks a free display itself and names it on a pipe
+    once it takes connections, so checks started together never share
+    one."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), *SCREEN, "-nolisten",
+                               "tcp", "-noreset"], pass_fds=(write_end,), stdin=subprocess.DEVNULL,
+                              stdout=log, stderr=log)
+    os.close(write_end)
+    named = b""
+    deadline = time.time() + PATIENCE
+    try:
+        while not named.endswith(b"\n") and time.time() < deadline:
+            readable, _, _ = select.select([read_end], [], [], deadline - time.time())
+            chunk = os.read(read_end, 32) if readable else b""
+            if not chunk:
+                break
+            named += chunk
+    finally:
+        os.close(read_end)
+    if not named.strip().isdigit():
+        stop(server)
+        return server, None
+    return server, ":" + named.decode().strip()
+
+
+def stop(process, timeout=5):
+    process.terminate()
+    try:
+        process.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
 def under_display(script, args, inner, tools, ready=None):
     """inner(args) where this is the run under the display; otherwise the
     script again under a new Xvfb display with the same arguments, or SKIP
@@ -59,9 +103,20 @@ def under_display(script, args, inner, tools, ready=None):
     if reason:
         print("skipped:", reason)
         return SKIP
-    command = ["xvfb-run", "-a", "-s", SCREEN, sys.executable, os.path.abspath(script),
-               *sys.argv[1:], "--inner"]
-    return subprocess.run(command).returncode
+    with tempfile.TemporaryFile(mode="w+") as log:
+        server, display = start_display(log)
+        try:
+            if display is None:
+                log.seek(0)
+                print("Xvfb did not start:", log.read())
+                return 1
+            env = dict(os.environ, DISPLAY=display)
+            env.pop("XAUTHORITY", None)
+            env.pop("WAYLAND_DISPLAY", None)
+            command = [sys.executable, os.path.abspath(script), *sys.argv[1:], "--inner"]
+            return subprocess.run(command, env=env).returncode
+        finally:
+            stop(server)
 
 
 @contextlib.contextmanager
@@ -83,35 +138,91 @@ def remove(*paths):
             os.remove(path)
 
 
+# --- waiting -----------------------------------------------------------------
+
+def wait_until(test, timeout=PATIENCE, interval=0.1):
+    """Whether test() came true (polled until then) before the timeout."""
+    deadline = time.time() + timeout
+    while True:
+        if test():
+            return True
+        if time.time() >= deadline:
+            return False
+        time.sleep(interval)
+
+
+def wait_for_file(path, timeout=PATIENCE):
+    """Whether the file is there, not empty, and no longer growing."""
+    sizes = []
+
+    def written():
+        size = os.path.getsize(path) if os.path.exists(path) else 0
+        sizes.append(size)
+        return size > 0 and sizes[-3:] == [size] * 3
+
+    return wait_until(written, timeout)
+
+
 # --- programs and windows ----------------------------------------------------
 
 def xdo(*args, check=True):
-    return run("xdotool", *args, check=check)
+    return run("xdotool", *args, check=check, timeout=PATIENCE)
 
 
-def wait_for_window(name, timeout=20.0, interval=0.2, last=False):
+def visible_windows():
+    """The ids of the windows mapped on the display."""
+    return set(xdo("search", "--onlyvisible", "--name", "", check=False).stdout.split())
+
+
+def focused_window():
+    """The id of the window with the keyboard, or None."""
+    done = xdo("getwindowfocus", "-f", check=False)
+    return done.stdout.strip() or None if done.returncode == 0 else None
+
+
+def window_name(window):
+    return xdo("getwindowname", window, check=False).stdout.rstrip("\n")
+
+
+def wait_for_window(name, timeout=PATIENCE, interval=0.1, last=False, besides=()):
     """The id of a visible window whose name matches (the first one found,
-    or the last), or None."""
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        ids = run("xdotool", "search", "--onlyvisible", "--name", name, check=False).stdout.split()
-        if ids:
-            return ids[-1] if last else ids[0]
-        time.sleep(interval)
-    return None
+    or the last), leaving out those besides; or None."""
+    found = []
+
+    def appeared():
+        ids = [i for i in xdo("search", "--onlyvisible", "--name", name, check=False).stdout.split()
+               if i not in besides]
+        found[:] = ids
+        return bool(ids)
+
+    if not wait_until(appeared, timeout, interval):
+        return None
+    return found[-1] if last else found[0]
 
 
-def wait_until(test, timeout=20.0):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        if test():
+def wait_for_dialog(name, timeout=PATIENCE, besides=()):
+    """The id of the window whose name matches once it has the keyboard
+    (what is typed before then goes elsewhere), leaving out those besides;
+    or None."""
+    got = []
+
+    def focused():
+        window = focused_window()
+        if window and window not in besides and re.search(name, window_name(window), re.I):
+            got[:] = [window]
             return True
-        time.sleep(0.2)
-    return False
+        return False
+
+    return got[0] if wait_until(focused, timeout) else None
 
 
-def wait_for_file(path, timeout=10.0):
-    return wait_until(lambda: os.path.exists(path) and os.path.getsize(path) > 0, timeout)
+def wait_gone(window, timeout=PATIENCE):
+    """Whether the window (an id, or a name to match) is no longer shown."""
+    if window is None:
+        return True
+    if str(window).isdigit():
+        return wait_until(lambda: str(window) not in visible_windows(), timeout)
+    return wait_until(lambda: wait_for_window(window, timeout=0) is None, timeout)
 
 
 class Program:
@@ -119,36 +230,40 @@ class Program:
     home too), its output in NAME.log there, and its frame window "ZOLT"
     (None where it did not appear). Ended when the with block ends."""
 
-    def __init__(self, command, work, name, lang=None, timeout=20.0, last=False):
+    def __init__(self, command, work, name, lang=None, timeout=PATIENCE, last=False):
         env = dict(os.environ, HOME=work)
         env.pop("QT_QPA_PLATFORM", None)
         if lang:
             env["LANG"] = env["LC_ALL"] = lang
+        earlier = visible_windows()
         self.log = open(os.path.join(work, name + ".log"), "w")
         self.process = subprocess.Popen(command, cwd=work, env=env, stdout=self.log,
                                         stderr=self.log)
-        self.frame = wait_for_window("ZOLT", timeout, last=last)
+        self.frame = wait_for_window("ZOLT", timeout, last=last, besides=earlier)
 
-    def settle(self, seconds=1.0):
-        """Give the frame the keyboard and time to draw itself."""
-        run("xdotool", "windowfocus", self.frame, check=False)
-        time.sleep(seconds)
+    def settle(self, timeout=PATIENCE):
+        """Give the frame the keyboard and wait until it has drawn itself:
+        its part of the screen is not blank and no longer changes."""
+        focus(self.frame)
+        geometry = window_geometry(self.frame)
+        settled_screen(timeout, lambda image: geometry is None or drawn_in(image, geometry))
 
-    def ready(self, seconds=1.0, missing="the frame window did not appear"):
+    def ready(self, timeout=PATIENCE, missing="the frame window did not appear"):
         """Whether the frame appeared (said where not); settled if it did."""
         if self.frame is None:
             print(missing)
             return False
-        self.settle(seconds)
+        self.settle(timeout)
         return True
 
     def close(self):
-        self.process.terminate()
-        try:
-            self.process.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
+        windows = [w for w in (self.frame,) if w]
+        stop(self.process)
         self.log.close()
+        # The display drops the windows of a client that is gone a moment
+        # later; the next program's frame is told apart from them.
+        for window in windows:
+            wait_gone(window, timeout=10)
 
     def __enter__(self):
         return self
@@ -157,59 +272,102 @@ class Program:
         self.close()
 
 
+def window_geometry(window):
+    """x, y, width and height of a window on the screen, or None."""
+    done = xdo("getwindowgeometry", "--shell", window, check=False)
+    values = dict(line.split("=", 1) for line in done.stdout.splitlines() if "=" in line)
+    try:
+        return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+    except (KeyError, ValueError):
+        return None
+
+
+def drawn_in(image, geometry):
+    """Whether the window's part of the screen holds anything but the
+    black of an empty display."""
+    x, y, w, h = geometry
+    x1, y1 = min(x + w, image.width), min(y + h, image.height)
+    return any(image.pixels[(row * image.width + x) * 3:(row * image.width + x1) * 3].strip(b"\0")
+               for row in range(max(y, 0), y1, 4))
+
+
 # --- the keyboard and the pointer --------------------------------------------
+#
+# The display hands key and pointer events to the program in the order they
+# were sent, so a sequence of them needs no pauses. What needs waiting for is
+# a change of where they go: a menu's popup grabs them until it closes, and a
+# dialog takes them only once it has the keyboard.
 
 def focus(frame):
     # Without a window manager the keyboard goes where xdotool puts it.
-    run("xdotool", "windowfocus", "--sync", frame, check=False)
-    time.sleep(0.3)
+    xdo("windowfocus", "--sync", frame, check=False)
+    wait_until(lambda: focused_window() == str(frame), timeout=10)
 
 
-def keys(frame, *names, pause=0.4):
+def keys(frame, *names):
     focus(frame)
     for name in names:
         xdo("key", "--clearmodifiers", name)
-        time.sleep(pause)
+
+
+def open_popup(popup_key):
+    """popup_key (alt+f, ...) pressed; the windows shown before it, once its
+    menu shows (or the wait for it gave up)."""
+    before = visible_windows()
+    xdo("key", "--clearmodifiers", popup_key)
+    if not wait_until(lambda: visible_windows() - before):
+        print("no menu opened for", popup_key)
+    return before
 
 
 def menu(frame, popup_key, *items):
-    """The menu of popup_key (alt+f, ...), then its items by their keys."""
+    """The menu of popup_key (alt+f, ...), then its items by their keys;
+    returns once its popups have closed and let go of the keyboard and the
+    pointer (a dialog an item opens is waited for by the caller)."""
     focus(frame)
-    xdo("key", "--clearmodifiers", popup_key)
-    time.sleep(0.5)
+    before = open_popup(popup_key)
     for item in items:
         xdo("key", item)
-        time.sleep(0.3)
-    time.sleep(0.5)
+    if not wait_until(lambda: visible_windows() - before <= {focused_window()}):
+        print("the menu of", popup_key, "stayed open")
 
 
 def file_dialog(mnemonic, path, frame=None):
     """File menu, the item with this mnemonic (a Save as, c Save as
     PostScript, o Open), then the full name typed over the dialog's, Enter.
-    With frame, the frame is given the keyboard first."""
+    With frame, the frame is given the keyboard first. The dialog's id, or
+    None where it did not come."""
     if frame is not None:
         focus(frame)
-    xdo("key", "--clearmodifiers", "alt+f")
-    time.sleep(0.5)
+    before = open_popup("alt+f")
     xdo("key", mnemonic)
-    time.sleep(1.5)
+    dialog = wait_for_dialog("", besides=before)
+    if dialog is None:
+        print("no file dialog took the keyboard")
+        return None
     xdo("key", "ctrl+a")
     xdo("type", "--delay", "20", path)
-    time.sleep(0.3)
     xdo("key", "Return")
+    return dialog
 
 
-def save_as(path, frame=None, work=None, settle=0.5):
+def save_as(path, frame=None, work=None):
     """File > Save as... to path; whether the file was written (said where
-    not, with a screenshot no-file.png in work when it is given)."""
-    file_dialog("a", path, frame)
+    not, with a screenshot no-file.png in work when it is given). Returns
+    once the dialog has gone."""
+    dialog = file_dialog("a", path, frame)
     if not wait_for_file(path):
         if work:
             screenshot(work, "no-file")
         print("the drawing was not saved to", path)
         return False
-    time.sleep(settle)
+    wait_gone(dialog)
     return True
+
+
+def open_file(path, frame=None):
+    """File > Open... of path; returns once the dialog has gone."""
+    wait_gone(file_dialog("o", path, frame))
 
 
 def straight(start, end, steps):
@@ -218,11 +376,11 @@ def straight(start, end, steps):
                        start[1] + (end[1] - start[1]) * i // steps) for i in range(1, steps + 1)]
 
 
-def press_and_drag(points, pause=0.02, held=None, settle=0.5):
+def press_and_drag(points, pause=0.02, held=None):
     """The first button pressed at the first point, moved through the
-    others, held (held() is called then) and released."""
+    others a pause apart (the pace of a hand), held (held() is called
+    then) and released."""
     xdo("mousemove", "--sync", *points[0])
-    time.sleep(0.2)
     xdo("mousedown", 1)
     for point in points[1:]:
         xdo("mousemove", "--sync", *point)
@@ -230,14 +388,11 @@ def press_and_drag(points, pause=0.02, held=None, settle=0.5):
     if held:
         held()
     xdo("mouseup", 1)
-    time.sleep(settle)
 
 
-def click(point, settle=0.7):
+def click(point):
     xdo("mousemove", "--sync", *point)
-    time.sleep(0.2)
     xdo("click", 1)
-    time.sleep(settle)
 
 
 # --- images ------------------------------------------------------------------
@@ -266,7 +421,10 @@ class Image(NamedTuple):
 def read_ppm(path):
     """A binary PPM (P6, maxval 255)."""
     with open(path, "rb") as f:
-        data = f.read()
+        return parse_ppm(f.read())
+
+
+def parse_ppm(data):
     fields, pos = [], 0
     while len(fields) < 4:
         while data[pos:pos + 1].isspace():
@@ -349,6 +507,63 @@ def screenshot(work, name):
     return png, read_ppm(ppm)
 
 
+def keep_image(work, name, image):
+    """An image taken with grab() as NAME.png in work."""
+    ppm = os.path.join(work, name + ".ppm")
+    with open(ppm, "wb") as f:
+        f.write(b"P6\n%d %d\n255\n" % (image.width, image.height) + image.pixels)
+    png = os.path.join(work, name + ".png")
+    run("convert", ppm, png)
+    return png
+
+
+def grab():
+    """The whole screen's image, or None where it could not be taken."""
+    done = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
+                          capture_output=True, timeout=PATIENCE)
+    if done.returncode != 0 or not done.stdout.startswith(b"P6"):
+        return None
+    return parse_ppm(done.stdout)
+
+
+def wait_for_screen(test, timeout=PATIENCE):
+    """The first image of the screen test(image) holds for, or None where
+    none did before the timeout."""
+    shown = []
+
+    def holds():
+        image = grab()
+        if image is not None and test(image):
+            shown[:] = [image]
+            return True
+        return False
+
+    return shown[0] if wait_until(holds, timeout, interval=0.2) else None
+
+
+def settled_screen(timeout=PATIENCE, test=None):
+    """The screen once it stops changing (two images in a row the same)
+    and, with test, test(image) holds for it; the last image taken where
+    that did not come before the timeout."""
+    images = [None]
+
+    def settled():
+        image = grab()
+        previous, images[0] = images[0], image
+        return (image is not None and previous is not None and
+                image.pixels == previous.pixels and (test is None or test(image)))
+
+    wait_until(settled, timeout, interval=0.15)
+    return images[0]
+
+
+def settled_shot(work, name, timeout=PATIENCE):
+    """The whole screen as NAME.png in work once it stops changing, and its
+    image."""
+    settled_screen(timeout)
+    return screenshot(work, name)
+
+
 def white_area(image):
     """The largest white rectangle found by the longest white run of any
     row, grown up and down while the same run stays white: the empty
@@ -388,7 +603,9 @@ def white_area(image):
 
 def empty_drawing_area(work, name="before"):
     """The white area of the empty drawing window on a screenshot NAME.png
-    (printed), or None (said) where there is none."""
+    (printed), or None (said) where there is none. Waits for the screen to
+    show one and stop changing."""
+    settled_screen(test=lambda image: white_area(image) is not None)
     _, image = screenshot(work, name)
     area = white_area(image)
     if area is None:
@@ -433,16 +650,26 @@ def render(zoltcli, drawing, png, *options):
     return True
 
 
-def screen_against_render(zoltcli, work, area, saved, name):
+def screen_against_render(zoltcli, work, area, saved, name, timeout=PATIENCE):
     """Pixels that differ between the drawing area on a screenshot NAME.png
     and `zoltcli render` of the saved drawing at the area's size
-    (NAME-render.png), or None where the render failed."""
-    shot_png, _ = screenshot(work, name)
-    screen_png = crop(work, shot_png, area, name + "-screen")
+    (NAME-render.png), or None where the render failed. The screen is
+    looked at again until they agree or the timeout has passed: the
+    program may still be painting what a closed dialog uncovered."""
     render_png = os.path.join(work, name + "-render.png")
     if not render(zoltcli, saved, render_png, "--size", area_size(area)):
         return None
-    return differing_pixels(screen_png, render_png, os.path.join(work, name + "-diff.png"))
+    differing = []
+
+    def agree():
+        shot_png = shoot(work, name)
+        screen_png = crop(work, shot_png, area, name + "-screen")
+        differing[:] = [differing_pixels(screen_png, render_png,
+                                         os.path.join(work, name + "-diff.png"))]
+        return differing[0] == 0
+
+    wait_until(agree, timeout, interval=0.2)
+    return differing[0]
 
 
 def dump(zoltcli, path, *options):
