@@ -23,6 +23,10 @@ void RegisterToolCommands(CommandTable& table);
 // The two brush setup dialogs (301, 302), with the edition's templates.
 void RegisterBrushSetupCommands(CommandTable& table, const DialogTemplate& uniform,
                                 const DialogTemplate& variable);
+// What those two commands do, for a window that answers them itself: the
+// dialog over the editor's window, and on OK the brush tool.
+void SetUpUniformBrush(DrawingEditor& editor, const DialogTemplate& dialog);
+void SetUpVariableBrush(DrawingEditor& editor, const DialogTemplate& dialog);
 // Alter Uniformly, Alter Variable and Outline of the strokes menu (303, 304,
 // 306), with the edition's templates. The dialogs' records live as long as
 // the table (one for the whole run); a caller that wants to see them passes
