@@ -19,8 +19,9 @@ CommandTable MakeCommands15() {
     RegisterStrokeMoveCommand(table, StrokeMove15(), /*shiftWithinScreen=*/true);
     RegisterStrokeAlterCommands(table, StrokeAlterUniformly15(), StrokeAlterVariable15(),
                                 StrokeOutline());
-    RegisterTextCommands(table, {TextSetupDialogTemplate(), TextAlterDialogTemplate(),
-                                 TextMoveDialogTemplate(), TextEditDialogTemplate()});
+    // The 1.5 Text menu has no Edit... item.
+    RegisterTextCommands(
+        table, {TextSetupDialogTemplate(), TextAlterDialogTemplate(), TextMoveDialogTemplate()});
     RegisterPrintCommands(table, PrintGraphicDialog(), CancelPrintDialog());
     RegisterClipboardCommand(table);
     // The 1.5 menu offers the clipboard copy with a selection only.

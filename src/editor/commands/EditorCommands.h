@@ -52,13 +52,13 @@ void RegisterPrintCommands(CommandTable& table, const DialogTemplate& printGraph
 void RegisterClipboardCommand(CommandTable& table);
 // The templates of the Text menu's dialogs, as the edition has them.
 struct TextDialogTemplates {
-    const DialogTemplate& setup; // TEXT_SETUP
-    const DialogTemplate& alter; // TEXT_ALTER
-    const DialogTemplate& move;  // TEXT_MOVE
-    const DialogTemplate& edit;  // TEXT_EDIT
+    const DialogTemplate& setup;          // TEXT_SETUP
+    const DialogTemplate& alter;          // TEXT_ALTER
+    const DialogTemplate& move;           // TEXT_MOVE
+    const DialogTemplate* edit = nullptr; // TEXT_EDIT, where the menu has Edit...
 };
-// The Text menu: Setup, Alter, Move and Edit (401-404). The templates must
-// outlive the table.
+// The Text menu: Setup, Alter, Move and, with its template, Edit (401-404).
+// The templates must outlive the table.
 void RegisterTextCommands(CommandTable& table, const TextDialogTemplates& dialogs);
 
 // Enable rules the menu update shares.
