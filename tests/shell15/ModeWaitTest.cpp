@@ -25,11 +25,11 @@ struct Footprint {
 
     bool operator==(const Footprint&) const = default;
     friend void PrintTo(const Footprint& f, std::ostream* out) {
-        *out << "selection " << f.selection << ", pasted " << f.pasted
-             << ", selectors " << f.selectorsDisplayed << ", quit " << f.quit << ", dialogs "
-             << f.dialogs << ", messages " << f.messages << ", file dialogs " << f.fileDialogs
-             << ", manual " << f.manualViews << ", clipboard " << f.clipboardCopies
-             << ", print jobs " << f.printJobs << ", printer setups " << f.printerSetups;
+        *out << "selection " << f.selection << ", pasted " << f.pasted << ", selectors "
+             << f.selectorsDisplayed << ", quit " << f.quit << ", dialogs " << f.dialogs
+             << ", messages " << f.messages << ", file dialogs " << f.fileDialogs << ", manual "
+             << f.manualViews << ", clipboard " << f.clipboardCopies << ", print jobs "
+             << f.printJobs << ", printer setups " << f.printerSetups;
     }
 };
 
