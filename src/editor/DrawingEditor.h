@@ -4,6 +4,7 @@
 #include "editor/EditorRecords.h"
 #include "editor/FileState.h"
 #include "editor/UndoRecord.h"
+#include "editor/commands/CommandTable.h"
 #include "editor/frames/FrameGeometry.h"
 #include "editor/tools/Tool.h"
 #include "model/ObjectCollection.h"
@@ -17,7 +18,6 @@
 
 namespace zolt {
 
-class CommandTable;
 class FileCommands;
 class BrushTool;
 class TextTool;

@@ -13,19 +13,15 @@ namespace zolt {
 CommandTable MakeCommands15() {
     using namespace commands15;
     CommandTable table;
-    // The selector items are the window's own commands; the menu follows
-    // the drawing for them.
-    for (const int id : {kDisplaySelectors, kHideSelectors})
-        table.Register(id, {{}, HoldsObjects});
     RegisterEditCommands(table);
     RegisterSelectionCommands(table);
     RegisterFileCommands(table, kOpen);
-    RegisterBrushSetupCommands(table, StrokeDrawUniformly(), StrokeDrawVariable());
     RegisterStrokeMoveCommand(table, StrokeMove15(), /*shiftWithinScreen=*/true);
     RegisterStrokeAlterCommands(table, StrokeAlterUniformly15(), StrokeAlterVariable15(),
                                 StrokeOutline());
-    RegisterTextCommands(table, {TextSetupDialogTemplate(), TextAlterDialogTemplate(),
-                                 TextMoveDialogTemplate(), TextEditDialogTemplate()});
+    // The 1.5 Text menu has no Edit... item.
+    RegisterTextCommands(
+        table, {TextSetupDialogTemplate(), TextAlterDialogTemplate(), TextMoveDialogTemplate()});
     RegisterPrintCommands(table, PrintGraphicDialog(), CancelPrintDialog());
     RegisterClipboardCommand(table);
     // The 1.5 menu offers the clipboard copy with a selection only.

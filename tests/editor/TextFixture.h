@@ -24,7 +24,7 @@ protected:
 
     TextEditorTest() {
         RegisterTextCommands(commands, {TextSetupDialogTemplate(), TextAlterDialogTemplate(),
-                                        TextMoveDialogTemplate(), TextEditDialogTemplate()});
+                                        TextMoveDialogTemplate(), &TextEditDialogTemplate()});
         editor.FocusGained();
     }
 

@@ -128,14 +128,18 @@ void PasteBuffer(DrawingEditor& editor) {
 
 void RegisterEditCommands(CommandTable& table) {
     using namespace commands;
+    // Undo, Cut, Paste and Delete change what a pending mode works on;
+    // Copy leaves it alone.
     table.Register(kUndo, {UndoLastChange,
-                           [](const DrawingEditor& editor) { return editor.Undo().IsEnabled(); }});
-    table.Register(kCut, {CutSelection, AnySelected});
+                           [](const DrawingEditor& editor) { return editor.Undo().IsEnabled(); },
+                           WhileModePending::Waits});
+    table.Register(kCut, {CutSelection, AnySelected, WhileModePending::Waits});
     table.Register(kCopy, {CopySelection, AnySelected});
-    table.Register(kPaste, {PasteBuffer, [](const DrawingEditor& editor) {
-                                return !editor.PasteBuffer().IsEmpty();
-                            }});
-    table.Register(kDelete, {DeleteSelection, AnySelected});
+    table.Register(kPaste,
+                   {PasteBuffer,
+                    [](const DrawingEditor& editor) { return !editor.PasteBuffer().IsEmpty(); },
+                    WhileModePending::Waits});
+    table.Register(kDelete, {DeleteSelection, AnySelected, WhileModePending::Waits});
 }
 
 } // namespace zolt

@@ -23,6 +23,10 @@ void RegisterToolCommands(CommandTable& table);
 // The two brush setup dialogs (301, 302), with the edition's templates.
 void RegisterBrushSetupCommands(CommandTable& table, const DialogTemplate& uniform,
                                 const DialogTemplate& variable);
+// What those two commands do, for a window that answers them itself: the
+// dialog over the editor's window, and on OK the brush tool.
+void SetUpUniformBrush(DrawingEditor& editor, const DialogTemplate& dialog);
+void SetUpVariableBrush(DrawingEditor& editor, const DialogTemplate& dialog);
 // Alter Uniformly, Alter Variable and Outline of the strokes menu (303, 304,
 // 306), with the edition's templates. The dialogs' records live as long as
 // the table (one for the whole run); a caller that wants to see them passes
@@ -48,13 +52,13 @@ void RegisterPrintCommands(CommandTable& table, const DialogTemplate& printGraph
 void RegisterClipboardCommand(CommandTable& table);
 // The templates of the Text menu's dialogs, as the edition has them.
 struct TextDialogTemplates {
-    const DialogTemplate& setup; // TEXT_SETUP
-    const DialogTemplate& alter; // TEXT_ALTER
-    const DialogTemplate& move;  // TEXT_MOVE
-    const DialogTemplate& edit;  // TEXT_EDIT
+    const DialogTemplate& setup;          // TEXT_SETUP
+    const DialogTemplate& alter;          // TEXT_ALTER
+    const DialogTemplate& move;           // TEXT_MOVE
+    const DialogTemplate* edit = nullptr; // TEXT_EDIT, where the menu has Edit...
 };
-// The Text menu: Setup, Alter, Move and Edit (401-404). The templates must
-// outlive the table.
+// The Text menu: Setup, Alter, Move and, with its template, Edit (401-404).
+// The templates must outlive the table.
 void RegisterTextCommands(CommandTable& table, const TextDialogTemplates& dialogs);
 
 // Enable rules the menu update shares.

@@ -165,7 +165,10 @@ namespace zolt {
 
 void RegisterFileCommands(CommandTable& table, int openId) {
     using namespace commands;
-    table.Register(openId, {[](DrawingEditor& editor) { editor.Files().Open(); }, {}});
+    // Open replaces the drawing a pending mode works on; the saves leave it.
+    table.Register(
+        openId,
+        {[](DrawingEditor& editor) { editor.Files().Open(); }, {}, WhileModePending::Waits});
     table.Register(kSave, {[](DrawingEditor& editor) { editor.Files().Save(); }, HoldsObjects});
     table.Register(kSaveAs, {[](DrawingEditor& editor) { editor.Files().SaveAs(); }, HoldsObjects});
     table.Register(kSavePostScript,

@@ -18,10 +18,13 @@ bool StrokesSelected(const DrawingEditor& editor) {
 
 void RegisterSelectionCommands(CommandTable& table) {
     using namespace commands;
-    table.Register(kSelectAll, {[](DrawingEditor& editor) { editor.SelectAll(); }, HoldsObjects});
-    table.Register(kDeselectAll,
-                   {[](DrawingEditor& editor) { editor.DeselectAll(); }, HoldsObjects});
-    table.Register(kToggleAll, {[](DrawingEditor& editor) { editor.ToggleAll(); }, HoldsObjects});
+    // A pending mode works on the selection: it is not changed under it.
+    table.Register(kSelectAll, {[](DrawingEditor& editor) { editor.SelectAll(); }, HoldsObjects,
+                                WhileModePending::Waits});
+    table.Register(kDeselectAll, {[](DrawingEditor& editor) { editor.DeselectAll(); }, HoldsObjects,
+                                  WhileModePending::Waits});
+    table.Register(kToggleAll, {[](DrawingEditor& editor) { editor.ToggleAll(); }, HoldsObjects,
+                                WhileModePending::Waits});
 }
 
 } // namespace zolt

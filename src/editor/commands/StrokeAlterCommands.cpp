@@ -60,15 +60,15 @@ void RegisterStrokeAlterCommands(CommandTable& table, const DialogTemplate& unif
     table.Register(kAlterUniformly, {[&uniform, records](DrawingEditor& editor) {
                                          AlterUniformlyCommand(editor, uniform, *records);
                                      },
-                                     StrokesSelected});
+                                     StrokesSelected, WhileModePending::Waits});
     table.Register(kAlterVariable, {[&variable, records](DrawingEditor& editor) {
                                         AlterVariableCommand(editor, variable, *records);
                                     },
-                                    StrokesSelected});
+                                    StrokesSelected, WhileModePending::Waits});
     table.Register(kOutline, {[&outline, records](DrawingEditor& editor) {
                                   OutlineCommand(editor, outline, *records);
                               },
-                              StrokesSelected});
+                              StrokesSelected, WhileModePending::Waits});
 }
 
 } // namespace zolt

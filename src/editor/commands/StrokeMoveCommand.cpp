@@ -94,7 +94,7 @@ void RegisterStrokeMoveCommand(CommandTable& table, const DialogTemplate& dialog
                                                 *record, limits))
                             MoveSelectedStrokes(editor, *record);
                     },
-                    StrokesSelected});
+                    StrokesSelected, WhileModePending::Waits});
 }
 
 } // namespace zolt

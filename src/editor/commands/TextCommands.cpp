@@ -116,14 +116,15 @@ void RegisterTextCommands(CommandTable& table, const TextDialogTemplates& dialog
     const DialogTemplate* setup = &dialogs.setup;
     const DialogTemplate* alter = &dialogs.alter;
     const DialogTemplate* move = &dialogs.move;
-    const DialogTemplate* edit = &dialogs.edit;
+    const DialogTemplate* edit = dialogs.edit;
     table.Register(kTextSetup, {[setup](DrawingEditor& e) { SetupText(e, *setup); }, {}});
     table.Register(kTextAlter,
                    {[alter](DrawingEditor& e) { AlterText(e, *alter); }, TextLinesSelected});
     table.Register(kTextMove,
                    {[move](DrawingEditor& e) { MoveText(e, *move); }, TextLinesSelected});
-    table.Register(kTextEdit,
-                   {[edit](DrawingEditor& e) { EditText(e, *edit); }, TextLinesSelected});
+    if (edit != nullptr)
+        table.Register(kTextEdit,
+                       {[edit](DrawingEditor& e) { EditText(e, *edit); }, TextLinesSelected});
 }
 
 } // namespace zolt

@@ -30,7 +30,8 @@ const EditionProfile& MainWindow15::Profile() {
 
 MainWindow15::MainWindow15(EditorRecords& records, MainWindowHost& host,
                            const CommandTable& commands, Options15Record& options)
-    : records_(records), host_(host), options_(options), editor_(records, *this, commands) {}
+    : records_(records), host_(host), options_(options), windowCommands_(WindowCommands()),
+      editor_(records, *this, commands) {}
 
 MainWindow15::~MainWindow15() = default;
 
@@ -239,7 +240,10 @@ void MainWindow15::EndText() {
 }
 
 void MainWindow15::UpdateMenus() {
-    for (const auto& [id, enabled] : editor_.Commands().MenuStates(editor_))
+    std::vector<std::pair<int, bool>> states;
+    windowCommands_.AddMenuStates(editor_, states);
+    editor_.Commands().AddMenuStates(editor_, states);
+    for (const auto& [id, enabled] : states)
         host_.EnableMenuItem(id, enabled);
 }
 

@@ -2,6 +2,8 @@
 
 #include "editor/DrawingEditor.h"
 #include "editor/EditorHost.h"
+#include "editor/commands/CommandTable.h"
+#include "platform/DialogTemplate.h"
 #include "platform/MainWindowHost.h"
 #include "platform/WindowHandler.h"
 #include "shell15/options/Options15.h"
@@ -16,8 +18,6 @@
 
 namespace zolt {
 
-class CommandTable;
-
 // The one window of the 1.5 edition: the button panel at the left (a table
 // of buttons, panel::ButtonAt), the drawing area right of it, the drawing's
 // selectors. It passes the drawing area's gestures and the menu commands on
@@ -29,6 +29,10 @@ public:
     static constexpr std::uint32_t kRepeatPeriodMs = 200;
 
     static const EditionProfile& Profile();
+    // The commands the window answers itself: New, the selector items,
+    // Options, the brush dialogs, View Manual, About and Exit. The editor
+    // answers the rest from its table (Commands15).
+    static CommandTableFor<MainWindow15> WindowCommands();
 
     MainWindow15(EditorRecords& records, MainWindowHost& host, const CommandTable& commands,
                  Options15Record& options);
@@ -103,12 +107,15 @@ private:
     void SetSelectorsDisplayed(bool displayed);
 
     // Commands of the window itself.
-    bool BlockedByMode(int id) const;
+    // Whether the command does nothing now: a panel mode is pending and the
+    // command's row waits for it.
+    bool WaitsForMode(int id) const;
     void NewDrawing();
     void ShowAbout();
     void RunOptions();
     // Draw Uniformly... and Draw Variable...: the brush dialogs.
-    void SetUpBrush(int id);
+    void SetUpBrush(void (*setUp)(DrawingEditor&, const DialogTemplate&),
+                    const DialogTemplate& dialog);
 
     bool IsCapturing() const;
     // Lays the panel out again when the client area changed size; true then.
@@ -119,6 +126,7 @@ private:
     Options15Record& options_;
     Window* window_ = nullptr;
     PanelLayout layout_;
+    const CommandTableFor<MainWindow15> windowCommands_;
     DrawingEditor editor_;
     bool selectorsDisplayed_ = false;
     PanelModes modes_{editor_, *this};

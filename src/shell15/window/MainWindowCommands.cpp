@@ -1,6 +1,7 @@
 #include "editor/AboutBoxSession.h"
 #include "editor/WaitCursor.h"
 #include "editor/commands/CommandTable.h"
+#include "editor/commands/EditorCommands.h"
 #include "editor/commands/StrokeDisplay.h"
 #include "editor/tools/BrushTool.h"
 #include "editor/tools/JoinTool.h"
@@ -10,6 +11,7 @@
 #include "platform/Desktop.h"
 #include "resources/AboutBoxes.h"
 #include "resources/CommandIds15.h"
+#include "resources/Dialogs15.h"
 #include "resources/Strings15.h"
 #include "shell15/panel/PanelButtons.h"
 #include "shell15/window/MainWindow15.h"
@@ -23,75 +25,51 @@ namespace zolt {
 using namespace commands15;
 using namespace panel;
 
-// The menu commands the 1.5 main window handles itself, and the ones that
-// wait while a panel mode is pending.
+// The menu commands the 1.5 main window answers itself, and how a pending
+// panel mode holds back the commands that wait for it.
 
-bool MainWindow15::BlockedByMode(int id) const {
-    if (!modes_.AnyPending())
-        return false;
-    switch (id) {
-    case kNew:
-    case kUndo:
-    case kCut:
-    case kDelete:
-    case kPaste:
-    case kOpen:
-    case kAlterUniformly:
-    case kAlterVariable:
-    case kMoveStrokes:
-    case kOutline:
-    case kOptions:
-    case kSelectAll:
-    case kDeselectAll:
-    case kToggleAll:
-    case kDisplaySelectors:
-    case kHideSelectors:
-    case kAbout:
-        return true;
-    default:
-        return false;
-    }
+CommandTableFor<MainWindow15> MainWindow15::WindowCommands() {
+    using Window = MainWindow15;
+    constexpr WhileModePending kWaits = WhileModePending::Waits;
+    CommandTableFor<MainWindow15> table;
+    table.Register(kNew, {[](Window& window) { window.NewDrawing(); }, {}, kWaits});
+    table.Register(kDisplaySelectors, {[](Window& window) { window.SetSelectorsDisplayed(true); },
+                                       HoldsObjects, kWaits});
+    table.Register(kHideSelectors, {[](Window& window) { window.SetSelectorsDisplayed(false); },
+                                    HoldsObjects, kWaits});
+    table.Register(kOptions, {[](Window& window) { window.RunOptions(); }, {}, kWaits});
+    table.Register(kSetupBrushSimple, {[](Window& window) {
+                       window.SetUpBrush(SetUpUniformBrush, StrokeDrawUniformly());
+                   }});
+    table.Register(kSetupBrushComplex, {[](Window& window) {
+                       window.SetUpBrush(SetUpVariableBrush, StrokeDrawVariable());
+                   }});
+    table.Register(kAbout, {[](Window& window) { window.ShowAbout(); }, {}, kWaits});
+    table.Register(kViewManual, {[](Window& window) {
+                       window.records_.desktop.StartManualViewer(texts15::kManualSection);
+                   }});
+    table.Register(kExit, {[](Window& window) {
+                       if (window.MayClose())
+                           window.host_.Quit();
+                   }});
+    return table;
+}
+
+bool MainWindow15::WaitsForMode(int id) const {
+    return modes_.AnyPending() && (windowCommands_.WaitsWhileModePending(id) ||
+                                   editor_.Commands().WaitsWhileModePending(id));
 }
 
 bool MainWindow15::Command(int id) {
-    if (window_ == nullptr || BlockedByMode(id))
+    if (window_ == nullptr || WaitsForMode(id))
         return true;
-    switch (id) {
-    case kNew:
-        if (!records_.state.buttonDown)
-            NewDrawing();
-        return true;
-    case kDisplaySelectors:
-        SetSelectorsDisplayed(true);
-        return true;
-    case kHideSelectors:
-        SetSelectorsDisplayed(false);
-        return true;
-    case kOptions:
-        if (!records_.state.buttonDown)
-            RunOptions();
-        return true;
-    case kSetupBrushSimple:
-    case kSetupBrushComplex:
-        SetUpBrush(id);
-        return true;
-    case kAbout:
-        ShowAbout();
-        return true;
-    case kViewManual:
-        records_.desktop.StartManualViewer(texts15::kManualSection);
-        return true;
-    case kExit:
-        if (MayClose())
-            host_.Quit();
-        return true;
-    default:
-        return editor_.Command(id);
-    }
+    return windowCommands_.Run(id, *this) || editor_.Command(id);
 }
 
 void MainWindow15::NewDrawing() {
-    if (!editor_.MayClose())
+    // New and Options, like the editor's commands, wait while the button is
+    // held.
+    if (records_.state.buttonDown || !editor_.MayClose())
         return;
     EndText();
     EndModes();
@@ -99,9 +77,13 @@ void MainWindow15::NewDrawing() {
     window_->Invalidate(layout_.DrawingArea(), true);
 }
 
-void MainWindow15::SetUpBrush(int id) {
+void MainWindow15::SetUpBrush(void (*setUp)(DrawingEditor&, const DialogTemplate&),
+                              const DialogTemplate& dialog) {
+    // Like the editor's commands, the dialogs wait while the button is held.
+    if (records_.state.buttonDown)
+        return;
     const IntRect before = CaptureArea();
-    editor_.Command(id);
+    setUp(editor_, dialog);
     // The capture area follows the brush's size, and its outline with it.
     if (CaptureArea() != before)
         window_->Invalidate(layout_.DrawingArea(), true);
@@ -113,7 +95,7 @@ void MainWindow15::ShowAbout() {
 }
 
 void MainWindow15::RunOptions() {
-    if (!RunOptions15Dialog(records_.desktop, window_, options_))
+    if (records_.state.buttonDown || !RunOptions15Dialog(records_.desktop, window_, options_))
         return;
     GiveSelectedStrokeDisplay(editor_, std::uint8_t(options_.displayStep), options_.frameOnly == 1);
     ApplyOptions15(options_, records_.options);

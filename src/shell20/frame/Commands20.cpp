@@ -11,7 +11,6 @@
 
 namespace zolt {
 
-
 CommandTable MakeCommands20() {
     CommandTable table;
     RegisterEditCommands(table);
@@ -26,7 +25,7 @@ CommandTable MakeCommands20() {
     RegisterPrintCommands(table, PrintGraphicDialog(), CancelPrintDialog());
     RegisterClipboardCommand(table);
     RegisterTextCommands(table, {TextSetupDialogTemplate(), TextAlterDialogTemplate(),
-                                 TextMoveDialogTemplate(), TextEditDialogTemplate()});
+                                 TextMoveDialogTemplate(), &TextEditDialogTemplate()});
     return table;
 }
 

@@ -13,7 +13,8 @@
 namespace zolt {
 
 FrameWindow::FrameWindow(FrameHost& host, EditorRecords& records)
-    : host_(host), records_(records), commands_(MakeCommands20()), options_(records) {}
+    : host_(host), records_(records), commands_(MakeCommands20()), frameCommands_(FrameCommands()),
+      options_(records) {}
 
 FrameWindow::~FrameWindow() = default;
 
@@ -42,52 +43,28 @@ DrawingWindow* FrameWindow::Find(const WindowHandler& handler) const {
     return nullptr;
 }
 
+CommandTableFor<FrameWindow> FrameWindow::FrameCommands() {
+    using namespace commands;
+    CommandTableFor<FrameWindow> table;
+    table.Register(kNew, {[](FrameWindow& frame) { frame.New(); }});
+    table.Register(kExit, {[](FrameWindow& frame) { frame.Exit(); }});
+    table.Register(kOptions, {[](FrameWindow& frame) { frame.RunOptions(); }});
+    table.Register(kViewManual, {[](FrameWindow& frame) { frame.ShowManual(); }});
+    table.Register(kAbout, {[](FrameWindow& frame) { frame.ShowAbout(); }});
+    table.Register(kCascade, {[](FrameWindow& frame) { frame.host_.CascadeChildren(); }});
+    table.Register(kTile, {[](FrameWindow& frame) { frame.host_.TileChildren(); }});
+    table.Register(kArrangeIcons, {[](FrameWindow& frame) { frame.host_.ArrangeIcons(); }});
+    table.Register(kCloseAll, {[](FrameWindow& frame) { frame.CloseAll(); }});
+    return table;
+}
+
 void FrameWindow::Command(int id) {
     if (WindowHandler* child = host_.ActiveChild()) {
         if (DrawingWindow* window = Find(*child); window != nullptr && window->Command(id))
             return;
     }
-    HandleFrameCommand(id);
-}
-
-bool FrameWindow::HandleFrameCommand(int id) {
-    using namespace commands;
-    switch (id) {
-    case kNew:
-        if (CanCloseAll())
-            CreateDrawingWindow();
-        return true;
-    case kExit:
-        Exit();
-        return true;
-    case kViewManual:
-        records_.desktop.StartManualViewer({});
-        return true;
-    case kAbout:
-        ShowAbout();
-        return true;
-    case kOptions: {
-        std::vector<DrawingWindow*> windows;
-        for (const auto& window : windows_)
-            windows.push_back(window.get());
-        options_.Run(&host_.FrameWindow(), windows, active_);
-        return true;
-    }
-    case kCascade:
-        host_.CascadeChildren();
-        return true;
-    case kTile:
-        host_.TileChildren();
-        return true;
-    case kArrangeIcons:
-        host_.ArrangeIcons();
-        return true;
-    case kCloseAll:
-        CloseAll();
-        return true;
-    default:
-        return false; // nobody handles it: ignored
-    }
+    // An id neither the drawing window nor the frame answers is ignored.
+    frameCommands_.Run(id, *this);
 }
 
 void FrameWindow::MenuPopupOpening(int index) {
@@ -108,6 +85,11 @@ bool FrameWindow::MayClose() {
     return CanCloseAll();
 }
 
+void FrameWindow::New() {
+    if (CanCloseAll())
+        CreateDrawingWindow();
+}
+
 void FrameWindow::Exit() {
     if (!CanCloseAll())
         return;
@@ -122,6 +104,17 @@ void FrameWindow::CloseAll() {
         closing.push_back(window.get());
     for (DrawingWindow* window : closing)
         host_.CloseChild(*window); // ChildDestroyed frees it
+}
+
+void FrameWindow::RunOptions() {
+    std::vector<DrawingWindow*> windows;
+    for (const auto& window : windows_)
+        windows.push_back(window.get());
+    options_.Run(&host_.FrameWindow(), windows, active_);
+}
+
+void FrameWindow::ShowManual() {
+    records_.desktop.StartManualViewer({});
 }
 
 void FrameWindow::ShowAbout() {
@@ -160,7 +153,10 @@ void FrameWindow::UpdateMenus() {
     if (active_ == nullptr)
         return;
     const DrawingEditor& editor = active_->Editor();
-    for (const auto& [id, enabled] : commands_.MenuStates(editor))
+    std::vector<std::pair<int, bool>> states;
+    frameCommands_.AddMenuStates(editor, states);
+    commands_.AddMenuStates(editor, states);
+    for (const auto& [id, enabled] : states)
         host_.EnableMenuItem(id, enabled);
 }
 

@@ -15,11 +15,16 @@ namespace zolt {
 class DrawingWindow;
 
 // The frame of the 2.0 edition: it routes the menu commands (the active
-// drawing window first, then itself), keeps the selection-dependent menu
-// items up to date, opens and closes the drawing windows, and asks every
-// drawing window before New, Exit, Close All or closing the frame.
+// drawing window first, then its own table), keeps the selection-dependent
+// menu items up to date, opens and closes the drawing windows, and asks
+// every drawing window before New, Exit, Close All or closing the frame.
 class FrameWindow final : public FrameHandler, public FrameMessages {
 public:
+    // The commands the frame answers itself: New, Exit, Options, View
+    // Manual, About and the Windows menu. The drawing window answers the
+    // rest from the editor's table (Commands20).
+    static CommandTableFor<FrameWindow> FrameCommands();
+
     FrameWindow(FrameHost& host, EditorRecords& records);
     ~FrameWindow() override;
     FrameWindow(const FrameWindow&) = delete;
@@ -52,15 +57,19 @@ public:
     const std::vector<std::unique_ptr<DrawingWindow>>& DrawingWindows() const { return windows_; }
 
 private:
-    bool HandleFrameCommand(int id);
-    void CloseAll();
+    // The frame's commands.
+    void New();
     void Exit();
+    void RunOptions();
+    void ShowManual();
     void ShowAbout();
+    void CloseAll();
     DrawingWindow* Find(const WindowHandler& handler) const;
 
     FrameHost& host_;
     EditorRecords& records_;
     const CommandTable commands_;
+    const CommandTableFor<FrameWindow> frameCommands_;
     OptionsCommand options_;
     std::vector<std::unique_ptr<DrawingWindow>> windows_;
     DrawingWindow* active_ = nullptr;
