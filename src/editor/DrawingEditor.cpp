@@ -245,16 +245,6 @@ void DrawingEditor::ForgetCurrentFile() {
     host_.ShowFileName(file_.fileName);
 }
 
-void DrawingEditor::SaveSelectedForUndo() {
-    MarkModified();
-    undo_.SaveSelected(drawing_);
-}
-
-void DrawingEditor::SaveAllForUndo() {
-    MarkModified();
-    undo_.SaveAll(drawing_);
-}
-
 std::unique_ptr<Canvas> DrawingEditor::SelectionCanvas() {
     Window* window = HostWindow();
     if (window == nullptr)

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace zolt {
 
@@ -115,10 +116,25 @@ public:
     // no drawing or PostScript file name, unmodified.
     void ForgetCurrentFile();
 
-    // Save selected for undo / save all for undo: the copies are taken,
-    // Undo is enabled and the drawing counts as modified.
-    void SaveSelectedForUndo();
-    void SaveAllForUndo();
+    // Every edit of the drawing is one change made here: the copies of
+    // what scope says it is about to alter are kept as the one level of
+    // undo (Undo is offered), the drawing counts as modified, and apply
+    // alters it; the answer is apply's.
+    //
+    //     editor.Edit(ChangeScope::Selected(), [&] { ... shift them ... });
+    template <typename Apply> decltype(auto) Edit(const ChangeScope& scope, Apply&& apply) {
+        BeginChange(scope);
+        return CompleteChange(std::forward<Apply>(apply));
+    }
+    // Edit in two steps, for a change whose objects are fixed before it is
+    // known what it does (a panel button copies them at its press and
+    // alters them at its release): the copies are kept and Undo is offered;
+    // later the drawing counts as modified and apply alters it.
+    void BeginChange(const ChangeScope& scope) { undo_.Keep(Change::Before(scope, drawing_)); }
+    template <typename Apply> decltype(auto) CompleteChange(Apply&& apply) {
+        MarkModified();
+        return std::forward<Apply>(apply)();
+    }
     void EmptyUndoCopies() { undo_.EmptyCopies(); }
 
     // Add a new object: the object, already in the drawing, becomes the only

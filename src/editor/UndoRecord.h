@@ -1,63 +1,46 @@
 #pragma once
 
-#include "model/ObjectCollection.h"
+#include "editor/Change.h"
 
-#include <cstdint>
 #include <functional>
 
 namespace zolt {
 
-// The one level of undo of a drawing: copies of what a change is about to
-// alter, and whether Undo is offered. This is the only place that enables
-// or grays Undo; it tells the menu through showEnabled.
-//
-// Kind SelectedObjects: the copies are the selected objects, in drawing
-// order, as they were before the change; Undo puts them back in place of the
-// objects selected then. Kind WholeDrawing: the copies are the whole drawing;
-// Undo replaces the drawing with copies of them (the copies stay).
-//
-// Every copy keeps its original's selected flag, so an undo restores the
-// selection too.
+// The one level of undo of a drawing: the last change made, and whether
+// Undo is offered. This is the only place that enables or grays Undo; it
+// tells the menu through showEnabled.
 class UndoRecord {
 public:
-    enum class Kind : std::uint8_t { SelectedObjects = 0, WholeDrawing = 1 };
+    using Kind = ChangeKind;
 
     explicit UndoRecord(std::function<void(bool)> showEnabled = {})
         : showEnabled_(std::move(showEnabled)) {}
 
-    // Save selected for undo / save all for undo; both enable Undo.
-    void SaveSelected(const ObjectCollection& drawing);
-    void SaveAll(const ObjectCollection& drawing);
+    // The change an edit is making becomes the one Undo takes back (the one
+    // kept before is forgotten); Undo is offered.
+    void Keep(Change change);
 
-    // Forgets the copies (every change of the selection does); Undo's state
-    // stays as it is.
-    void EmptyCopies();
-    bool HasCopies() const { return !copies_.IsEmpty(); }
-    Kind GetKind() const { return kind_; }
-    const ObjectCollection& Copies() const { return copies_; }
+    // Forgets the change's copies (every change of the selection does);
+    // Undo's state stays as it is.
+    void EmptyCopies() { change_ = Change{}; }
+    bool HasCopies() const { return change_.HoldsObjects(); }
+    Kind GetKind() const { return change_.Kind(); }
+    const Change& LastChange() const { return change_; }
 
     void Enable() { Show(true); }
     void Gray() { Show(false); }
     bool IsEnabled() const { return enabled_; }
 
-    // Puts the copies back into drawing; false when there was nothing to
-    // restore: no copies, or copies of selected objects that no longer
-    // match the selection one for one.
-    bool RestoreInto(ObjectCollection& drawing);
+    // Takes the last change back in drawing (Change::UndoIn); false when
+    // there was nothing to take back.
+    bool RestoreInto(ObjectCollection& drawing) { return change_.UndoIn(drawing); }
 
 private:
     void Show(bool enabled);
-    bool RestoreSelected(ObjectCollection& drawing);
-    void RestoreWhole(ObjectCollection& drawing) const;
 
-    ObjectCollection copies_{100, 25};
-    Kind kind_ = Kind::SelectedObjects;
+    Change change_;
     bool enabled_ = false;
     std::function<void(bool)> showEnabled_;
 };
-
-// Appends a copy of object to collection that keeps object's selected flag
-// (a plain duplicate of a shape or line always comes out selected).
-bool DuplicateKeepingSelection(DrawingObject& object, ObjectCollection& collection);
 
 } // namespace zolt

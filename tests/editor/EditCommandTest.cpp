@@ -75,8 +75,8 @@ TEST_F(EditorTest, CutThenUndoRestoresAndTheBufferStillPastes) {
 TEST_F(EditorTest, UndoOfSelectedObjectsPutsTheSavedCopiesBackInPlace) {
     DrawingObject& moved = AddStroke({10, 10, 30, 30}, true);
     AddStroke({100, 10, 120, 30}, false);
-    editor.SaveSelectedForUndo();
-    moved.Shift(40, 0); // the bounds move; enough for the record
+    editor.Edit(ChangeScope::Selected(),
+                [&] { moved.Shift(40, 0); }); // the bounds move; enough for the record
     host.window.ClearInvalidations();
 
     Run(kUndo);
@@ -90,7 +90,7 @@ TEST_F(EditorTest, UndoOfSelectedObjectsPutsTheSavedCopiesBackInPlace) {
 TEST_F(EditorTest, UndoOfSelectedObjectsDoesNothingWhenTheSelectionNoLongerMatches) {
     AddStroke({10, 10, 30, 30}, true);
     AddStroke({100, 10, 120, 30}, false);
-    editor.SaveSelectedForUndo();
+    editor.Edit(ChangeScope::Selected(), [] {});
     // Selected behind the record's back: two selected, one copy saved.
     editor.Drawing().At(1).SetSelected(true);
 
@@ -104,12 +104,12 @@ TEST_F(EditorTest, SelectionChangesForgetTheUndoCopies) {
     AddStroke({10, 10, 30, 30}, true);
     AddStroke({100, 10, 120, 30}, false);
     for (int change : {kSelectAll, kDeselectAll, kToggleAll}) {
-        editor.SaveSelectedForUndo();
+        editor.Edit(ChangeScope::Selected(), [] {});
         Run(change);
         EXPECT_FALSE(editor.Undo().HasCopies()) << change;
     }
     // Select All then Undo changes nothing.
-    editor.SaveAllForUndo();
+    editor.Edit(ChangeScope::WholeDrawing(), [] {});
     Run(kSelectAll);
     Run(kUndo);
     EXPECT_EQ(SelectedFlags(), (std::vector<bool>{true, true}));

@@ -19,8 +19,8 @@ RealRect Union(const RealRect& a, const RealRect& b) {
     return extent.Get();
 }
 
-// Deselects everything for a paste without forgetting the undo copies just
-// taken: Undo after Paste must still find the drawing as it was.
+// Deselects everything for a paste without forgetting the change it is
+// making: Undo after Paste must still find the drawing as it was.
 void DeselectKeepingUndo(DrawingEditor& editor) {
     editor.SelectionChanged();
     const std::unique_ptr<Canvas> canvas = editor.SelectionCanvas();
@@ -49,7 +49,7 @@ void UndoLastChange(DrawingEditor& editor) {
     if (!undo.HasCopies())
         return;
     WaitCursor wait(editor.HostWindow());
-    if (undo.GetKind() == UndoRecord::Kind::WholeDrawing) {
+    if (undo.GetKind() == ChangeKind::WholeDrawing) {
         undo.RestoreInto(editor.Drawing());
         if (Window* window = editor.HostWindow())
             window->InvalidateAll(true);
@@ -78,14 +78,15 @@ void CopySelection(DrawingEditor& editor) {
 void DeleteSelection(DrawingEditor& editor) {
     WaitCursor wait(editor.HostWindow());
     if (CountSelected(editor.Drawing()).Total() > 0) {
-        editor.SaveAllForUndo();
         const RealRect extent = editor.SelectionBounds();
-        std::vector<const DrawingObject*> selected;
-        for (const DrawingObject& object : editor.Drawing())
-            if (object.IsSelected())
-                selected.push_back(&object);
-        for (const DrawingObject* object : selected)
-            editor.Drawing().Detach(*object);
+        editor.Edit(ChangeScope::WholeDrawing(), [&] {
+            std::vector<const DrawingObject*> selected;
+            for (const DrawingObject& object : editor.Drawing())
+                if (object.IsSelected())
+                    selected.push_back(&object);
+            for (const DrawingObject* object : selected)
+                editor.Drawing().Detach(*object);
+        });
         editor.SelectionChanged();
         editor.InvalidateExtent(extent);
     }
@@ -104,22 +105,24 @@ void CutSelection(DrawingEditor& editor) {
 void PasteBuffer(DrawingEditor& editor) {
     WaitCursor wait(editor.HostWindow());
     constexpr std::int16_t kPasteOffset = 12;
-    BoundsAccumulator pasted;
-    editor.SaveAllForUndo();
-    DeselectKeepingUndo(editor);
     Window* window = editor.HostWindow();
-    for (DrawingObject& object : editor.PasteBuffer()) {
-        StepOn(object, kPasteOffset);
-        pasted.Add(object.bounds);
-        if (window != nullptr)
-            object.LayOut(*window);
-        if (!object.DuplicateInto(editor.Drawing(), kPasteOffset)) {
-            editor.ReportDrawingFull();
-            break;
+    const RealRect pasted = editor.Edit(ChangeScope::WholeDrawing(), [&] {
+        DeselectKeepingUndo(editor);
+        BoundsAccumulator extent;
+        for (DrawingObject& object : editor.PasteBuffer()) {
+            StepOn(object, kPasteOffset);
+            extent.Add(object.bounds);
+            if (window != nullptr)
+                object.LayOut(*window);
+            if (!object.DuplicateInto(editor.Drawing(), kPasteOffset)) {
+                editor.ReportDrawingFull();
+                break;
+            }
+            editor.Drawing().Last().SetSelected(true);
         }
-        editor.Drawing().Last().SetSelected(true);
-    }
-    editor.InvalidateExtent(pasted.Get());
+        return extent.Get();
+    });
+    editor.InvalidateExtent(pasted);
     if (window != nullptr)
         window->UpdateNow();
     editor.Undo().Enable();

@@ -52,23 +52,24 @@ Point SelectedCentreOf(const DrawingEditor& editor, EditedKind kind) {
 
 bool EditSelectedObjects(DrawingEditor& editor, EditedKind kind,
                          const std::function<void(DrawingObject&)>& operation) {
-    const auto edited = [kind](const DrawingObject& object) {
-        return object.IsSelected() && IsOfKind(object, kind);
-    };
     if (!AnySelectedOf(editor, kind))
         return false;
 
     WaitCursor wait(editor.HostWindow());
-    editor.SaveSelectedForUndo();
-    BoundsAccumulator extent;
-    for (DrawingObject& object : editor.Drawing()) {
-        if (!edited(object))
-            continue;
-        AddBounds(extent, object);
-        operation(object);
-        AddBounds(extent, object);
-    }
-    editor.InvalidateExtent(extent.Get());
+    const ChangeScope scope = ChangeScope::SelectedWhere(
+        [kind](const DrawingObject& object) { return IsOfKind(object, kind); });
+    const RealRect extent = editor.Edit(scope, [&] {
+        BoundsAccumulator altered;
+        for (DrawingObject& object : editor.Drawing()) {
+            if (!scope.Alters(object))
+                continue;
+            AddBounds(altered, object);
+            operation(object);
+            AddBounds(altered, object);
+        }
+        return altered.Get();
+    });
+    editor.InvalidateExtent(extent);
     return true;
 }
 

@@ -23,12 +23,12 @@ RealRect SelectedBoundsOf(const DrawingEditor& editor, EditedKind kind);
 Point SelectedCentreOf(const DrawingEditor& editor, EditedKind kind);
 
 // The frame every editing command on the selection follows once its dialog
-// said OK: the hourglass, undo copies of the selected objects, the drawing
-// marked modified, the operation applied to every selected object of the
-// kind in drawing order, and a repaint of the bounds of those objects before
-// and after, grown by the edition's margin. Nothing happens (no copies, no
-// change) when no object of the kind is selected; the answer says whether
-// anything was applied.
+// said OK: the hourglass, one change of the selected objects of the kind
+// (their copies kept for undo, the drawing marked modified), the operation
+// applied to each of them in drawing order, and a repaint of their bounds
+// before and after, grown by the edition's margin. Nothing happens (no
+// copies, no change) when no object of the kind is selected; the answer
+// says whether anything was applied.
 bool EditSelectedObjects(DrawingEditor& editor, EditedKind kind,
                          const std::function<void(DrawingObject&)>& operation);
 

@@ -93,13 +93,14 @@ void EraseFrame(DrawingEditor& editor, TransformFrame& frame) {
 
 void ApplyFrame(DrawingEditor& editor, TransformFrame& frame) {
     if (frame.Applies()) {
-        editor.SaveSelectedForUndo();
-        for (DrawingObject& object : editor.Drawing()) {
-            if (!object.IsSelected())
-                continue;
-            frame.Transform(object);
-            NormaliseBounds(object);
-        }
+        editor.Edit(ChangeScope::Selected(), [&] {
+            for (DrawingObject& object : editor.Drawing()) {
+                if (!object.IsSelected())
+                    continue;
+                frame.Transform(object);
+                NormaliseBounds(object);
+            }
+        });
     }
     EraseFrame(editor, frame);
     frame.InvalidateChange(editor);

@@ -58,8 +58,8 @@ private:
     bool firstDraw_ = true;
 };
 
-// Applies a frame at the release: undo copies of the selection, the change
-// on every selected object (each object's bounds kept in order), the outline
+// Applies a frame at the release: one change of the selection, the frame's
+// alteration of every selected object (each object's bounds kept in order), the outline
 // removed, the area repainted. A frame that applies nothing only removes its
 // outline.
 void ApplyFrame(DrawingEditor& editor, TransformFrame& frame);

@@ -44,11 +44,15 @@ void CutTool::Release(IntPoint p, KeyState) {
                                          MessageButtons::Ok, MessageIcon::Exclamation);
         return;
     }
-    editor_.SaveAllForUndo();
     const IntRect area = source->bounds.Rounded().Inflate(kCutRepaintMargin);
-    if (CutStroke(*source, drawing, point) != CutOutcome::Cut)
+    const bool cut = editor_.Edit(ChangeScope::WholeDrawing(), [&] {
+        if (CutStroke(*source, drawing, point) != CutOutcome::Cut)
+            return false;
+        drawing.Detach(*source); // and freed
+        return true;
+    });
+    if (!cut)
         return;
-    drawing.Detach(*source); // and freed
     editor_.SelectionChanged();
     window->Invalidate(area.Offset(-scroll.x, -scroll.y), true);
     window->UpdateNow();

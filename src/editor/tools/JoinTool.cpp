@@ -108,13 +108,17 @@ void JoinTool::Join() {
         return;
     }
     ObjectCollection& drawing = editor_.Drawing();
-    editor_.SaveAllForUndo();
-    if (JoinStrokes(*first, drawing, *second) != JoinOutcome::Joined) {
+    const bool joined = editor_.Edit(ChangeScope::WholeDrawing(), [&] {
+        if (JoinStrokes(*first, drawing, *second) != JoinOutcome::Joined)
+            return false;
+        drawing.Detach(*first); // and freed
+        return true;
+    });
+    if (!joined) {
         StartOver();
         return;
     }
     const IntRect area = drawing.Last().bounds.Rounded().Inflate(kJoinRepaintMargin);
-    drawing.Detach(*first); // and freed
     StartOver();
     editor_.SelectionChanged();
     if (Window* window = editor_.HostWindow()) {

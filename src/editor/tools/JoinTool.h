@@ -12,8 +12,8 @@ class DrawingObject;
 // (closer than 7 units) chooses it as the first stroke, which is marked with
 // a dotted magenta circle; a press near another one chooses the second, and
 // the release joins them: one stroke, on top of the drawing, runs through
-// the first stroke's marks and then the second's, after undo copies of the
-// whole drawing are taken. Escape, or choosing another tool, ends a join
+// the first stroke's marks and then the second's, as one change of the
+// whole drawing. Escape, or choosing another tool, ends a join
 // half done.
 //
 // Between the presses the first stroke may leave the drawing (Delete, Undo,

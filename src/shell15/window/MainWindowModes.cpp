@@ -35,10 +35,12 @@ void MainWindow15::ApplyDrag() {
     const double dy = frame_.Corners()[0].y - dragStart_[0].y;
     if (dx == 0 && dy == 0)
         return;
-    editor_.MarkModified();
-    for (DrawingObject& object : editor_.Drawing())
-        if (object.IsSelected())
-            object.Shift(dx, dy);
+    // The change the drag button began at its press.
+    editor_.CompleteChange([&] {
+        for (DrawingObject& object : editor_.Drawing())
+            if (object.IsSelected())
+                object.Shift(dx, dy);
+    });
     const IntRect a = RoundedBoxOf(dragStart_).Inflate(kRepaintMargin);
     const IntRect b = RoundedBoxOf(frame_.Corners()).Inflate(kRepaintMargin);
     window_->Invalidate(a, true);

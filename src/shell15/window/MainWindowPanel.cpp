@@ -45,12 +45,10 @@ void MainWindow15::PanelPress(IntPoint p) {
     if (!pressedButton_)
         return; // below the last button: nothing there
     const PanelButton& button = ButtonAt(*pressedButton_);
-    // The copies are taken now: the release changes the objects as they
-    // were at the press.
-    if (button.copies == ButtonCopies::WholeDrawing)
-        editor_.Undo().SaveAll(editor_.Drawing());
-    else
-        editor_.Undo().SaveSelected(editor_.Drawing());
+    // The change begins now: the release changes the objects as they were
+    // at the press.
+    editor_.BeginChange(button.copies == ButtonCopies::WholeDrawing ? ChangeScope::WholeDrawing()
+                                                                    : ChangeScope::Selected());
     editor_.Undo().Gray();
     if (modes_.AnyPending())
         return;
@@ -129,11 +127,13 @@ void MainWindow15::ApplyPanelChange() {
     } else {
         change = [](DrawingObject& o) { o.CurveFit(1); };
     }
+    // The change the button began at its press.
     const IntRect before = RoundedInflated(editor_.SelectionBounds(), kRepaintMargin);
-    for (DrawingObject& object : editor_.Drawing())
-        if (object.IsSelected())
-            change(object);
-    editor_.MarkModified();
+    editor_.CompleteChange([&] {
+        for (DrawingObject& object : editor_.Drawing())
+            if (object.IsSelected())
+                change(object);
+    });
     const IntRect after = RoundedInflated(editor_.SelectionBounds(), kRepaintMargin);
     const IntRect area = before.Union(after);
     if (!area.IsEmpty())
