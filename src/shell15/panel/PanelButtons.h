@@ -7,6 +7,7 @@
 #include "shell15/panel/FeedbackFrame.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -51,6 +52,19 @@ enum class ButtonCopies : std::uint8_t { Selected, WholeDrawing };
 // angle, in radians) changes it, or nothing when the change is refused.
 using FrameStep = std::optional<CornerSet> (*)(const FeedbackFrame& frame, int step, double angle);
 
+// What a release goes on: the feedback frame as the press found it and as
+// it is now, and the angle the turn buttons reached.
+struct PanelRelease {
+    CornerSet start;
+    CornerSet now;
+    double angle = 0.0;
+};
+
+// The change a release makes to each selected object; empty when there is
+// nothing to change.
+using ObjectChange = std::function<void(DrawingObject&)>;
+using PanelApply = ObjectChange (*)(const PanelRelease& release);
+
 // One button of the panel.
 struct PanelButton {
     ButtonKind kind;
@@ -58,6 +72,7 @@ struct PanelButton {
     ButtonCopies copies;
     std::string_view hint;          // written below the drawing area while it is held
     void (*face)(ButtonFace& face); // drawn on it
+    PanelApply apply = nullptr;     // HoldDown and OnePass: what the release changes
     FrameStep step = nullptr;       // HoldDown
     int turn = 0;                   // HoldDown: +1 a clockwise turn, -1 an anti-clockwise one
     BrushKind brush{};              // Brush

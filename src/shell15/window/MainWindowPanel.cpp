@@ -95,38 +95,13 @@ void MainWindow15::RepeatStep() {
 }
 
 void MainWindow15::ApplyPanelChange() {
-    const int b = *pressedButton_;
-    const CornerSet& start = frame_.StartCorners();
-    const CornerSet& now = frame_.Corners();
-    const Point centre{(start[0].x + start[2].x) / 2.0, (start[0].y + start[2].y) / 2.0};
-    std::function<void(DrawingObject&)> change;
-    if (b <= 5) {
-        // A flat selection keeps its flat axis as it is.
-        const double w0 = start[2].x - start[0].x, h0 = start[2].y - start[0].y;
-        const double sx = w0 != 0 ? 100.0 * (now[2].x - now[0].x) / w0 : 100.0;
-        const double sy = h0 != 0 ? 100.0 * (now[2].y - now[0].y) / h0 : 100.0;
-        if (sx == 100.0 && sy == 100.0)
-            return;
-        const Point c{(now[0].x + now[2].x) / 2.0, (now[0].y + now[2].y) / 2.0};
-        change = [=](DrawingObject& o) { o.Scale(sx, sy, c.x, c.y); };
-    } else if (b <= 9) {
-        const double dx = now[0].x - start[0].x, dy = now[0].y - start[0].y;
-        if (dx == 0 && dy == 0)
-            return;
-        change = [=](DrawingObject& o) { o.Shift(dx, dy); };
-    } else if (b <= 11) {
-        if (angleTotal_ == 0.0)
-            return;
-        const double angle = angleTotal_;
-        change = [=](DrawingObject& o) { o.Rotate(angle, centre.x, centre.y); };
-    } else if (b == 12 || b == 13) {
-        const std::int16_t k = b == 12 ? 1 : -1;
-        change = [k](DrawingObject& o) { o.AddRemoveMarks(k); };
-    } else if (b == 14) {
-        change = [](DrawingObject& o) { o.Smooth(1); };
-    } else {
-        change = [](DrawingObject& o) { o.CurveFit(1); };
-    }
+    const PanelButton& button = ButtonAt(*pressedButton_);
+    if (button.apply == nullptr)
+        return;
+    const ObjectChange change =
+        button.apply({frame_.StartCorners(), frame_.Corners(), angleTotal_});
+    if (!change)
+        return;
     // The change the button began at its press.
     const IntRect before = RoundedInflated(editor_.SelectionBounds(), kRepaintMargin);
     editor_.CompleteChange([&] {
