@@ -192,7 +192,7 @@ bool DrawingEditor::MayClose() {
     if (!file_.modified)
         return true;
     const MessageAnswer answer = records_.desktop.ShowMessage(
-        HostWindow(), LoadString20(kStringSaveQuestion), file_.fileName,
+        HostWindow(), LoadSharedString(kStringSaveQuestion), file_.fileName,
         MessageButtons::YesNoCancel, MessageIcon::None);
     if (answer == MessageAnswer::Cancel)
         return false;

@@ -2,7 +2,7 @@
 
 namespace zolt {
 
-std::string_view LoadString20(int id) {
+std::string_view LoadSharedString(int id) {
     switch (id) {
     case kStringUntitled:
         return texts::kUntitled;

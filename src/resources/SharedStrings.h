@@ -9,7 +9,7 @@ inline constexpr int kStringUntitled = 2;
 inline constexpr int kStringSaveQuestion = 11;
 
 // The text of a string table entry; empty for an unknown id.
-std::string_view LoadString20(int id);
+std::string_view LoadSharedString(int id);
 
 // The program's window titles and message texts.
 namespace texts {

@@ -21,7 +21,7 @@ FrameWindow::~FrameWindow() = default;
 DrawingWindow& FrameWindow::CreateDrawingWindow() {
     windows_.push_back(std::make_unique<DrawingWindow>(records_, *this, commands_));
     DrawingWindow& created = *windows_.back();
-    Window& window = host_.OpenChild(created, LoadString20(kStringUntitled));
+    Window& window = host_.OpenChild(created, LoadSharedString(kStringUntitled));
     created.Attach(window);
     return created;
 }
