@@ -138,6 +138,19 @@ CLI::App& AddCommand(CLI::App& program, const std::string& name, const std::stri
     return command;
 }
 
+namespace {
+
+// Reads a given value, or refuses it by its argument's or option's name.
+std::function<void(const std::string&)> ReadingOrRefusing(const std::string& name,
+                                                          ValueReader read) {
+    return [name, read](const std::string& value) {
+        if (!read(value))
+            RefuseValue("bad value '" + value + "' for " + name);
+    };
+}
+
+} // namespace
+
 void AddArgument(CLI::App& command, const std::string& name, std::string& value,
                  const std::string& description) {
     command.add_option(name, value, description)->required();
@@ -145,27 +158,13 @@ void AddArgument(CLI::App& command, const std::string& name, std::string& value,
 
 void AddArgument(CLI::App& command, const std::string& name, const std::string& description,
                  ValueReader read) {
-    command
-        .add_option_function<std::string>(
-            name,
-            [name, read](const std::string& value) {
-                if (!read(value))
-                    RefuseValue("bad value '" + value + "' for " + name);
-            },
-            description)
+    command.add_option_function<std::string>(name, ReadingOrRefusing(name, read), description)
         ->required();
 }
 
 void AddValueOption(CLI::App& command, const std::string& name, const std::string& valueName,
                     const std::string& description, ValueReader read) {
-    command
-        .add_option_function<std::string>(
-            name,
-            [name, read](const std::string& value) {
-                if (!read(value))
-                    RefuseValue("bad value '" + value + "' for " + name);
-            },
-            description)
+    command.add_option_function<std::string>(name, ReadingOrRefusing(name, read), description)
         ->type_name(valueName)
         ->trigger_on_parse()
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);

@@ -2,10 +2,12 @@
 
 #include "model/CheckedDialog.h"
 #include "model/DialogFields.h"
-#include "platform/MenuTemplate.h"
 #include "platform/headless/ScriptedDesktop.h"
 
 #include <cstdint>
+#include <functional>
+#include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -52,20 +54,25 @@ private:
     }
 };
 
-// Every command id of menu items, in menu order.
-inline void CollectCommandIds(const std::vector<MenuItemTemplate>& items, std::vector<int>& ids) {
-    for (const MenuItemTemplate& item : items) {
-        if (item.id != 0)
-            ids.push_back(item.id);
-        CollectCommandIds(item.items, ids);
+// Opens each menu command but Exit through openedBy (which starts the
+// program afresh and hands back the number fields of the dialogs the
+// command ran), checks that every field holds its range, and answers the
+// dialogs that were reached.
+inline std::set<std::string>
+CheckEveryNumberField(const std::vector<int>& commands, int exitCommand,
+                      const std::function<std::vector<NumberFieldLength>(int command)>& openedBy) {
+    std::set<std::string> dialogs;
+    for (const int command : commands) {
+        if (command == exitCommand)
+            continue;
+        for (const NumberFieldLength& field : openedBy(command)) {
+            dialogs.insert(field.dialog);
+            EXPECT_TRUE(field.HoldsItsRange())
+                << field.dialog << " control " << field.id << ": " << field.maxChars
+                << " characters for " << field.lo << " to " << field.hi;
+        }
     }
-}
-
-// Every command id of a menu, those on the menu bar itself included.
-inline std::vector<int> CommandIds(const MenuTemplate& menu) {
-    std::vector<int> ids;
-    CollectCommandIds(menu.popups, ids);
-    return ids;
+    return dialogs;
 }
 
 } // namespace zolt::testing

@@ -7,6 +7,7 @@
 #include "resources/CommandIds15.h"
 #include "shell15/Application15.h"
 #include "shell15/window/MainWindow15.h"
+#include "support/MenuItems.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -43,17 +44,8 @@ std::vector<NumberFieldLength> NumberFieldsOpenedBy(int command) {
 }
 
 TEST(NumberFieldLengths15, EveryFieldOfTheMenusDialogsHoldsItsRange) {
-    std::set<std::string> dialogs;
-    for (const int command : CommandIds(Application15::Menu())) {
-        if (command == commands::kExit)
-            continue;
-        for (const NumberFieldLength& field : NumberFieldsOpenedBy(command)) {
-            dialogs.insert(field.dialog);
-            EXPECT_TRUE(field.HoldsItsRange())
-                << field.dialog << " control " << field.id << ": " << field.maxChars
-                << " characters for " << field.lo << " to " << field.hi;
-        }
-    }
+    const std::set<std::string> dialogs = CheckEveryNumberField(
+        CommandIds(Application15::Menu()), commands::kExit, NumberFieldsOpenedBy);
     for (const char* dialog : {"STROKE_DRAW_UNIFORMLY", "STROKE_DRAW_VARIABLE",
                                "STROKE_ALTER_UNIFORMLY", "STROKE_ALTER_VARIABLE", "STROKE_OUTLINE",
                                "STROKE_MOVE", "TEXT_MOVE", "OPTIONS", "PRINT_GRAPHIC"})

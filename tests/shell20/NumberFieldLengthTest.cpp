@@ -6,6 +6,7 @@
 #include "resources/CommandIds20.h"
 #include "resources/Menu20.h"
 #include "shell20/Application20.h"
+#include "support/MenuItems.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -48,18 +49,8 @@ std::vector<NumberFieldLength> NumberFieldsOpenedBy(int command) {
 }
 
 TEST(NumberFieldLengths, EveryFieldOfTheMenusDialogsHoldsItsRange) {
-    std::set<std::string> dialogs;
-    for (const int command : CommandIds(Menu20())) {
-        if (command == commands::kExit)
-            continue;
-        for (const NumberFieldLength& field : NumberFieldsOpenedBy(command)) {
-            dialogs.insert(field.dialog);
-            EXPECT_TRUE(field.HoldsItsRange())
-                << field.dialog << " control " << field.id << ": " << field.maxChars
-                << " characters for " << field.lo << " to " << field.hi;
-        }
-    }
-    // The menus reached the dialogs with number fields of every kind of object.
+    const std::set<std::string> dialogs =
+        CheckEveryNumberField(CommandIds(Menu20()), commands::kExit, NumberFieldsOpenedBy);
     for (const char* dialog :
          {"STROKE_SETUP_UNIFORM", "STROKE_SETUP_VARIABLE", "STROKE_ALTER_UNIFORMLY",
           "STROKE_ALTER_VARIABLE", "STROKE_OUTLINE", "STROKE_MOVE", "SHAPE_SETUP", "SHAPE_ALTER",
