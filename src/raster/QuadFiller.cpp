@@ -231,6 +231,16 @@ void QuadFiller::Fill(const Quad& quad, std::uint32_t pixel, const IntRect& with
         FillEdgeByEdge(quad, pixel, within, rows);
 }
 
+void QuadFiller::FillRun(std::span<const Quad> quads, IntPoint origin, std::int32_t scale,
+                         std::uint32_t pixel, const IntRect& within) const {
+    for (const Quad& quad : quads) {
+        Quad device;
+        for (std::size_t i = 0; i < device.size(); ++i)
+            device[i] = {(quad[i].x - origin.x) * scale, (quad[i].y - origin.y) * scale};
+        Fill(device, pixel, within);
+    }
+}
+
 void QuadFiller::FillDownBothWays(const Quad& quad, int top, std::uint32_t pixel,
                                   const IntRect& within, const Rows& rows) const {
     // The corners from the top one on, and where the edges from each to the

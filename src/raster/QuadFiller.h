@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace zolt::raster {
 
@@ -43,7 +44,7 @@ struct PixelRows {
 // before it fills, and its own fill is the one to use.
 class QuadFiller {
 public:
-    using Quad = std::array<IntPoint, 4>;
+    using Quad = IntQuad;
 
     // The largest coordinate, and the largest width and height, of a figure
     // the painter fills as given.
@@ -62,6 +63,11 @@ public:
     // Fills the quadrilateral's pixels inside within (a part of the scan
     // rectangle) with pixel.
     void Fill(const Quad& quad, std::uint32_t pixel, const IntRect& within) const;
+    // Fills each quadrilateral in turn as Fill does, its corners first moved
+    // by -origin and then multiplied by scale; the device corners must fit
+    // (see Fits).
+    void FillRun(std::span<const Quad> quads, IntPoint origin, std::int32_t scale,
+                 std::uint32_t pixel, const IntRect& within) const;
 
 private:
     // The rows the painter scans (first .. last) and those of them written
