@@ -21,7 +21,7 @@ namespace zolt {
 // run outside its rectangle at once.
 class RibbonQuads {
 public:
-    static constexpr std::int32_t kChunk = 128;
+    static constexpr std::int32_t kChunk = 64;
 
     // Quadrilaterals first .. the next run's first share a colour.
     struct ColourRun {

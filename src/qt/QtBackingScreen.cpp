@@ -108,7 +108,7 @@ QRegion QtBackingScreen::PaintPending(WindowHandler* handler) {
 // gets fewer bands than there are threads.
 raster::QuadBands* QtBackingScreen::BandsFor(const QRect& area) {
     constexpr int kBandedArea = 256 * 256;
-    constexpr int kRowsInABand = 32;
+    constexpr int kRowsInABand = 8;
     const int bands = std::min(paintThreads_, area.height() / kRowsInABand);
     if (bands < 2 || area.width() * area.height() < kBandedArea)
         return nullptr;

@@ -158,16 +158,18 @@ TEST_P(RibbonCulling, HitTestsFindWhatTestingEveryMarkFinds) {
     }
 }
 
-// Around the length of a run and its multiples, at steps that leave marks
+// Around the length of a run (RibbonQuads::kChunk) and its multiples, at steps that leave marks
 // out.
-INSTANTIATE_TEST_SUITE_P(
-    Lengths, RibbonCulling,
-    ::testing::Values(CullCase{0, 1}, CullCase{1, 1}, CullCase{2, 1}, CullCase{128, 1},
-                      CullCase{129, 1}, CullCase{130, 1}, CullCase{257, 1}, CullCase{2000, 1},
-                      CullCase{129, 3}, CullCase{1000, 3}, CullCase{500, 0}, CullCase{1000, 200}),
-    [](const auto& info) {
-        return std::to_string(info.param.marks) + "MarksStep" + std::to_string(info.param.step);
-    });
+INSTANTIATE_TEST_SUITE_P(Lengths, RibbonCulling,
+                         ::testing::Values(CullCase{0, 1}, CullCase{1, 1}, CullCase{2, 1},
+                                           CullCase{64, 1}, CullCase{65, 1}, CullCase{66, 1},
+                                           CullCase{129, 1}, CullCase{257, 1}, CullCase{2000, 1},
+                                           CullCase{65, 3}, CullCase{1000, 3}, CullCase{500, 0},
+                                           CullCase{1000, 200}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.marks) + "MarksStep" +
+                                    std::to_string(info.param.step);
+                         });
 
 // An editing operation on a stroke in a drawing.
 struct Edit {
