@@ -19,6 +19,11 @@
 // is drawn.
 // BM_ScrollStep: one step of the scroll bar (50 px) of a drawing window on
 // the screen showing the benchmark drawing, until it is painted and shown.
+// BM_LoadBenchmarkDrawing: reading the benchmark drawing's file (saved
+// once to /tmp) into a drawing; BM_OpenToFirstPaint: reading it into a
+// drawing window of the frame's default size (1024 x 740; the window itself
+// is smaller) and its first complete paint, on as many threads as the
+// program may use.
 // BM_PointerMoveToBackingImage: the time from one pointer move sent to the
 // real drawing window widget, with the brush drawing, to its quadrilateral
 // being in the window's backing image. It stops there, before the screen:
@@ -29,6 +34,8 @@
 // offscreen platform unless QT_QPA_PLATFORM names another.
 #include "BenchmarkDrawing.h"
 #include "brush/Stroke.h"
+#include "io/DrawingFile.h"
+#include "io/ObjectRegistry.h"
 #include "platform/headless/ScriptedDesktop.h"
 #include "qt/QtDrawingWindow.h"
 #include "qt/QtFrame.h"
@@ -55,6 +62,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #ifdef ZOLT_BENCH_CAIRO
@@ -357,6 +365,48 @@ void BM_ScrollStep(benchmark::State& state) {
     state.counters["window height"] = window.BackingImage().height();
 }
 BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMillisecond);
+
+// The benchmark drawing as a drawing file, written once.
+const std::string& BenchmarkDrawingFile() {
+    static const std::string path = [] {
+        const std::string p = "/tmp/zolt-bench-qt-paint.zld";
+        Drawing drawing;
+        for (auto& stroke : MakeStrokes())
+            (void)drawing.Append(std::move(stroke));
+        (void)SaveDrawingFile(p, ObjectRegistry::Edition20(), drawing);
+        return p;
+    }();
+    return path;
+}
+
+void BM_LoadBenchmarkDrawing(benchmark::State& state) {
+    const ObjectRegistry registry = ObjectRegistry::Edition20();
+    for (auto _ : state) {
+        Drawing drawing;
+        if (LoadDrawingFile(BenchmarkDrawingFile(), registry, drawing))
+            state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(drawing.Count());
+    }
+}
+BENCHMARK(BM_LoadBenchmarkDrawing)->Unit(benchmark::kMillisecond);
+
+void BM_OpenToFirstPaint(benchmark::State& state) {
+    const ObjectRegistry registry = ObjectRegistry::Edition20();
+    for (auto _ : state) {
+        testing::ScriptedDesktop desktop;
+        DetachedDrawingWindow drawing(desktop, WorkingOptions{});
+        QtOffscreenWindow window({1024, 740});
+        drawing.Get().Attach(window);
+        window.SetHandler(&drawing.Get());
+        if (LoadDrawingFile(BenchmarkDrawingFile(), registry, drawing.Get().Drawing()))
+            state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(window.RenderAll().constBits());
+        state.PauseTiming();
+        drawing.Get().Drawing().FreeAll();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenToFirstPaint)->Unit(benchmark::kMillisecond);
 
 // The window reads the pointer from the system when it handles a message,
 // so the system's pointer goes there first, as the user's hand takes it.
