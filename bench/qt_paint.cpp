@@ -13,8 +13,17 @@
 // aliased scanline fill (those two when the build found them) on an image
 // of the same size and format, erase included; these are the baselines.
 // "pixels != QPainter" counts the pixels that differ from the QPainter loop.
+// BM_SpanFloor: the spans of pixels the filler sets for the same
+// quadrilaterals (worked out beforehand), written with plain stores after
+// the same erase: what a repaint costs at the least without changing what
+// is drawn.
 // BM_ScrollStep: one step of the scroll bar (50 px) of a drawing window on
 // the screen showing the benchmark drawing, until it is painted and shown.
+// BM_LoadBenchmarkDrawing: reading the benchmark drawing's file (saved
+// once to /tmp) into a drawing; BM_OpenToFirstPaint: reading it into a
+// drawing window of the frame's default size (1024 x 740; the window itself
+// is smaller) and its first complete paint, on as many threads as the
+// program may use.
 // BM_PointerMoveToBackingImage: the time from one pointer move sent to the
 // real drawing window widget, with the brush drawing, to its quadrilateral
 // being in the window's backing image. It stops there, before the screen:
@@ -25,11 +34,14 @@
 // offscreen platform unless QT_QPA_PLATFORM names another.
 #include "BenchmarkDrawing.h"
 #include "brush/Stroke.h"
+#include "io/DrawingFile.h"
+#include "io/ObjectRegistry.h"
 #include "platform/headless/ScriptedDesktop.h"
 #include "qt/QtDrawingWindow.h"
 #include "qt/QtFrame.h"
 #include "qt/QtOffscreenWindow.h"
 #include "qt/QtResources.h"
+#include "raster/QuadFiller.h"
 #include "resources/Menu20.h"
 #include "shell20/Application20.h"
 #include "shell20/frame/FrameWindow.h"
@@ -50,6 +62,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #ifdef ZOLT_BENCH_CAIRO
@@ -194,6 +207,55 @@ void BM_RepaintQPainter(benchmark::State& state, BenchmarkNib nib) {
 BENCHMARK_CAPTURE(BM_RepaintQPainter, marks, kVaryingNib)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RepaintQPainter, large_nib, kLargeNib)->Unit(benchmark::kMillisecond);
 
+// A span the filler sets, with its pixel.
+struct PaintedSpan {
+    std::int32_t y;
+    std::int32_t left;
+    std::int32_t right;
+    std::uint32_t pixel;
+};
+
+std::vector<PaintedSpan> SpansOf(const std::vector<std::unique_ptr<Stroke>>& strokes,
+                                 QImage& image) {
+    const raster::QuadFiller filler(
+        raster::PixelRows{reinterpret_cast<std::uint32_t*>(image.bits()), image.bytesPerLine() / 4,
+                          image.width(), image.height()},
+        {0, 0, image.width(), image.height()});
+    std::vector<PaintedSpan> spans;
+    std::vector<raster::QuadFiller::Span> quadSpans;
+    for (const bench::MarkQuadrilateral& q : bench::QuadrilateralsOf(strokes)) {
+        quadSpans.clear();
+        filler.SpansOf(q.corners, {0, 0, image.width(), image.height()}, quadSpans);
+        const std::uint32_t pixel = QColor(q.colour.red, q.colour.green, q.colour.blue).rgb();
+        for (const raster::QuadFiller::Span& span : quadSpans)
+            spans.push_back({span.y, span.left, span.right, pixel});
+    }
+    return spans;
+}
+
+void BM_SpanFloor(benchmark::State& state, BenchmarkNib nib) {
+    const std::vector<std::unique_ptr<Stroke>> strokes = MakeStrokes(nib);
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    const std::vector<PaintedSpan> spans = SpansOf(strokes, image);
+    auto* const first = reinterpret_cast<std::uint32_t*>(image.bits());
+    const std::ptrdiff_t stride = image.bytesPerLine() / 4;
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        for (const PaintedSpan& span : spans) {
+            std::uint32_t* const row = first + stride * span.y;
+            for (std::int32_t x = span.left; x < span.right; ++x)
+                row[x] = span.pixel;
+        }
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * kTotalMarks);
+    state.counters["spans"] = double(spans.size());
+    state.counters["pixels != QPainter"] =
+        DifferingPixels(image, QPainterReference(QuadsOf(strokes)));
+}
+BENCHMARK_CAPTURE(BM_SpanFloor, marks, kVaryingNib)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SpanFloor, large_nib, kLargeNib)->Unit(benchmark::kMillisecond);
+
 #ifdef ZOLT_BENCH_CAIRO
 void BM_RepaintCairo(benchmark::State& state, BenchmarkNib nib) {
     const std::vector<Quad> quads = QuadsOf(MakeStrokes(nib));
@@ -303,6 +365,48 @@ void BM_ScrollStep(benchmark::State& state) {
     state.counters["window height"] = window.BackingImage().height();
 }
 BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMillisecond);
+
+// The benchmark drawing as a drawing file, written once.
+const std::string& BenchmarkDrawingFile() {
+    static const std::string path = [] {
+        const std::string p = "/tmp/zolt-bench-qt-paint.zld";
+        Drawing drawing;
+        for (auto& stroke : MakeStrokes())
+            (void)drawing.Append(std::move(stroke));
+        (void)SaveDrawingFile(p, ObjectRegistry::Edition20(), drawing);
+        return p;
+    }();
+    return path;
+}
+
+void BM_LoadBenchmarkDrawing(benchmark::State& state) {
+    const ObjectRegistry registry = ObjectRegistry::Edition20();
+    for (auto _ : state) {
+        Drawing drawing;
+        if (LoadDrawingFile(BenchmarkDrawingFile(), registry, drawing))
+            state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(drawing.Count());
+    }
+}
+BENCHMARK(BM_LoadBenchmarkDrawing)->Unit(benchmark::kMillisecond);
+
+void BM_OpenToFirstPaint(benchmark::State& state) {
+    const ObjectRegistry registry = ObjectRegistry::Edition20();
+    for (auto _ : state) {
+        testing::ScriptedDesktop desktop;
+        DetachedDrawingWindow drawing(desktop, WorkingOptions{});
+        QtOffscreenWindow window({1024, 740});
+        drawing.Get().Attach(window);
+        window.SetHandler(&drawing.Get());
+        if (LoadDrawingFile(BenchmarkDrawingFile(), registry, drawing.Get().Drawing()))
+            state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(window.RenderAll().constBits());
+        state.PauseTiming();
+        drawing.Get().Drawing().FreeAll();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenToFirstPaint)->Unit(benchmark::kMillisecond);
 
 // The window reads the pointer from the system when it handles a message,
 // so the system's pointer goes there first, as the user's hand takes it.

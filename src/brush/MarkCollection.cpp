@@ -17,6 +17,7 @@ bool MarkCollection::Append(const BrushMark& mark) {
     if (IsFull())
         return false;
     GrowRecordedCapacity();
+    quads_.Forget();
     marks_.push_back(mark);
     return true;
 }
@@ -33,6 +34,7 @@ void MarkCollection::Reserve(std::int32_t n) {
 void MarkCollection::Assign(std::vector<BrushMark> marks) {
     if (std::int32_t(marks.size()) > kMaxMarks)
         marks.resize(std::size_t(kMaxMarks));
+    quads_.Forget();
     marks_.clear();
     marks_.reserve(marks.size());
     for (const BrushMark& m : marks) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brush/BrushMark.h"
+#include "brush/RibbonQuads.h"
 
 #include <cstdint>
 #include <vector>
@@ -11,6 +12,12 @@ namespace zolt {
 // capacity and growth step the drawing file records for it: a new
 // collection starts with 50 and grows by 50; a loaded one keeps what the
 // file says. At most 16,380 marks.
+//
+// It also keeps the quadrilaterals its ribbon is painted with (Quads), made
+// when first asked for. Every member that can change a mark drops them: the
+// mutating ones, and the non-const element access and iterators, which may
+// be written through. A reference or iterator taken that way must not be
+// written through after the quadrilaterals are asked for again.
 class MarkCollection {
 public:
     static constexpr std::int32_t kMaxMarks = 16380;
@@ -27,12 +34,21 @@ public:
     std::int32_t Count() const { return std::int32_t(marks_.size()); }
     bool IsEmpty() const { return marks_.empty(); }
 
-    BrushMark& operator[](std::int32_t i) { return marks_[std::size_t(i)]; }
+    BrushMark& operator[](std::int32_t i) {
+        quads_.Forget();
+        return marks_[std::size_t(i)];
+    }
     const BrushMark& operator[](std::int32_t i) const { return marks_[std::size_t(i)]; }
     const BrushMark& Last() const { return marks_.back(); }
 
-    auto begin() { return marks_.begin(); }
-    auto end() { return marks_.end(); }
+    auto begin() {
+        quads_.Forget();
+        return marks_.begin();
+    }
+    auto end() {
+        quads_.Forget();
+        return marks_.end();
+    }
     auto begin() const { return marks_.begin(); }
     auto end() const { return marks_.end(); }
 
@@ -49,12 +65,22 @@ public:
     void Assign(std::vector<BrushMark> marks);
     const std::vector<BrushMark>& Marks() const { return marks_; }
 
-    void Clear() { marks_.clear(); }
+    void Clear() {
+        quads_.Forget();
+        marks_.clear();
+    }
+
+    // The quadrilaterals of the ribbon at a display step (RibbonQuads), made
+    // now unless they are kept. Bands of one paint may ask at once.
+    const RibbonQuads& Quads(std::int32_t step) const { return quads_.For(marks_, step); }
+    // Makes them unless they are kept or another thread is making them.
+    void PrepareQuads(std::int32_t step) const { quads_.Prepare(marks_, step); }
 
 private:
     void GrowRecordedCapacity();
 
     std::vector<BrushMark> marks_;
+    RibbonQuadCache quads_;
     std::int16_t capacity_ = kInitialCapacity;
     std::int16_t growth_ = kGrowth;
 };

@@ -1,7 +1,5 @@
 #include "brush/QuadHitTest.h"
 
-#include "brush/MarkQuads.h"
-
 #include <algorithm>
 
 namespace zolt {
@@ -49,10 +47,9 @@ bool QuadHolds(const std::array<IntPoint, 4>& quad, IntPoint p) {
 }
 
 std::optional<std::int32_t> MarkQuadUnder(const MarkCollection& marks, IntPoint p) {
-    for (std::int32_t k = 1; k < marks.Count(); ++k) {
-        if (QuadHolds(MarkQuad(marks[k - 1].GetEnds(), marks[k]), p))
-            return k;
-    }
+    // The quadrilateral of step 1 before mark k is the k - 1st.
+    if (const std::optional<std::int32_t> quad = marks.Quads(1).FirstHolding(p))
+        return *quad + 1;
     return std::nullopt;
 }
 

@@ -5,12 +5,13 @@
 #include "model/ObjectCollection.h"
 
 #include <memory>
+#include <utility>
 
 namespace zolt {
 
 void Stroke::RecomputeBounds() {
     BoundsAccumulator box;
-    for (const BrushMark& m : marks) {
+    for (const BrushMark& m : std::as_const(marks)) {
         box.Add(m.x1, m.y1);
         box.Add(m.x2, m.y2);
     }

@@ -29,6 +29,7 @@ public:
     void RecomputeBounds() override;
 
     void Paint(Canvas& canvas, const IntRect& update) override;
+    void PreparePaint() const override;
     // A stroke shown as its frame draws lines.
     bool PaintsOnlyMarks() const override { return frameOnly == 0; }
     void Draw(Canvas& canvas, std::int32_t printScale) override;
@@ -89,6 +90,10 @@ public:
     // Adds a mark at the end; false when the stroke holds the most it can.
     bool AddMark(const BrushMark& mark) { return marks.Append(mark); }
     std::int32_t MarkCount() const { return marks.Count(); }
+
+    // The display step a paint uses: a step of 0 only comes from a damaged
+    // file and paints every mark.
+    std::int32_t PaintStep() const { return displayStep > 0 ? displayStep : 1; }
 
     std::uint8_t frameOnly = 0;
     std::uint8_t displayStep = 1;

@@ -165,6 +165,11 @@ public:
     // no pen, copied) and changes nothing: such objects may be painted
     // through Canvas::PaintMarks.
     virtual bool PaintsOnlyMarks() const { return false; }
+    // Makes what Paint keeps from one repaint to the next, unless it is
+    // kept or another thread is making it: threads that paint bands of one
+    // update call it for each object first, and so make those of different
+    // objects at once.
+    virtual void PreparePaint() const {}
     // Draws in drawing units with no scroll offset (printing). Strokes
     // multiply their coordinates by printScale; other kinds ignore it.
     virtual void Draw(Canvas& canvas, std::int32_t printScale) = 0;

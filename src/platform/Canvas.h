@@ -83,6 +83,13 @@ public:
     // Polygons are filled with the alternate (even-odd) rule and outlined
     // with the pen; a null pen draws no outline.
     virtual void Polygon(std::span<const IntPoint> points) = 0;
+    // Fills the quadrilaterals in turn with the selected pen and brush, just
+    // as Polygon of each would: a stroke's marks of one colour, a run at a
+    // time, so that a canvas may fill them without a call for each.
+    virtual void Quadrilaterals(std::span<const IntQuad> quads) {
+        for (const IntQuad& quad : quads)
+            Polygon(quad);
+    }
     virtual void Polyline(std::span<const IntPoint> points) = 0;
     virtual void Line(IntPoint from, IntPoint to) = 0;
     virtual void Rectangle(const IntRect& r) = 0;

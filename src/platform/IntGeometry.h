@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace zolt {
@@ -70,5 +71,9 @@ struct IntRect {
                 right > o.right ? right : o.right, bottom > o.bottom ? bottom : o.bottom};
     }
 };
+
+// A quadrilateral with whole-pixel corners, in outline order: a brush
+// mark's, as it is filled.
+using IntQuad = std::array<IntPoint, 4>;
 
 } // namespace zolt

@@ -18,7 +18,7 @@ IntRect ToIntRect(const QRect& r) {
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
-QtBackingScreen::QtBackingScreen() : paintThreads_(std::clamp(raster::UsableCpuCount(), 1, 4)) {}
+QtBackingScreen::QtBackingScreen() : paintThreads_(std::max(1, raster::UsableCpuCount())) {}
 
 QtBackingScreen::~QtBackingScreen() = default;
 
@@ -104,15 +104,16 @@ QRegion QtBackingScreen::PaintPending(WindowHandler* handler) {
 }
 
 // Bands for a paint of the area, when it is large enough for them to pay:
-// a band of fewer rows costs more to hand out than it saves.
+// a band of fewer rows costs more to hand out than it saves, so a low area
+// gets fewer bands than there are threads.
 raster::QuadBands* QtBackingScreen::BandsFor(const QRect& area) {
     constexpr int kBandedArea = 256 * 256;
-    constexpr int kRowsInABand = 32;
-    if (paintThreads_ < 2 || area.width() * area.height() < kBandedArea ||
-        area.height() < paintThreads_ * kRowsInABand)
+    constexpr int kRowsInABand = 8;
+    const int bands = std::min(paintThreads_, area.height() / kRowsInABand);
+    if (bands < 2 || area.width() * area.height() < kBandedArea)
         return nullptr;
-    if (!bands_ || bands_->Bands() != paintThreads_)
-        bands_ = std::make_unique<raster::QuadBands>(paintThreads_);
+    if (!bands_ || bands_->Bands() != bands)
+        bands_ = std::make_unique<raster::QuadBands>(bands);
     return bands_.get();
 }
 

@@ -66,8 +66,9 @@ public:
     std::unique_ptr<QtCanvas> ImmediateCanvas(std::function<void(const QRegion& drawn)> released);
 
     // How many threads a paint of a large area fills brush marks on, in
-    // bands, the painting thread one of them (1: it alone). Up to four, as
-    // many as the CPUs the program may run on (UsableCpuCount).
+    // bands, the painting thread one of them (1: it alone): as many as the
+    // CPUs the program may run on (UsableCpuCount), fewer for an area of
+    // few rows.
     void SetPaintThreads(int threads) { paintThreads_ = std::max(1, threads); }
     int PaintThreads() const { return paintThreads_; }
 

@@ -220,10 +220,34 @@ void QtCanvas::Polygon(std::span<const IntPoint> points) {
     NoteDrawnPoints(points, PenReach());
     if (FillsMarkQuads() && quadFill_.Fill(points, origin_, brush_.colour))
         return;
+    DrawPolygon(points);
+}
+
+void QtCanvas::DrawPolygon(std::span<const IntPoint> points) {
     ApplyPen();
     ApplyBrush();
     const QVarLengthArray<QPoint, 16> run = ToQPoints(points);
     painter_.drawPolygon(run.constData(), int(run.size()), Qt::OddEvenFill);
+}
+
+// A run of marks goes to the filler in one call; what it leaves (a mark
+// beyond its limits) the painter draws in its turn.
+void QtCanvas::Quadrilaterals(std::span<const IntQuad> quads) {
+    if (!FillsMarkQuads() || !quadFill_.Fills()) {
+        Canvas::Quadrilaterals(quads);
+        return;
+    }
+    if (countsDrawn_) {
+        for (const IntQuad& quad : quads)
+            NoteDrawnPoints(quad, PenReach());
+    }
+    while (!quads.empty()) {
+        const std::size_t filled = quadFill_.FillRun(quads, origin_, brush_.colour);
+        if (filled == quads.size())
+            return;
+        DrawPolygon(quads[filled]);
+        quads = quads.subspan(filled + 1);
+    }
 }
 
 template <typename Draw> void QtCanvas::StrokeWithPen(Draw draw) {

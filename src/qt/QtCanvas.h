@@ -60,6 +60,7 @@ public:
     void SetTransparentBackground(bool transparent) override;
 
     void Polygon(std::span<const IntPoint> points) override;
+    void Quadrilaterals(std::span<const IntQuad> quads) override;
     void Polyline(std::span<const IntPoint> points) override;
     void Line(IntPoint from, IntPoint to) override;
     void Rectangle(const IntRect& r) override;
@@ -98,6 +99,8 @@ private:
     bool PenIsSolidHairline() const;
     // A brush mark's quadrilateral: solid brush, no pen, copied.
     bool FillsMarkQuads() const;
+    // A polygon drawn by the painter with the pen and brush.
+    void DrawPolygon(std::span<const IntPoint> points);
     void FillSpan(int x, int y, int w, int h, const QColor& colour);
     const RealisedFont& CurrentFont();
     // Adds a figure's box (canvas coordinates, the pixels l..r-1, t..b-1,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zolt::qt {
 
@@ -102,6 +103,61 @@ bool QtQuadFill::FillWithin(std::span<const IntPoint> corners, IntPoint origin, 
             filler_->Fill(quad, pixel, inside);
     }
     return true;
+}
+
+std::size_t QtQuadFill::FittingOnDevice(std::span<const IntQuad> quads, IntPoint origin) const {
+    // The box of the whole run first: within half the limit of the origin
+    // every corner fits whatever the spread.
+    std::int32_t left = std::numeric_limits<std::int32_t>::max();
+    std::int32_t top = left;
+    std::int32_t right = std::numeric_limits<std::int32_t>::min();
+    std::int32_t bottom = right;
+    for (const IntQuad& quad : quads) {
+        for (const IntPoint& corner : quad) {
+            left = std::min(left, corner.x);
+            right = std::max(right, corner.x);
+            top = std::min(top, corner.y);
+            bottom = std::max(bottom, corner.y);
+        }
+    }
+    constexpr std::int64_t kNear = raster::QuadFiller::kCoordinateLimit / 2;
+    const auto near = [this](std::int32_t c, std::int32_t o) {
+        const std::int64_t device = (std::int64_t(c) - o) * scale_;
+        return device >= -kNear && device <= kNear;
+    };
+    if (near(left, origin.x) && near(right, origin.x) && near(top, origin.y) &&
+        near(bottom, origin.y))
+        return quads.size();
+    std::size_t fitting = 0;
+    raster::QuadFiller::Quad device;
+    while (fitting < quads.size() && OnDevice(quads[fitting], origin, device))
+        ++fitting;
+    return fitting;
+}
+
+std::size_t QtQuadFill::FillRun(std::span<const IntQuad> quads, IntPoint origin,
+                                Colour colour) const {
+    if (!filler_)
+        return 0;
+    const std::size_t fitting = FittingOnDevice(quads, origin);
+    const std::uint32_t pixel = PixelOf(colour);
+    for (const IntRect& part : clip_)
+        filler_->FillRun(quads.first(fitting), origin, std::int32_t(scale_), pixel, part);
+    return fitting;
+}
+
+std::size_t QtQuadFill::FillRunWithin(std::span<const IntQuad> quads, IntPoint origin,
+                                      Colour colour, const IntRect& within) const {
+    if (!filler_)
+        return 0;
+    const std::size_t fitting = FittingOnDevice(quads, origin);
+    const std::uint32_t pixel = PixelOf(colour);
+    for (const IntRect& part : clip_) {
+        const IntRect inside = Intersection(part, within);
+        if (!inside.IsEmpty())
+            filler_->FillRun(quads.first(fitting), origin, std::int32_t(scale_), pixel, inside);
+    }
+    return fitting;
 }
 
 } // namespace zolt::qt

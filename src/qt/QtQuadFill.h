@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QRegion>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <vector>
@@ -36,6 +37,12 @@ public:
     // fill bands of their own at once.
     bool FillWithin(std::span<const IntPoint> corners, IntPoint origin, Colour colour,
                     const IntRect& within) const override;
+    // Fills the quadrilaterals in turn as Fill does (or, given within, as
+    // FillWithin does) as far as the first it leaves to the painter, and
+    // answers how many it filled.
+    std::size_t FillRun(std::span<const IntQuad> quads, IntPoint origin, Colour colour) const;
+    std::size_t FillRunWithin(std::span<const IntQuad> quads, IntPoint origin, Colour colour,
+                              const IntRect& within) const override;
 
     // Whether it fills anything (or leaves every quadrilateral to the
     // painter), and the pixels of the device a logical pixel covers.
@@ -47,6 +54,9 @@ private:
     // The quadrilateral on the device; false when the painter cuts it first.
     bool OnDevice(std::span<const IntPoint> corners, IntPoint origin,
                   raster::QuadFiller::Quad& quad) const;
+
+    // How many of the quadrilaterals, from the first, fit on the device.
+    std::size_t FittingOnDevice(std::span<const IntQuad> quads, IntPoint origin) const;
 
     std::optional<raster::QuadFiller> filler_;
     // The clip on the device, as rectangles within the image.

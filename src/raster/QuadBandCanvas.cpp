@@ -20,10 +20,18 @@ MixMode QuadBandCanvas::SetMixMode(MixMode mode) {
     return previous;
 }
 
+bool QuadBandCanvas::FillsMarks() const {
+    return mix_ == MixMode::Copy && pen_.style == PenStyle::Null &&
+           brush_.style == BrushStyle::Solid;
+}
+
 void QuadBandCanvas::Polygon(std::span<const IntPoint> points) {
-    const bool mark =
-        mix_ == MixMode::Copy && pen_.style == PenStyle::Null && brush_.style == BrushStyle::Solid;
-    if (!mark || !fill_.FillWithin(points, origin_, brush_.colour, within_))
+    if (!FillsMarks() || !fill_.FillWithin(points, origin_, brush_.colour, within_))
+        declined_ = true;
+}
+
+void QuadBandCanvas::Quadrilaterals(std::span<const IntQuad> quads) {
+    if (!FillsMarks() || fill_.FillRunWithin(quads, origin_, brush_.colour, within_) < quads.size())
         declined_ = true;
 }
 

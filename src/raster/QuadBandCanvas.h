@@ -2,6 +2,7 @@
 
 #include "platform/Canvas.h"
 
+#include <cstddef>
 #include <span>
 
 namespace zolt::raster {
@@ -16,6 +17,10 @@ public:
     // Threads may fill bands of their own at once.
     virtual bool FillWithin(std::span<const IntPoint> corners, IntPoint origin, Colour colour,
                             const IntRect& within) const = 0;
+    // Fills the quadrilaterals in turn as FillWithin does, as far as the first
+    // it leaves to the painter, and answers how many it filled.
+    virtual std::size_t FillRunWithin(std::span<const IntQuad> quads, IntPoint origin,
+                                      Colour colour, const IntRect& within) const = 0;
 
 protected:
     ~BandFill() = default;
@@ -43,6 +48,7 @@ public:
     void SetTransparentBackground(bool) override {}
 
     void Polygon(std::span<const IntPoint> points) override;
+    void Quadrilaterals(std::span<const IntQuad> quads) override;
     void Polyline(std::span<const IntPoint>) override { declined_ = true; }
     void Line(IntPoint, IntPoint) override { declined_ = true; }
     void Rectangle(const IntRect&) override { declined_ = true; }
@@ -63,6 +69,9 @@ private:
     const BandFill& fill_;
     IntRect within_;
     IntPoint origin_;
+    // Whether the figures asked for now are brush marks' quadrilaterals.
+    bool FillsMarks() const;
+
     Pen pen_;
     Brush brush_;
     MixMode mix_ = MixMode::Copy;

@@ -1,5 +1,7 @@
 #include "raster/QuadFiller.h"
 
+#include "raster/RowStep.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -15,12 +17,10 @@ constexpr std::int32_t PixelOf(Fixed x) {
     return std::int32_t(x >> 16);
 }
 
-// The slope of the edge from a down to b as the painter works it out: in
-// floating point from the 26.6 corners (the quotient of whole pixels is the
-// same), truncated to 16.16 a row.
+// The slope of the edge from a down to b as the painter works it out,
+// truncated to 16.16 a row (RowStep).
 inline Fixed StepOf(IntPoint a, IntPoint b) {
-    const double slope = double(b.x - a.x) / double(b.y - a.y);
-    return Fixed(slope * 65536.0);
+    return RowStep::Of(std::int64_t(b.x) - a.x, std::int64_t(b.y) - a.y);
 }
 
 // Where the edge from a (its upper end) with that step crosses the centre
@@ -40,7 +40,7 @@ public:
     explicit SpanWriter(std::uint32_t pixel) : block_{pixel, pixel, pixel, pixel} {}
 
     // Sets the pixels left .. right - 1 of a row (none when right <= left).
-    void operator()(std::uint32_t* row, std::int32_t left, std::int32_t right) {
+    void operator()(std::int32_t, std::uint32_t* row, std::int32_t left, std::int32_t right) {
         const std::int32_t count = right - left;
         if (count <= 0)
             return;
@@ -62,6 +62,20 @@ private:
     void Store(std::uint32_t* at) { std::memcpy(at, block_.data(), sizeof block_); }
 
     std::array<std::uint32_t, 4> block_;
+};
+
+// Keeps the spans instead of setting them.
+class SpanCollector {
+public:
+    explicit SpanCollector(std::vector<QuadFiller::Span>& spans) : spans_(spans) {}
+
+    void operator()(std::int32_t y, std::uint32_t*, std::int32_t left, std::int32_t right) {
+        if (left < right)
+            spans_.push_back({y, left, right});
+    }
+
+private:
+    std::vector<QuadFiller::Span>& spans_;
 };
 
 // An edge as the scan converter steps it: where it crosses the centre line
@@ -195,6 +209,17 @@ void SortCrossings(std::int32_t* c, int count) {
 QuadFiller::QuadFiller(PixelRows pixels, const IntRect& scan) : pixels_(pixels), scan_(scan) {}
 
 void QuadFiller::Fill(const Quad& quad, std::uint32_t pixel, const IntRect& within) const {
+    SpanWriter write(pixel);
+    FillWith(quad, within, write);
+}
+
+void QuadFiller::SpansOf(const Quad& quad, const IntRect& within, std::vector<Span>& spans) const {
+    SpanCollector collect(spans);
+    FillWith(quad, within, collect);
+}
+
+template <typename Write>
+void QuadFiller::FillWith(const Quad& quad, const IntRect& within, Write& write) const {
     int top = 0;
     std::int32_t minY = quad[0].y;
     std::int32_t maxY = quad[0].y;
@@ -226,13 +251,24 @@ void QuadFiller::Fill(const Quad& quad, std::uint32_t pixel, const IntRect& with
     // Corners inside the sides of the scan rectangle keep every edge inside.
     const bool inside = minX >= scan_.left && maxX < scan_.right;
     if (twoCrossings && inside)
-        FillDownBothWays(quad, top, pixel, within, rows);
+        FillDownBothWays(quad, top, within, rows, write);
     else
-        FillEdgeByEdge(quad, pixel, within, rows);
+        FillEdgeByEdge(quad, within, rows, write);
 }
 
-void QuadFiller::FillDownBothWays(const Quad& quad, int top, std::uint32_t pixel,
-                                  const IntRect& within, const Rows& rows) const {
+void QuadFiller::FillRun(std::span<const Quad> quads, IntPoint origin, std::int32_t scale,
+                         std::uint32_t pixel, const IntRect& within) const {
+    for (const Quad& quad : quads) {
+        Quad device;
+        for (std::size_t i = 0; i < device.size(); ++i)
+            device[i] = {(quad[i].x - origin.x) * scale, (quad[i].y - origin.y) * scale};
+        Fill(device, pixel, within);
+    }
+}
+
+template <typename Write>
+void QuadFiller::FillDownBothWays(const Quad& quad, int top, const IntRect& within,
+                                  const Rows& rows, Write& write) const {
     // The corners from the top one on, and where the edges from each to the
     // next cross the first row written.
     const IntPoint c0 = quad[top];
@@ -243,7 +279,6 @@ void QuadFiller::FillDownBothWays(const Quad& quad, int top, std::uint32_t pixel
     const Crossing e1 = CrossingAt(c1, c2, rows.from);
     const Crossing e2 = CrossingAt(c2, c3, rows.from);
     const Crossing e3 = CrossingAt(c3, c0, rows.from);
-    SpanWriter write(pixel);
     const std::int32_t left = within.left;
     const std::int32_t right = within.right;
     const std::ptrdiff_t stride = pixels_.stride;
@@ -263,7 +298,7 @@ void QuadFiller::FillDownBothWays(const Quad& quad, int top, std::uint32_t pixel
         Fixed a = one.x + stepA * (y - rows.from);
         Fixed b = other.x + stepB * (y - rows.from);
         for (; y < until; ++y) {
-            write(row, std::max(PixelOf(std::min(a, b)), left),
+            write(y, row, std::max(PixelOf(std::min(a, b)), left),
                   std::min(PixelOf(std::max(a, b)), right));
             row += stride;
             a += stepA;
@@ -272,14 +307,14 @@ void QuadFiller::FillDownBothWays(const Quad& quad, int top, std::uint32_t pixel
     }
 }
 
-void QuadFiller::FillEdgeByEdge(const Quad& quad, std::uint32_t pixel, const IntRect& within,
-                                const Rows& rows) const {
+template <typename Write>
+void QuadFiller::FillEdgeByEdge(const Quad& quad, const IntRect& within, const Rows& rows,
+                                Write& write) const {
     const Fixed leftSide = Fixed(scan_.left) * kOne;
     const Fixed rightSide = Fixed(scan_.right) * kOne;
     Lines lines;
     for (int i = 0; i < 4; ++i)
         AddEdge(quad[i], quad[(i + 1) & 3], rows.first, rows.last, leftSide, rightSide, lines);
-    SpanWriter write(pixel);
 
     std::uint32_t* row = pixels_.Row(rows.from);
     for (std::int32_t y = rows.from; y <= rows.to; ++y, row += pixels_.stride) {
@@ -291,7 +326,7 @@ void QuadFiller::FillEdgeByEdge(const Quad& quad, std::uint32_t pixel, const Int
         }
         SortCrossings(crossings.data(), count);
         for (int i = 0; i + 1 < count; i += 2)
-            write(row, std::max(crossings[i], within.left),
+            write(y, row, std::max(crossings[i], within.left),
                   std::min(crossings[i + 1], within.right));
     }
 }

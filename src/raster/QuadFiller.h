@@ -5,6 +5,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 namespace zolt::raster {
 
@@ -43,7 +45,7 @@ struct PixelRows {
 // before it fills, and its own fill is the one to use.
 class QuadFiller {
 public:
-    using Quad = std::array<IntPoint, 4>;
+    using Quad = IntQuad;
 
     // The largest coordinate, and the largest width and height, of a figure
     // the painter fills as given.
@@ -62,6 +64,21 @@ public:
     // Fills the quadrilateral's pixels inside within (a part of the scan
     // rectangle) with pixel.
     void Fill(const Quad& quad, std::uint32_t pixel, const IntRect& within) const;
+    // A piece of a row a fill sets: the pixels left .. right - 1 of row y.
+    struct Span {
+        std::int32_t y;
+        std::int32_t left;
+        std::int32_t right;
+    };
+    // Adds the spans Fill sets, in its order, to spans (and sets nothing):
+    // what a fill of these quadrilaterals must write at the least.
+    void SpansOf(const Quad& quad, const IntRect& within, std::vector<Span>& spans) const;
+
+    // Fills each quadrilateral in turn as Fill does, its corners first moved
+    // by -origin and then multiplied by scale; the device corners must fit
+    // (see Fits).
+    void FillRun(std::span<const Quad> quads, IntPoint origin, std::int32_t scale,
+                 std::uint32_t pixel, const IntRect& within) const;
 
 private:
     // The rows the painter scans (first .. last) and those of them written
@@ -73,14 +90,20 @@ private:
         std::int32_t to;
     };
 
+    // Finds the spans of the quadrilateral and hands each to write(y, row,
+    // left, right).
+    template <typename Write>
+    void FillWith(const Quad& quad, const IntRect& within, Write& write) const;
     // A quadrilateral crossing each row twice, inside the sides of the scan
     // rectangle: its two sides walked down from the top corner.
-    void FillDownBothWays(const Quad& quad, int top, std::uint32_t pixel, const IntRect& within,
-                          const Rows& rows) const;
+    template <typename Write>
+    void FillDownBothWays(const Quad& quad, int top, const IntRect& within, const Rows& rows,
+                          Write& write) const;
     // Any quadrilateral: every edge as the painter holds it at the sides,
     // the crossings of each row sorted.
-    void FillEdgeByEdge(const Quad& quad, std::uint32_t pixel, const IntRect& within,
-                        const Rows& rows) const;
+    template <typename Write>
+    void FillEdgeByEdge(const Quad& quad, const IntRect& within, const Rows& rows,
+                        Write& write) const;
 
     PixelRows pixels_;
     IntRect scan_;

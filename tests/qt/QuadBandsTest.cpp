@@ -176,6 +176,7 @@ TEST(QuadBandsTest, DrawingPaintedInBandsIsThePaintedOnOneThread) {
     const QImage alone = render(1);
     EXPECT_EQ(render(2), alone);
     EXPECT_EQ(render(4), alone);
+    EXPECT_EQ(render(7), alone);
 }
 
 // Restricts the calling thread to the first `count` CPUs it may run on now,
@@ -225,7 +226,7 @@ TEST(UsableCpuCountTest, FollowsTheAffinityMask) {
         EXPECT_EQ(QtBackingScreen().PaintThreads(), count);
     }
     EXPECT_EQ(UsableCpuCount(), all);
-    EXPECT_EQ(QtBackingScreen().PaintThreads(), std::min(all, 4));
+    EXPECT_EQ(QtBackingScreen().PaintThreads(), all);
 }
 
 } // namespace

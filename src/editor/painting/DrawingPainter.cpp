@@ -56,6 +56,10 @@ void PaintDrawing(Canvas& canvas, const IntRect& update, const ObjectCollection&
             return;
         canvas.PaintMarks(
             [&marks, &view](Canvas& band, const IntRect& bandUpdate) {
+                for (const DrawingObject* object : marks) {
+                    if (object->ClientBounds(view.scroll).Intersects(bandUpdate))
+                        object->PreparePaint();
+                }
                 for (DrawingObject* object : marks) {
                     if (object->ClientBounds(view.scroll).Intersects(bandUpdate))
                         object->Paint(band, bandUpdate);

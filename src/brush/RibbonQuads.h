@@ -1,0 +1,149 @@
+#pragma once
+
+#include "brush/BrushMark.h"
+#include "platform/Colour.h"
+#include "platform/IntGeometry.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace zolt {
+
+// The quadrilaterals a ribbon of marks is painted with at one display step,
+// in whole pixels (MarkQuad), with the colour of each and the box of every
+// run of kChunk of them, so that a paint or a hit test passes over a whole
+// run outside its rectangle at once.
+class RibbonQuads {
+public:
+    static constexpr std::int32_t kChunk = 64;
+
+    // Quadrilaterals first .. the next run's first share a colour.
+    struct ColourRun {
+        std::int32_t first = 0;
+        Colour colour;
+    };
+
+    // The quadrilaterals a stroke of these marks paints at the step: every
+    // step-th mark and the last reach back to the one painted before (a step
+    // below 2 paints every mark).
+    RibbonQuads(std::span<const BrushMark> marks, std::int32_t step);
+
+    std::int32_t Step() const { return step_; }
+    std::span<const IntQuad> Quads() const { return quads_; }
+
+    // The pixels a quadrilateral may touch: the box of its corners, the
+    // right and bottom edges taken in too (a frame-only outline draws on
+    // them).
+    static IntRect BoxOf(const IntQuad& quad);
+
+    // Calls visit(quads, colour) with the quadrilaterals whose box meets
+    // area, in painting order, in runs of consecutive ones of one colour.
+    template <typename Visit> void ForEachMeeting(const IntRect& area, Visit&& visit) const;
+
+    // The first quadrilateral (in painting order) that holds the pixel p
+    // (QuadHolds), or nothing.
+    std::optional<std::int32_t> FirstHolding(IntPoint p) const;
+
+private:
+    template <typename Visit>
+    void VisitRange(std::int32_t from, std::int32_t to, std::size_t& run, Visit& visit) const;
+
+    std::int32_t step_;
+    std::vector<IntQuad> quads_;
+    // Ends with a run that starts after the last quadrilateral.
+    std::vector<ColourRun> runs_;
+    // The union of the boxes of quadrilaterals k * kChunk .. (k + 1) * kChunk - 1.
+    std::vector<IntRect> chunks_;
+};
+
+// The ribbon quadrilaterals of a mark collection, made when they are first
+// asked for and dropped by every change of the marks (MarkCollection calls
+// Forget from each of its mutating members). It keeps those of step 1
+// (hit tests and most paints) and of one other step.
+//
+// Threads may ask for the quadrilaterals of one step at once (the bands of
+// a paint); the first makes them, the others wait. Nothing may change the
+// marks meanwhile.
+class RibbonQuadCache {
+public:
+    RibbonQuadCache() = default;
+    // A copy makes its own when asked; a move takes the other's along with
+    // the marks.
+    RibbonQuadCache(const RibbonQuadCache&) {}
+    RibbonQuadCache& operator=(const RibbonQuadCache&);
+    RibbonQuadCache(RibbonQuadCache&& other) noexcept;
+    RibbonQuadCache& operator=(RibbonQuadCache&& other) noexcept;
+    ~RibbonQuadCache() = default;
+
+    const RibbonQuads& For(std::span<const BrushMark> marks, std::int32_t step) const;
+    // Makes the quadrilaterals of the step unless they are there or another
+    // thread is making them: a paint on several threads makes those of
+    // different strokes at once this way.
+    void Prepare(std::span<const BrushMark> marks, std::int32_t step) const;
+
+    void Forget() {
+        if (made_[0] || made_[1])
+            Drop();
+    }
+
+private:
+    static std::size_t SlotOf(std::int32_t step) { return step <= 1 ? 0 : 1; }
+    const RibbonQuads* Ready(std::size_t slot, std::int32_t step) const;
+    const RibbonQuads& Make(std::span<const BrushMark> marks, std::int32_t step) const;
+    void Drop();
+    void Take(RibbonQuadCache& other);
+
+    mutable std::mutex mutex_;
+    mutable std::array<std::atomic<const RibbonQuads*>, 2> ready_{};
+    mutable std::array<std::unique_ptr<RibbonQuads>, 2> made_;
+};
+
+template <typename Visit>
+void RibbonQuads::VisitRange(std::int32_t from, std::int32_t to, std::size_t& run,
+                             Visit& visit) const {
+    while (runs_[run + 1].first <= from)
+        ++run;
+    while (from < to) {
+        const std::int32_t stop = std::min(to, runs_[run + 1].first);
+        visit(std::span<const IntQuad>(quads_.data() + from, std::size_t(stop - from)),
+              runs_[run].colour);
+        from = stop;
+        if (from == runs_[run + 1].first)
+            ++run;
+    }
+}
+
+template <typename Visit>
+void RibbonQuads::ForEachMeeting(const IntRect& area, Visit&& visit) const {
+    std::size_t run = 0;
+    const auto count = std::int32_t(quads_.size());
+    for (std::size_t chunk = 0; chunk < chunks_.size(); ++chunk) {
+        const IntRect& box = chunks_[chunk];
+        if (!box.Intersects(area))
+            continue;
+        const auto first = std::int32_t(chunk) * kChunk;
+        const std::int32_t last = std::min(first + kChunk, count);
+        if (box.left >= area.left && box.right <= area.right && box.top >= area.top &&
+            box.bottom <= area.bottom) {
+            VisitRange(first, last, run, visit);
+            continue;
+        }
+        for (std::int32_t k = first; k < last;) {
+            while (k < last && !BoxOf(quads_[std::size_t(k)]).Intersects(area))
+                ++k;
+            const std::int32_t from = k;
+            while (k < last && BoxOf(quads_[std::size_t(k)]).Intersects(area))
+                ++k;
+            if (from < k)
+                VisitRange(from, k, run, visit);
+        }
+    }
+}
+
+} // namespace zolt
