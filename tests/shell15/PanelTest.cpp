@@ -122,7 +122,7 @@ TEST_F(Shell15Test, GroupSelectTakesAnchorsStrictlyInsideAReversedRectangle) {
     Drag({400, 350}, {250, 250});
     EXPECT_TRUE(inside.IsSelected());
     EXPECT_FALSE(onEdge.IsSelected());
-    EXPECT_FALSE(Main().Editor().Undo().HasCopies());
+    EXPECT_FALSE(Main().Editor().Undo().CanTakeBack());
 }
 
 TEST_F(Shell15Test, EscapeAfterArmingCutLeavesTheDrawingAndTheNextDragDraws) {
