@@ -75,8 +75,8 @@ public:
     bool IsCommandEnabled(int id) const;
     const CommandTable& Commands() const { return commands_; }
 
-    // New in the one-drawing edition: the drawing and the undo copies are
-    // emptied, Undo is grayed, the file state starts afresh (untitled,
+    // New in the one-drawing edition: the drawing is emptied and the last
+    // change forgotten, Undo is grayed, the file state starts afresh (untitled,
     // unmodified); the paste buffer stays.
     void StartNewDrawing();
 
@@ -151,6 +151,7 @@ public:
         undo_.ChangeBeingMade().TakeOut(drawing_, object);
     }
     void DeselectInChange(std::int32_t i) { undo_.ChangeBeingMade().Deselect(drawing_, i); }
+    // Forgets the last change and what it holds (UndoRecord::EmptyCopies).
     void EmptyUndoCopies() { undo_.EmptyCopies(); }
 
     // Add a new object: the object, already in the drawing, becomes the only
@@ -163,7 +164,7 @@ public:
     // Tells the user the drawing holds as many objects as it can.
     void ReportDrawingFull();
 
-    // Empties the undo copies and deselects every selected object but keep
+    // Forgets the last change and deselects every selected object but keep
     // (which may be null), removing their handles.
     void DeselectAllOthers(const DrawingObject* keep);
     void DeselectAll() { DeselectAllOthers(nullptr); }

@@ -421,5 +421,63 @@ TEST_F(EditorTest, UndoOfAnEditOfOneKindKeepsTheOtherSelectedObjects) {
     EXPECT_EQ(SelectedFlags(), (std::vector<bool>{true, true}));
 }
 
+// Copy offers Undo again after an Undo: a change of the whole drawing taken
+// back a second time leaves the drawing as it is, repaints the window and
+// grays Undo.
+TEST_F(EditorTest, UndoOfADeleteAskedAgainAfterCopyChangesNothing) {
+    AddStroke({10, 10, 30, 30}, true);
+    AddRectangle({50, 10, 90, 50}, false);
+    AddStroke({100, 10, 120, 30}, true);
+    Run(kDelete);
+    Run(kUndo);
+    ASSERT_EQ(editor.Drawing().Count(), 3);
+    const DrawingObject* bottom = &editor.Drawing().At(0);
+    Run(kCopy);
+    ASSERT_TRUE(editor.Undo().IsEnabled());
+    host.window.ClearInvalidations();
+
+    Run(kUndo);
+    ASSERT_EQ(editor.Drawing().Count(), 3);
+    EXPECT_EQ(&editor.Drawing().At(0), bottom);
+    EXPECT_EQ(editor.Drawing().At(1).Kind(), ObjectKind::Rectangle);
+    EXPECT_EQ(editor.Drawing().At(2).bounds.left, 100.0);
+    EXPECT_EQ(SelectedFlags(), (std::vector<bool>{true, false, true}));
+    ASSERT_EQ(host.window.Invalidations().size(), 1u);
+    EXPECT_EQ(host.window.Invalidations()[0].area, host.window.ClientRect());
+    EXPECT_FALSE(editor.Undo().IsEnabled());
+}
+
+// As it always was: a paste into an empty drawing has nothing for Undo to
+// take back; Undo does nothing and stays offered.
+TEST_F(EditorTest, UndoOfAPasteIntoAnEmptyDrawingDoesNothing) {
+    AddStroke({10, 10, 30, 30}, true);
+    Run(kCopy);
+    editor.StartNewDrawing();
+    Run(kPaste);
+    ASSERT_EQ(editor.Drawing().Count(), 1);
+    host.window.ClearInvalidations();
+
+    Run(kUndo);
+    EXPECT_EQ(editor.Drawing().Count(), 1);
+    EXPECT_TRUE(host.window.Invalidations().empty());
+    EXPECT_TRUE(editor.Undo().IsEnabled());
+}
+
+// Undo of a paste keeps the objects that were there, and the pasted ones go.
+TEST_F(EditorTest, UndoOfAPasteTakesOutOnlyThePastedObjects) {
+    const DrawingObject& kept = AddStroke({10, 10, 30, 30}, true);
+    AddStroke({100, 10, 120, 30}, false);
+    Run(kCopy);
+    Run(kPaste);
+    EXPECT_EQ(editor.Undo().LastChange().Appended(), 1);
+    EXPECT_EQ(editor.Undo().LastChange().Deselected(), (std::vector<std::int32_t>{0}));
+    EXPECT_FALSE(editor.Undo().LastChange().HoldsObjects());
+
+    Run(kUndo);
+    ASSERT_EQ(editor.Drawing().Count(), 2);
+    EXPECT_EQ(&editor.Drawing().At(0), &kept);
+    EXPECT_EQ(SelectedFlags(), (std::vector<bool>{true, false}));
+}
+
 } // namespace
 } // namespace zolt::testing
