@@ -9,7 +9,8 @@
 namespace zolt {
 
 // What an edit is about to alter: some of the selected objects, or the
-// drawing as a whole (objects added, removed or put in another order).
+// drawing as a whole (objects taken out, objects put on top, the selection
+// of the others).
 enum class ChangeKind : std::uint8_t { SelectedObjects = 0, WholeDrawing = 1 };
 
 // The objects of an edit of kind SelectedObjects: every selected object, or
@@ -25,50 +26,105 @@ struct ChangeScope {
     }
     static ChangeScope WholeDrawing() { return {ChangeKind::WholeDrawing, {}}; }
 
-    // Whether an edit of this scope alters object.
+    // Whether an edit of this scope alters object before it runs (a
+    // whole-drawing edit says what it alters as it goes).
     bool Alters(const DrawingObject& object) const;
 };
 
-// One edit of a drawing, kept so that it can be taken back: the objects it
-// is about to alter, by their positions in the drawing, and copies of them
-// as they were before it. Every copy keeps its original's selected flag, so
-// taking the change back restores the selection too.
+// One edit of a drawing, kept so that it can be taken back. It holds only
+// what the edit alters:
+//
+// SelectedObjects: copies of the selected objects the edit is about to
+// alter, taken before it, and their positions. Every copy keeps its
+// original's selected flag.
 //
 //     Change change = Change::Before(ChangeScope::Selected(), drawing);
 //     ... the edit alters the selected objects ...
 //     change.UndoIn(drawing);   // the drawing is as it was
+//
+// WholeDrawing: the edit tells the change what it does as it does it: the
+// objects it takes out (the change keeps them, with their positions), the
+// objects it deselects (their positions); once it is done the change counts
+// the objects it put on top.
+//
+//     Change change = Change::Before(ChangeScope::WholeDrawing(), drawing);
+//     change.TakeOut(drawing, stroke);   // cut: the stroke goes...
+//     ... both parts are appended ...    // ...its parts come on top
+//     change.Complete(drawing);
+//     change.UndoIn(drawing);            // the parts go, the stroke is back
 class Change {
 public:
     Change() = default;
 
-    // Copies of what an edit of scope is about to alter in drawing: the
-    // selected objects it alters, or every object.
+    // The change an edit of scope is about to make in drawing: copies of the
+    // selected objects it alters, or, for the whole drawing, where the
+    // drawing stands.
     static Change Before(const ChangeScope& scope, const ObjectCollection& drawing);
 
-    ChangeKind Kind() const { return kind_; }
-    // The copies, in drawing order, and where their originals stand.
-    const ObjectCollection& Copies() const { return copies_; }
-    const std::vector<std::int32_t>& Positions() const { return positions_; }
-    bool HoldsObjects() const { return !copies_.IsEmpty(); }
+    // What a whole-drawing edit does, told to its change as it is done. It
+    // takes out objects that were in the drawing before it and deselects
+    // them; what it puts in goes on top.
+    //
+    // Takes object out of drawing: the change keeps it, and where it stood.
+    void TakeOut(ObjectCollection& drawing, const DrawingObject& object);
+    // Deselects the object at position i of drawing: the change keeps where
+    // it stood, to select it again.
+    void Deselect(ObjectCollection& drawing, std::int32_t i);
+    // The edit is done: the objects above those left of the drawing before
+    // it are the ones it put on top.
+    void Complete(const ObjectCollection& drawing);
 
-    // Takes the change back in drawing; false when there is nothing to put
+    ChangeKind Kind() const { return kind_; }
+    // The objects held: copies of the selected ones as they were, or the
+    // objects a whole-drawing edit took out. In drawing order, each at its
+    // position in the drawing before the edit.
+    const ObjectCollection& Objects() const { return objects_; }
+    const std::vector<std::int32_t>& Positions() const { return positions_; }
+    // How many objects a whole-drawing edit put on top, and the positions of
+    // the ones it deselected.
+    std::int32_t Appended() const { return appended_; }
+    const std::vector<std::int32_t>& Deselected() const { return deselected_; }
+    bool HoldsObjects() const { return !objects_.IsEmpty(); }
+
+    // Whether UndoIn has anything to take back: copies to put back, or a
+    // whole-drawing edit of a drawing that had objects (one begun on an
+    // empty drawing takes nothing back).
+    bool CanBeTakenBack() const;
+
+    // Takes the change back in drawing; false when there is nothing to take
     // back, or when the drawing no longer fits the change.
     //
     // SelectedObjects: the copies go back in place of the objects at their
     // positions, and the change holds nothing more. It fits while the
     // selection counts as many objects as it did and each position still
-    // holds a selected object. WholeDrawing: the drawing is replaced by
-    // copies of the copies, which stay (the change can be taken back
-    // again).
+    // holds a selected object.
+    //
+    // WholeDrawing: the objects put on top go, the ones taken out go back
+    // to their positions and the ones deselected are selected again. It fits
+    // while the drawing counts as many objects as the edit left. The change
+    // then holds nothing more but can be taken back again, changing
+    // nothing: the drawing is as the first time left it.
     bool UndoIn(ObjectCollection& drawing);
 
 private:
     bool StillFits(const ObjectCollection& drawing) const;
+    void PutBackSelected(ObjectCollection& drawing);
+    void TakeBackWholeDrawing(ObjectCollection& drawing);
+    // Where the object now at position i of the drawing stood before the
+    // edit, the objects taken out being below it or not.
+    std::int32_t PositionBefore(std::int32_t i) const;
 
     ChangeKind kind_ = ChangeKind::SelectedObjects;
-    ObjectCollection copies_{100, 25};
+    ObjectCollection objects_{100, 25};
     std::vector<std::int32_t> positions_;
+    // SelectedObjects: how many objects were selected.
     std::int32_t selectedBefore_ = 0;
+    // WholeDrawing: how many objects the drawing held before the edit and
+    // after it, and what the edit put on top and deselected.
+    std::int32_t countBefore_ = 0;
+    std::int32_t countAfter_ = 0;
+    std::int32_t appended_ = 0;
+    std::vector<std::int32_t> deselected_;
 };
 
 // Appends a copy of object to collection that keeps object's selected flag

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace zolt {
@@ -74,8 +75,8 @@ public:
     bool IsCommandEnabled(int id) const;
     const CommandTable& Commands() const { return commands_; }
 
-    // New in the one-drawing edition: the drawing and the undo copies are
-    // emptied, Undo is grayed, the file state starts afresh (untitled,
+    // New in the one-drawing edition: the drawing is emptied and the last
+    // change forgotten, Undo is grayed, the file state starts afresh (untitled,
     // unmodified); the paste buffer stays.
     void StartNewDrawing();
 
@@ -116,10 +117,11 @@ public:
     // no drawing or PostScript file name, unmodified.
     void ForgetCurrentFile();
 
-    // Every edit of the drawing is one change made here: the copies of
-    // what scope says it is about to alter are kept as the one level of
-    // undo (Undo is offered), the drawing counts as modified, and apply
-    // alters it; the answer is apply's.
+    // Every edit of the drawing is one change made here: the change of
+    // what scope says it is about to alter is kept as the one level of undo
+    // (Undo is offered), the drawing counts as modified, and apply alters
+    // it; the answer is apply's. A whole-drawing edit's apply tells the
+    // change what it does through TakeOutInChange and DeselectInChange.
     //
     //     editor.Edit(ChangeScope::Selected(), [&] { ... shift them ... });
     template <typename Apply> decltype(auto) Edit(const ChangeScope& scope, Apply&& apply) {
@@ -128,13 +130,28 @@ public:
     }
     // Edit in two steps, for a change whose objects are fixed before it is
     // known what it does (a panel button copies them at its press and
-    // alters them at its release): the copies are kept and Undo is offered;
+    // alters them at its release): the change is kept and Undo is offered;
     // later the drawing counts as modified and apply alters it.
     void BeginChange(const ChangeScope& scope) { undo_.Keep(Change::Before(scope, drawing_)); }
     template <typename Apply> decltype(auto) CompleteChange(Apply&& apply) {
         MarkModified();
-        return std::forward<Apply>(apply)();
+        if constexpr (std::is_void_v<std::invoke_result_t<Apply>>) {
+            std::forward<Apply>(apply)();
+            undo_.ChangeBeingMade().Complete(drawing_);
+        } else {
+            auto answer = std::forward<Apply>(apply)();
+            undo_.ChangeBeingMade().Complete(drawing_);
+            return answer;
+        }
     }
+    // Within a whole-drawing edit: object goes out of the drawing, or the
+    // object at position i is deselected, and the change keeps what it
+    // needs to take that back.
+    void TakeOutInChange(const DrawingObject& object) {
+        undo_.ChangeBeingMade().TakeOut(drawing_, object);
+    }
+    void DeselectInChange(std::int32_t i) { undo_.ChangeBeingMade().Deselect(drawing_, i); }
+    // Forgets the last change and what it holds (UndoRecord::EmptyCopies).
     void EmptyUndoCopies() { undo_.EmptyCopies(); }
 
     // Add a new object: the object, already in the drawing, becomes the only
@@ -147,7 +164,7 @@ public:
     // Tells the user the drawing holds as many objects as it can.
     void ReportDrawingFull();
 
-    // Empties the undo copies and deselects every selected object but keep
+    // Forgets the last change and deselects every selected object but keep
     // (which may be null), removing their handles.
     void DeselectAllOthers(const DrawingObject* keep);
     void DeselectAll() { DeselectAllOthers(nullptr); }

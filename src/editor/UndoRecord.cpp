@@ -7,6 +7,14 @@ void UndoRecord::Keep(Change change) {
     Enable();
 }
 
+bool UndoRecord::RestoreInto(ObjectCollection& drawing) {
+    if (!change_.UndoIn(drawing))
+        return false;
+    if (change_.Kind() == ChangeKind::WholeDrawing)
+        ++wholeDrawingsTakenBack_;
+    return true;
+}
+
 void UndoRecord::Show(bool enabled) {
     enabled_ = enabled;
     if (showEnabled_)

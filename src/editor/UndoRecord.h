@@ -2,6 +2,7 @@
 
 #include "editor/Change.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace zolt {
@@ -20,12 +21,16 @@ public:
     // kept before is forgotten); Undo is offered.
     void Keep(Change change);
 
-    // Forgets the change's copies (every change of the selection does);
-    // Undo's state stays as it is.
+    // Forgets the change and what it holds (every change of the selection
+    // does); Undo's state stays as it is.
     void EmptyCopies() { change_ = Change{}; }
-    bool HasCopies() const { return change_.HoldsObjects(); }
+    // Whether the change has anything for Undo to take back.
+    bool CanTakeBack() const { return change_.CanBeTakenBack(); }
     Kind GetKind() const { return change_.Kind(); }
     const Change& LastChange() const { return change_; }
+    // The change kept last, while its edit is still telling it what it does
+    // (a whole-drawing edit, see Change).
+    Change& ChangeBeingMade() { return change_; }
 
     void Enable() { Show(true); }
     void Gray() { Show(false); }
@@ -33,13 +38,18 @@ public:
 
     // Takes the last change back in drawing (Change::UndoIn); false when
     // there was nothing to take back.
-    bool RestoreInto(ObjectCollection& drawing) { return change_.UndoIn(drawing); }
+    bool RestoreInto(ObjectCollection& drawing);
+    // How many whole-drawing changes have been taken back. Each one puts the
+    // drawing back as it was: an object chosen in it before is not one of
+    // its objects any more, even where the same object stands again.
+    std::uint32_t WholeDrawingsTakenBack() const { return wholeDrawingsTakenBack_; }
 
 private:
     void Show(bool enabled);
 
     Change change_;
     bool enabled_ = false;
+    std::uint32_t wholeDrawingsTakenBack_ = 0;
     std::function<void(bool)> showEnabled_;
 };
 

@@ -4,13 +4,31 @@
 
 namespace zolt {
 
+void ObjectCollection::MakeRoomForOne() {
+    if (Count() >= capacity_)
+        capacity_ = std::min(capacity_ + std::max(growth_, 1), kMaxItems);
+}
+
 bool ObjectCollection::Append(std::unique_ptr<DrawingObject> object) {
     if (IsFull())
         return false;
-    if (Count() >= capacity_)
-        capacity_ = std::min(capacity_ + std::max(growth_, 1), kMaxItems);
+    MakeRoomForOne();
     items_.push_back(std::move(object));
     return true;
+}
+
+bool ObjectCollection::Insert(std::int32_t i, std::unique_ptr<DrawingObject> object) {
+    if (IsFull())
+        return false;
+    MakeRoomForOne();
+    items_.insert(items_.begin() + i, std::move(object));
+    return true;
+}
+
+std::int32_t ObjectCollection::PositionOf(const DrawingObject& object) const {
+    const auto it = std::find_if(items_.begin(), items_.end(),
+                                 [&](const auto& p) { return p.get() == &object; });
+    return it == items_.end() ? -1 : std::int32_t(it - items_.begin());
 }
 
 std::unique_ptr<DrawingObject> ObjectCollection::Detach(const DrawingObject& object) {
@@ -33,12 +51,16 @@ std::unique_ptr<DrawingObject> ObjectCollection::Replace(std::int32_t i,
     return object;
 }
 
+std::unique_ptr<DrawingObject> ObjectCollection::TakeAt(std::int32_t i) {
+    std::unique_ptr<DrawingObject> taken = std::move(items_[std::size_t(i)]);
+    items_.erase(items_.begin() + i);
+    return taken;
+}
+
 std::unique_ptr<DrawingObject> ObjectCollection::TakeFirst() {
     if (items_.empty())
         return nullptr;
-    std::unique_ptr<DrawingObject> first = std::move(items_.front());
-    items_.erase(items_.begin());
-    return first;
+    return TakeAt(0);
 }
 
 DrawingObject* ObjectCollection::FirstThat(const std::function<bool(const DrawingObject&)>& test) {

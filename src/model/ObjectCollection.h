@@ -26,6 +26,10 @@ public:
     // Takes the object; false (and the object is freed) when the collection
     // already holds the most it can.
     [[nodiscard]] bool Append(std::unique_ptr<DrawingObject> object);
+    // Takes the object and puts it at position i (0 to Count()), the objects
+    // from i on moving up one; refused as Append refuses, and the capacity
+    // grows as it does for Append.
+    [[nodiscard]] bool Insert(std::int32_t i, std::unique_ptr<DrawingObject> object);
     bool IsFull() const { return Count() >= kMaxItems; }
 
     std::int32_t Count() const { return std::int32_t(items_.size()); }
@@ -36,6 +40,8 @@ public:
     DrawingObject& At(std::int32_t i) { return *items_[std::size_t(i)]; }
     const DrawingObject& At(std::int32_t i) const { return *items_[std::size_t(i)]; }
     DrawingObject& Last() { return *items_.back(); }
+    // Where object stands, or -1 when the collection does not hold it.
+    std::int32_t PositionOf(const DrawingObject& object) const;
 
     // Removes the object and gives it back to the caller (null if absent).
     std::unique_ptr<DrawingObject> Detach(const DrawingObject& object);
@@ -43,6 +49,8 @@ public:
     void FreeAll();
     // Puts object in place of the one at i and gives that one back.
     std::unique_ptr<DrawingObject> Replace(std::int32_t i, std::unique_ptr<DrawingObject> object);
+    // Removes the object at i and gives it back.
+    std::unique_ptr<DrawingObject> TakeAt(std::int32_t i);
     // Removes the first object and gives it back (null when empty).
     std::unique_ptr<DrawingObject> TakeFirst();
 
@@ -67,6 +75,9 @@ public:
     void ToggleAll();
 
 private:
+    // One growth step when an object arrives at a full capacity.
+    void MakeRoomForOne();
+
     std::vector<std::unique_ptr<DrawingObject>> items_;
     std::int32_t capacity_;
     std::int32_t growth_;

@@ -106,7 +106,7 @@ TEST_F(EditorTest, SelectionChangesForgetTheUndoCopies) {
     for (int change : {kSelectAll, kDeselectAll, kToggleAll}) {
         editor.Edit(ChangeScope::Selected(), [] {});
         Run(change);
-        EXPECT_FALSE(editor.Undo().HasCopies()) << change;
+        EXPECT_FALSE(editor.Undo().CanTakeBack()) << change;
     }
     // Select All then Undo changes nothing.
     editor.Edit(ChangeScope::WholeDrawing(), [] {});
@@ -130,7 +130,7 @@ TEST_F(EditorTest, DeleteWithNothingSelectedSavesNothingAndRepaintsNothing) {
     host.window.ClearInvalidations();
     Run(kDelete);
     EXPECT_EQ(editor.Drawing().Count(), 1);
-    EXPECT_FALSE(editor.Undo().HasCopies());
+    EXPECT_FALSE(editor.Undo().CanTakeBack());
     EXPECT_TRUE(host.window.Invalidations().empty());
     EXPECT_FALSE(editor.File().modified);
 }

@@ -222,6 +222,29 @@ TEST_F(StrokeToolsTest, JoinChoosesOnlySelectedStrokesCloserThanSevenAndNeverOne
     EXPECT_FALSE(editor.Undo().IsEnabled());
 }
 
+// Undo of a change of the whole drawing puts the drawing back as it was:
+// the first stroke chosen before it counts as gone, and the next press
+// chooses a first stroke again.
+TEST_F(StrokeToolsTest, AfterUndoOfAWholeDrawingChangeTheJoinChoosesItsFirstStrokeAgain) {
+    const DrawingObject& first = Add(Ribbon(100, 50, 1));
+    const DrawingObject& other = Add(Ribbon(300, 50, 2));
+    Add(Ribbon(500, 50, 3), false);
+    Run(kCutStrokeTool);
+    Click({515, 50});
+    ASSERT_EQ(editor.Drawing().Count(), 4);
+    Run(kJoinStrokesTool);
+    Click({100, 50});
+    ASSERT_EQ(Join().FirstChosen(), &first);
+
+    Run(kUndo);
+    ASSERT_EQ(editor.Drawing().Count(), 3);
+    EXPECT_EQ(&editor.Drawing().At(0), &first); // the same stroke, left in place
+    Click({300, 50});
+    EXPECT_EQ(Join().FirstChosen(), &other);
+    EXPECT_EQ(Join().SecondChosen(), nullptr);
+    EXPECT_EQ(editor.Drawing().Count(), 3);
+}
+
 TEST_F(StrokeToolsTest, EscapeOrAnotherToolEndsAJoinHalfDoneAndTakesItsCircleAway) {
     Add(Ribbon(100, 50, 1));
     const DrawingObject& other = Add(Ribbon(300, 50, 2));

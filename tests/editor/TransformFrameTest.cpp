@@ -44,7 +44,7 @@ TEST_P(SizeFrameCases, ScalesTheSelectionToTheFrame) {
     const SizeCase& c = GetParam();
     DrawingObject& object = Selected(c.selection);
     Gesture({c.press, c.release});
-    EXPECT_TRUE(editor.Undo().HasCopies());
+    EXPECT_TRUE(editor.Undo().CanTakeBack());
     const RealRect b = object.bounds;
     EXPECT_DOUBLE_EQ(b.left, c.expected.left);
     EXPECT_DOUBLE_EQ(b.top, c.expected.top);
@@ -87,7 +87,7 @@ TEST_F(FrameTest, EdgeSizingOfFractionalBoundsLeavesTheOtherAxisExactlyAsItWas) 
 TEST_F(FrameTest, AFrameSqueezedToNoHeightAppliesNothing) {
     DrawingObject& object = Selected({10, 10, 110, 60});
     Gesture({{60, 60}, {60, 10}}); // the bottom edge onto the top one
-    EXPECT_FALSE(editor.Undo().HasCopies());
+    EXPECT_FALSE(editor.Undo().CanTakeBack());
     EXPECT_FALSE(editor.File().modified);
     EXPECT_DOUBLE_EQ(object.bounds.bottom, 60.0);
 }
@@ -177,7 +177,7 @@ TEST_F(FrameTest, AClickWithoutAMoveChangesNothing) {
     editor.ChooseTool(ToolKind::Skew);
     Gesture({{50, 30}});
     EXPECT_DOUBLE_EQ(object.bounds.left, 10.0);
-    EXPECT_FALSE(editor.Undo().HasCopies());
+    EXPECT_FALSE(editor.Undo().CanTakeBack());
     EXPECT_FALSE(editor.File().modified);
 }
 
@@ -246,7 +246,7 @@ TEST_F(FrameTest, MoveCommandShiftsThenRotatesAboutThePivotBeforeTheShift) {
     EXPECT_NEAR(marks[0].x1, 0.0, 1e-9);
     EXPECT_NEAR(marks[0].y1, 50.0, 1e-9);
     EXPECT_NEAR(marks[1].x1, -100.0, 1e-9);
-    EXPECT_TRUE(editor.Undo().HasCopies());
+    EXPECT_TRUE(editor.Undo().CanTakeBack());
     // The record is neutral again.
     EXPECT_EQ(record.shiftX, 0);
     EXPECT_EQ(record.rotationDegrees, 0);

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace zolt {
 namespace {
@@ -174,6 +177,74 @@ TEST(ObjectCollection, RefusesTheObjectAfterTheLimitAndStaysUsable) {
     EXPECT_EQ(drawing.Count(), ObjectCollection::kMaxItems);
     drawing.Detach(drawing.Last());
     EXPECT_TRUE(drawing.Append(DotAt(0, 0, false)));
+}
+
+// The x of every dot in order.
+std::vector<double> Xs(const ObjectCollection& drawing) {
+    std::vector<double> xs;
+    for (const DrawingObject& object : drawing)
+        xs.push_back(object.anchor.x.Value());
+    return xs;
+}
+
+struct InsertCase {
+    std::string_view name;
+    std::int32_t position;
+    std::vector<double> xs; // after 9 is put at position in 1, 2, 3
+};
+
+class ObjectCollectionInsert : public ::testing::TestWithParam<InsertCase> {};
+
+TEST_P(ObjectCollectionInsert, PutsTheObjectAtItsPositionAndMovesTheRestUp) {
+    ObjectCollection drawing;
+    for (int x : {1, 2, 3})
+        ASSERT_TRUE(drawing.Append(DotAt(x, 0, false)));
+    auto nine = DotAt(9, 0, true);
+    const Dot* inserted = nine.get();
+    ASSERT_TRUE(drawing.Insert(GetParam().position, std::move(nine)));
+    EXPECT_EQ(Xs(drawing), GetParam().xs);
+    EXPECT_EQ(drawing.PositionOf(*inserted), GetParam().position);
+    EXPECT_EQ(drawing.TakeAt(GetParam().position).get(), inserted);
+    EXPECT_EQ(Xs(drawing), (std::vector<double>{1, 2, 3}));
+}
+
+const InsertCase kInsertCases[] = {
+    {"AtTheBottom", 0, {9, 1, 2, 3}},
+    {"InTheMiddle", 2, {1, 2, 9, 3}},
+    {"OnTop", 3, {1, 2, 3, 9}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Positions, ObjectCollectionInsert, ::testing::ValuesIn(kInsertCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Insert grows the capacity as Append does, since the file keeps it.
+TEST(ObjectCollection, InsertGrowsTheCapacityAsAppendDoes) {
+    ObjectCollection appended;
+    ObjectCollection inserted;
+    for (int i = 0; i < 260; ++i) {
+        ASSERT_TRUE(appended.Append(DotAt(i, 0, false)));
+        ASSERT_TRUE(inserted.Insert(0, DotAt(i, 0, false)));
+        ASSERT_EQ(inserted.Capacity(), appended.Capacity()) << i + 1 << " objects";
+    }
+    EXPECT_EQ(inserted.Capacity(), 275);
+}
+
+TEST(ObjectCollection, InsertRefusesTheObjectAfterTheLimit) {
+    ObjectCollection drawing;
+    for (int i = 0; i < ObjectCollection::kMaxItems; ++i)
+        ASSERT_TRUE(drawing.Append(DotAt(i, 0, false)));
+    EXPECT_FALSE(drawing.Insert(0, DotAt(-1, 0, false)));
+    EXPECT_EQ(drawing.Count(), ObjectCollection::kMaxItems);
+    EXPECT_EQ(drawing.At(0).anchor.x.Value(), 0.0);
+    EXPECT_EQ(drawing.Capacity(), ObjectCollection::kMaxItems);
+}
+
+TEST(ObjectCollection, PositionOfAnObjectItDoesNotHoldIsMinusOne) {
+    ObjectCollection drawing;
+    ASSERT_TRUE(drawing.Append(DotAt(1, 0, false)));
+    const auto elsewhere = DotAt(1, 0, false);
+    EXPECT_EQ(drawing.PositionOf(*elsewhere), -1);
+    EXPECT_EQ(drawing.PositionOf(drawing.At(0)), 0);
 }
 
 } // namespace

@@ -122,7 +122,32 @@ TEST_F(Shell15Test, GroupSelectTakesAnchorsStrictlyInsideAReversedRectangle) {
     Drag({400, 350}, {250, 250});
     EXPECT_TRUE(inside.IsSelected());
     EXPECT_FALSE(onEdge.IsSelected());
-    EXPECT_FALSE(Main().Editor().Undo().HasCopies());
+    EXPECT_FALSE(Main().Editor().Undo().CanTakeBack());
+}
+
+// The cut button begins a change of the whole drawing at its press; left
+// off, it has altered nothing, and Undo changes nothing but repaints the
+// window and grays.
+TEST_F(Shell15Test, UndoAfterTheCutButtonIsLeftOffChangesNothingAndRepaintsTheWindow) {
+    const DrawingObject& stroke = AddStroke({300, 300, 310, 310}, true);
+    AddStroke({400, 300, 410, 310}, false);
+    Click(ButtonCentre(22));
+    Main().KeyDown(Key::Escape);
+    Client().SetPointer({500, 400}); // the mode ends at the next move
+    Main().ChooseCursor();
+    ASSERT_FALSE(Main().Modes().AnyPending());
+    ASSERT_TRUE(Main().Editor().Undo().IsEnabled());
+    Client().ClearInvalidations();
+
+    Main().Command(kUndo);
+    ASSERT_EQ(Main().Editor().Drawing().Count(), 2);
+    EXPECT_EQ(&Main().Editor().Drawing().At(0), &stroke);
+    EXPECT_TRUE(stroke.IsSelected());
+    EXPECT_FALSE(Main().Editor().Drawing().At(1).IsSelected());
+    ASSERT_FALSE(Client().Invalidations().empty());
+    EXPECT_EQ(Client().Invalidations()[0].area, Client().ClientRect());
+    EXPECT_FALSE(Main().Editor().Undo().IsEnabled());
+    EXPECT_FALSE(Main().Editor().File().modified);
 }
 
 TEST_F(Shell15Test, EscapeAfterArmingCutLeavesTheDrawingAndTheNextDragDraws) {

@@ -19,16 +19,17 @@ RealRect Union(const RealRect& a, const RealRect& b) {
     return extent.Get();
 }
 
-// Deselects everything for a paste without forgetting the change it is
-// making: Undo after Paste must still find the drawing as it was.
+// Deselects everything for a paste as part of the change it is making:
+// Undo after Paste selects them again.
 void DeselectKeepingUndo(DrawingEditor& editor) {
     editor.SelectionChanged();
     const std::unique_ptr<Canvas> canvas = editor.SelectionCanvas();
-    for (DrawingObject& object : editor.Drawing()) {
-        if (object.IsSelected()) {
-            object.SetSelected(false);
+    ObjectCollection& drawing = editor.Drawing();
+    for (std::int32_t i = 0; i < drawing.Count(); ++i) {
+        if (drawing.At(i).IsSelected()) {
+            editor.DeselectInChange(i);
             if (canvas)
-                editor.Host().ShowSelectionChange(*canvas, object);
+                editor.Host().ShowSelectionChange(*canvas, drawing.At(i));
         }
     }
 }
@@ -46,11 +47,12 @@ void StepOn(DrawingObject& object, double offset) {
 
 void UndoLastChange(DrawingEditor& editor) {
     UndoRecord& undo = editor.Undo();
-    if (!undo.HasCopies())
+    if (!undo.CanTakeBack())
         return;
     WaitCursor wait(editor.HostWindow());
     if (undo.GetKind() == ChangeKind::WholeDrawing) {
-        undo.RestoreInto(editor.Drawing());
+        if (!undo.RestoreInto(editor.Drawing()))
+            return; // the drawing is no longer the one the edit left
         if (Window* window = editor.HostWindow())
             window->InvalidateAll(true);
     } else {
@@ -85,7 +87,7 @@ void DeleteSelection(DrawingEditor& editor) {
                 if (object.IsSelected())
                     selected.push_back(&object);
             for (const DrawingObject* object : selected)
-                editor.Drawing().Detach(*object);
+                editor.TakeOutInChange(*object);
         });
         editor.SelectionChanged();
         editor.InvalidateExtent(extent);

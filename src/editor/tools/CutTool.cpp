@@ -48,7 +48,7 @@ void CutTool::Release(IntPoint p, KeyState) {
     const bool cut = editor_.Edit(ChangeScope::WholeDrawing(), [&] {
         if (CutStroke(*source, drawing, point) != CutOutcome::Cut)
             return false;
-        drawing.Detach(*source); // and freed
+        editor_.TakeOutInChange(*source);
         return true;
     });
     if (!cut)

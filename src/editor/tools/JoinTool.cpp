@@ -47,7 +47,7 @@ DrawingObject* JoinTool::StrokeNear(IntPoint point) {
 }
 
 DrawingObject* JoinTool::StillChoosable(const DrawingObject* chosen) {
-    if (chosen == nullptr)
+    if (chosen == nullptr || editor_.Undo().WholeDrawingsTakenBack() != takenBackAtChoice_)
         return nullptr;
     // Compared, not followed: chosen may have been freed since.
     for (DrawingObject& object : editor_.Drawing())
@@ -61,6 +61,7 @@ void JoinTool::ChooseFirst(IntPoint point) {
     if (first == nullptr)
         return;
     first_ = first;
+    takenBackAtChoice_ = editor_.Undo().WholeDrawingsTakenBack();
     marked_ = RoundPoint(first->anchor);
     Window* window = editor_.HostWindow();
     if (window == nullptr || !markingFirst_)
@@ -109,10 +110,12 @@ void JoinTool::Join() {
     }
     ObjectCollection& drawing = editor_.Drawing();
     const bool joined = editor_.Edit(ChangeScope::WholeDrawing(), [&] {
-        if (JoinStrokes(*first, drawing, *second) != JoinOutcome::Joined)
-            return false;
-        drawing.Detach(*first); // and freed
-        return true;
+        // Both go out first, for the change to keep: the join then takes
+        // their marks (and has room, two objects having gone). It cannot
+        // refuse them now: they are two, and their marks fit.
+        editor_.TakeOutInChange(*second);
+        editor_.TakeOutInChange(*first);
+        return JoinStrokes(*first, drawing, *second) == JoinOutcome::Joined;
     });
     if (!joined) {
         StartOver();

@@ -3,6 +3,8 @@
 #include "editor/tools/Tool.h"
 #include "model/Point.h"
 
+#include <cstdint>
+
 namespace zolt {
 
 class DrawingEditor;
@@ -18,7 +20,9 @@ class DrawingObject;
 //
 // Between the presses the first stroke may leave the drawing (Delete, Undo,
 // Open ...): it is only ever looked for among the objects still there, by
-// identity, and when it is gone the join starts over.
+// identity, and when it is gone the join starts over. Undo of a change of
+// the whole drawing puts the drawing back as it was, and the first stroke
+// counts as gone then too.
 class JoinTool final : public Tool {
 public:
     explicit JoinTool(DrawingEditor& editor) : editor_(editor) {}
@@ -50,6 +54,8 @@ private:
     DrawingEditor& editor_;
     const DrawingObject* first_ = nullptr;
     const DrawingObject* second_ = nullptr;
+    // The count of whole-drawing changes taken back when the first was chosen.
+    std::uint32_t takenBackAtChoice_ = 0;
     IntPoint marked_; // the centre of the circle around the first stroke's anchor
     bool markingFirst_ = true;
 };
