@@ -103,17 +103,17 @@ QRegion QtBackingScreen::PaintPending(WindowHandler* handler) {
     return region;
 }
 
-// Bands for a paint of the area, when it is large enough for them to pay:
-// a band of fewer rows costs more to hand out than it saves, so a low area
-// gets fewer bands than there are threads.
+// The band threads for a paint of the area, when it is large enough for
+// them to pay: a band of fewer rows costs more to hand out than it saves,
+// so a low area gets fewer threads than there are CPUs.
 raster::QuadBands* QtBackingScreen::BandsFor(const QRect& area) {
     constexpr int kBandedArea = 256 * 256;
     constexpr int kRowsInABand = 8;
-    const int bands = std::min(paintThreads_, area.height() / kRowsInABand);
-    if (bands < 2 || area.width() * area.height() < kBandedArea)
+    const int threads = std::min(paintThreads_, area.height() / kRowsInABand);
+    if (threads < 2 || area.width() * area.height() < kBandedArea)
         return nullptr;
-    if (!bands_ || bands_->Bands() != bands)
-        bands_ = std::make_unique<raster::QuadBands>(bands);
+    if (!bands_ || bands_->Threads() != threads)
+        bands_ = std::make_unique<raster::QuadBands>(threads);
     return bands_.get();
 }
 
