@@ -42,9 +42,12 @@ public:
     // right and bottom edges taken in too (a frame-only outline draws on
     // them).
     static IntRect BoxOf(const IntQuad& quad) {
-        const auto [left, right] = std::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
-        const auto [top, bottom] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
-        return {left, top, right + 1, bottom + 1};
+        const auto least = [](std::int32_t a, std::int32_t b) { return a < b ? a : b; };
+        const auto most = [](std::int32_t a, std::int32_t b) { return a < b ? b : a; };
+        return {least(least(quad[0].x, quad[1].x), least(quad[2].x, quad[3].x)),
+                least(least(quad[0].y, quad[1].y), least(quad[2].y, quad[3].y)),
+                most(most(quad[0].x, quad[1].x), most(quad[2].x, quad[3].x)) + 1,
+                most(most(quad[0].y, quad[1].y), most(quad[2].y, quad[3].y)) + 1};
     }
 
     // Calls visit(quads, colour) with the quadrilaterals whose box meets
