@@ -7,12 +7,6 @@
 
 namespace zolt {
 
-IntRect RibbonQuads::BoxOf(const IntQuad& quad) {
-    const auto [left, right] = std::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
-    const auto [top, bottom] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
-    return {left, top, right + 1, bottom + 1};
-}
-
 RibbonQuads::RibbonQuads(std::span<const BrushMark> marks, std::int32_t step)
     : step_(std::max(step, 1)) {
     const auto last = std::int32_t(marks.size()) - 1;
@@ -21,6 +15,7 @@ RibbonQuads::RibbonQuads(std::span<const BrushMark> marks, std::int32_t step)
         return;
     }
     quads_.reserve(std::size_t(step_ > 1 ? last / step_ + 1 : last));
+    rows_.reserve(quads_.capacity());
     NibEnds previous = marks[0].GetEnds();
     for (std::int32_t counter = 1; counter <= last; ++counter) {
         // Skipped marks leave the previous ends alone, so the next
@@ -39,6 +34,7 @@ RibbonQuads::RibbonQuads(std::span<const BrushMark> marks, std::int32_t step)
         else
             chunks_.back() = chunks_.back().Union(box);
         quads_.push_back(quad);
+        rows_.push_back({box.top, box.bottom});
     }
     runs_.push_back({std::int32_t(quads_.size()), {}});
 }

@@ -4,6 +4,7 @@
 #include "platform/Colour.h"
 #include "platform/IntGeometry.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -40,7 +41,14 @@ public:
     // The pixels a quadrilateral may touch: the box of its corners, the
     // right and bottom edges taken in too (a frame-only outline draws on
     // them).
-    static IntRect BoxOf(const IntQuad& quad);
+    static IntRect BoxOf(const IntQuad& quad) {
+        const auto least = [](std::int32_t a, std::int32_t b) { return a < b ? a : b; };
+        const auto most = [](std::int32_t a, std::int32_t b) { return a < b ? b : a; };
+        return {least(least(quad[0].x, quad[1].x), least(quad[2].x, quad[3].x)),
+                least(least(quad[0].y, quad[1].y), least(quad[2].y, quad[3].y)),
+                most(most(quad[0].x, quad[1].x), most(quad[2].x, quad[3].x)) + 1,
+                most(most(quad[0].y, quad[1].y), most(quad[2].y, quad[3].y)) + 1};
+    }
 
     // Calls visit(quads, colour) with the quadrilaterals whose box meets
     // area, in painting order, in runs of consecutive ones of one colour.
@@ -54,8 +62,18 @@ private:
     template <typename Visit>
     void VisitRange(std::int32_t from, std::int32_t to, std::size_t& run, Visit& visit) const;
 
+    // The rows a quadrilateral's box takes, top .. bottom - 1, kept apart
+    // from the quadrilaterals so that a strip passes over those above and
+    // below it reading few bytes of each.
+    struct Rows {
+        std::int32_t top;
+        std::int32_t bottom;
+    };
+
     std::int32_t step_;
     std::vector<IntQuad> quads_;
+    // One for each quadrilateral.
+    std::vector<Rows> rows_;
     // Ends with a run that starts after the last quadrilateral.
     std::vector<ColourRun> runs_;
     // The union of the boxes of quadrilaterals k * kChunk .. (k + 1) * kChunk - 1.
@@ -134,11 +152,16 @@ void RibbonQuads::ForEachMeeting(const IntRect& area, Visit&& visit) const {
             VisitRange(first, last, run, visit);
             continue;
         }
+        const auto meets = [&](std::int32_t k) {
+            const Rows& rows = rows_[std::size_t(k)];
+            return rows.top < area.bottom && rows.bottom > area.top &&
+                   BoxOf(quads_[std::size_t(k)]).Intersects(area);
+        };
         for (std::int32_t k = first; k < last;) {
-            while (k < last && !BoxOf(quads_[std::size_t(k)]).Intersects(area))
+            while (k < last && !meets(k))
                 ++k;
             const std::int32_t from = k;
-            while (k < last && BoxOf(quads_[std::size_t(k)]).Intersects(area))
+            while (k < last && meets(k))
                 ++k;
             if (from < k)
                 VisitRange(from, k, run, visit);

@@ -46,25 +46,66 @@ bool QtBackingScreen::Invalidate(const QRect& area, bool erase) {
 
 namespace {
 
+// A move of an image's pixels by whole device pixels: the rows of the
+// move in the order they are taken (rows moving down from the bottom up, so
+// that none is overwritten before it moves), and the bytes of each row.
+struct PixelShift {
+    uchar* bits;
+    std::ptrdiff_t bytesPerLine;
+    int imageHeight;
+    int dy;
+    // Where a moved row's pixels start in the row they leave and the one
+    // they come to, and how many bytes they take.
+    std::ptrdiff_t from;
+    std::ptrdiff_t to;
+    std::ptrdiff_t length;
+
+    // Moves bytes begin .. end - 1 of the moved pixels of rows first ..
+    // last - 1 in the order of the move.
+    void Move(int first, int last, std::ptrdiff_t begin, std::ptrdiff_t end) const {
+        for (int i = first; i < last; ++i) {
+            const int y = dy > 0 ? imageHeight - 1 - i : i;
+            std::memmove(bits + y * bytesPerLine + to + begin,
+                         bits + (y - dy) * bytesPerLine + from + begin, std::size_t(end - begin));
+        }
+    }
+};
+
 // Moves the pixels of an image by whole device pixels, dropping what moves
-// out; what comes in keeps its old pixels.
-void ShiftPixels(QImage& image, int dx, int dy) {
+// out; what comes in keeps its old pixels. On the band threads, when there
+// are any, the move is shared out where the pieces cannot meet: an upright
+// move in columns (each row's columns go only to the same columns), a level
+// one in rows; a slanting one is made on this thread.
+void ShiftPixels(QImage& image, int dx, int dy, raster::QuadBands* bands) {
     const int width = image.width() - std::abs(dx);
     const int height = image.height() - std::abs(dy);
     if (width <= 0 || height <= 0)
         return;
     const std::ptrdiff_t bytesPerPixel = image.depth() / 8;
-    const std::ptrdiff_t bytesPerLine = image.bytesPerLine();
-    uchar* const bits = image.bits();
-    const std::ptrdiff_t from = std::max(0, -dx) * bytesPerPixel;
-    const std::ptrdiff_t to = std::max(0, dx) * bytesPerPixel;
-    const std::size_t length = std::size_t(width) * std::size_t(bytesPerPixel);
-    // Rows moving down are taken from the bottom up, so that none is
-    // overwritten before it moves.
-    for (int i = 0; i < height; ++i) {
-        const int y = dy > 0 ? image.height() - 1 - i : i;
-        std::memmove(bits + y * bytesPerLine + to, bits + (y - dy) * bytesPerLine + from, length);
+    const PixelShift shift{image.bits(),
+                           image.bytesPerLine(),
+                           image.height(),
+                           dy,
+                           std::max(0, -dx) * bytesPerPixel,
+                           std::max(0, dx) * bytesPerPixel,
+                           width * bytesPerPixel};
+    if (bands == nullptr || (dx != 0 && dy != 0)) {
+        shift.Move(0, height, 0, shift.length);
+        return;
     }
+    const int pieces = bands->Threads();
+    if (dx == 0) {
+        // Columns of whole cache lines.
+        constexpr std::ptrdiff_t kLine = 64;
+        const auto edge = [&](int piece) {
+            return piece == pieces ? shift.length : shift.length * piece / pieces / kLine * kLine;
+        };
+        bands->Run(pieces, [&](int piece) { shift.Move(0, height, edge(piece), edge(piece + 1)); });
+        return;
+    }
+    bands->Run(pieces, [&](int piece) {
+        shift.Move(height * piece / pieces, height * (piece + 1) / pieces, 0, shift.length);
+    });
 }
 
 } // namespace
@@ -78,7 +119,7 @@ bool QtBackingScreen::Scroll(QPoint distance) {
     if (QPointF(whole) != device || kept.isEmpty())
         return Invalidate(client, true);
     const bool first = pending_.isEmpty();
-    ShiftPixels(image_, whole.x(), whole.y());
+    ShiftPixels(image_, whole.x(), whole.y(), BandsFor(QRect(QPoint(0, 0), size_)));
     pending_.translate(distance);
     pending_ = pending_.intersected(client).united(QRegion(client).subtracted(kept));
     pendingErase_ = true;
@@ -103,17 +144,17 @@ QRegion QtBackingScreen::PaintPending(WindowHandler* handler) {
     return region;
 }
 
-// Bands for a paint of the area, when it is large enough for them to pay:
-// a band of fewer rows costs more to hand out than it saves, so a low area
-// gets fewer bands than there are threads.
+// The band threads for a paint of the area, when it is large enough for
+// them to pay: a band of fewer rows costs more to hand out than it saves,
+// so a low area gets fewer threads than there are CPUs.
 raster::QuadBands* QtBackingScreen::BandsFor(const QRect& area) {
     constexpr int kBandedArea = 256 * 256;
     constexpr int kRowsInABand = 8;
-    const int bands = std::min(paintThreads_, area.height() / kRowsInABand);
-    if (bands < 2 || area.width() * area.height() < kBandedArea)
+    const int threads = std::min(paintThreads_, area.height() / kRowsInABand);
+    if (threads < 2 || area.width() * area.height() < kBandedArea)
         return nullptr;
-    if (!bands_ || bands_->Bands() != bands)
-        bands_ = std::make_unique<raster::QuadBands>(bands);
+    if (!bands_ || bands_->Threads() != threads)
+        bands_ = std::make_unique<raster::QuadBands>(threads);
     return bands_.get();
 }
 

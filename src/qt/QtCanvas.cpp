@@ -286,13 +286,22 @@ void QtCanvas::PaintMarks(const MarkPainter& paint, const IntRect& update) {
         return;
     }
     NoteDrawn(ToQRectF(update), 1);
-    const int count = bands_->Bands();
-    const std::int32_t height = (update.Height() + count - 1) / count;
+    // More bands than threads, so that the threads done first take the
+    // bands that are left rather than wait for the one with the most marks;
+    // no band lower than kRowsInABand rows, which would cost more to hand
+    // out than it saves.
+    constexpr int kBandsPerThread = 2;
+    constexpr std::int32_t kRowsInABand = 8;
+    const int count =
+        std::max(1, std::min(kBandsPerThread * bands_->Threads(), update.Height() / kRowsInABand));
+    // Band b ends where band b + 1 starts: the bands differ by a row at most.
+    const auto edge = [&](int band) {
+        return update.top + std::int32_t(std::int64_t(update.Height()) * band / count);
+    };
     const std::int32_t scale = quadFill_.Scale();
     std::atomic<bool> declined = false;
-    bands_->Run([&](int band) {
-        const IntRect rows{update.left, update.top + band * height, update.right,
-                           std::min(update.bottom, update.top + (band + 1) * height)};
+    bands_->Run(count, [&](int band) {
+        const IntRect rows{update.left, edge(band), update.right, edge(band + 1)};
         if (rows.IsEmpty())
             return;
         raster::QuadBandCanvas canvas(

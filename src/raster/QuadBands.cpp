@@ -38,9 +38,9 @@ int UsableCpuCount() {
     return std::max(1, int(std::thread::hardware_concurrency()));
 }
 
-QuadBands::QuadBands(int bands) {
-    for (int band = 0; band + 1 < std::max(1, bands); ++band)
-        workers_.emplace_back([this, band] { Work(band); });
+QuadBands::QuadBands(int threads) {
+    for (int worker = 0; worker + 1 < std::max(1, threads); ++worker)
+        workers_.emplace_back([this] { Work(); });
 }
 
 QuadBands::~QuadBands() {
@@ -53,24 +53,38 @@ QuadBands::~QuadBands() {
         worker.join();
 }
 
-void QuadBands::Run(const std::function<void(int band)>& work) {
+void QuadBands::TakeBands(const std::function<void(int)>& work, int bands) {
+    for (int band = next_.fetch_add(1, std::memory_order_relaxed); band < bands;
+         band = next_.fetch_add(1, std::memory_order_relaxed))
+        work(band);
+}
+
+void QuadBands::Run(int bands, const std::function<void(int band)>& work) {
+    if (workers_.empty() || bands < 2) {
+        for (int band = 0; band < bands; ++band)
+            work(band);
+        return;
+    }
     {
         const std::lock_guard lock(mutex_);
         work_ = &work;
+        bands_ = bands;
+        next_.store(0, std::memory_order_relaxed);
         running_ = int(workers_.size());
         ++run_;
     }
     started_.notify_all();
-    work(Bands() - 1);
+    TakeBands(work, bands);
     std::unique_lock lock(mutex_);
     finished_.wait(lock, [this] { return running_ == 0; });
     work_ = nullptr;
 }
 
-void QuadBands::Work(int band) {
+void QuadBands::Work() {
     std::uint64_t done = 0;
     for (;;) {
         const std::function<void(int)>* work = nullptr;
+        int bands = 0;
         {
             std::unique_lock lock(mutex_);
             started_.wait(lock, [this, done] { return stopping_ || run_ != done; });
@@ -78,8 +92,9 @@ void QuadBands::Work(int band) {
                 return;
             done = run_;
             work = work_;
+            bands = bands_;
         }
-        (*work)(band);
+        TakeBands(*work, bands);
         const std::lock_guard lock(mutex_);
         if (--running_ == 0)
             finished_.notify_all();

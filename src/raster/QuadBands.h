@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -14,29 +15,36 @@ namespace zolt::raster {
 // cannot be read. At least 1.
 int UsableCpuCount();
 
-// The threads a large paint fills brush marks on, one horizontal band of
-// the area each: Run hands every band to a thread (the last to the calling
-// thread) and returns once all are done. Between runs the threads wait.
+// The threads a large paint fills brush marks on, in horizontal bands of
+// the area: Run hands out the bands in turn to whichever thread is free
+// (the calling thread one of them), so that a thread done with a band of
+// few marks takes the next instead of waiting for the others, and returns
+// once all are done. Between runs the threads wait.
 class QuadBands {
 public:
-    explicit QuadBands(int bands);
+    explicit QuadBands(int threads);
     ~QuadBands();
     QuadBands(const QuadBands&) = delete;
     QuadBands& operator=(const QuadBands&) = delete;
 
-    int Bands() const { return int(workers_.size()) + 1; }
+    int Threads() const { return int(workers_.size()) + 1; }
 
-    // Calls work(band) for every band 0 .. Bands() - 1 at once.
-    void Run(const std::function<void(int band)>& work);
+    // Calls work(band) once for every band 0 .. bands - 1, on the threads at
+    // once, each thread taking the lowest band nobody has taken yet.
+    void Run(int bands, const std::function<void(int band)>& work);
 
 private:
-    void Work(int band);
+    void Work();
+    // Runs the bands nobody has taken yet, one by one, until none is left.
+    void TakeBands(const std::function<void(int)>& work, int bands);
 
     std::vector<std::thread> workers_;
     std::mutex mutex_;
     std::condition_variable started_;
     std::condition_variable finished_;
     const std::function<void(int)>* work_ = nullptr;
+    int bands_ = 0;
+    std::atomic<int> next_ = 0;
     // Counts the runs, so that a thread takes each run once.
     std::uint64_t run_ = 0;
     int running_ = 0;

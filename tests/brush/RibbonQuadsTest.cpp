@@ -141,6 +141,23 @@ TEST_P(RibbonCulling, PaintsWhatTestingEveryMarkPaints) {
     }
 }
 
+// A strip of few rows across the window, as a scroll step paints, passes
+// over quadrilaterals by their rows: at every row, the strip's edges on the
+// quadrilaterals' top and bottom rows included, it fills what testing every
+// mark fills.
+TEST_P(RibbonCulling, StripsOfFewRowsPaintWhatTestingEveryMarkPaints) {
+    const CullCase& c = GetParam();
+    const std::vector<BrushMark> marks = RandomMarks(5, c.marks);
+    Stroke stroke = StrokeOf(marks, c.step);
+    for (int rows = 1; rows <= 3; ++rows) {
+        for (int top = -110; top <= 510; top += 3) {
+            const IntRect strip{-200, top, 800, top + rows};
+            ASSERT_EQ(PaintedFills(stroke, strip, {}), ExpectedFills(marks, c.step, strip, {}))
+                << rows << " rows from " << top;
+        }
+    }
+}
+
 // Hit tests pass over runs too, and find the first quadrilateral holding
 // the pixel just as testing every one does.
 TEST_P(RibbonCulling, HitTestsFindWhatTestingEveryMarkFinds) {

@@ -76,6 +76,32 @@ TEST_P(BackingScreenScrollTest, PixelsAndPendingAreaMoveByTheDistance) {
         EXPECT_EQ(screen.Image().pixel(r.topLeft()) & 0xffffff, 0xffffffu);
 }
 
+// A screen large enough for the band threads moves its pixels on them (in
+// columns upright, in rows level) and leaves every pixel that stays in view
+// where one thread leaves it, whatever the number of threads.
+TEST_P(BackingScreenScrollTest, PixelsMovedOnTheBandThreadsAreThoseOfOneThread) {
+    const QPoint by = GetParam().by;
+    const QRect client(0, 0, 700, 420);
+    for (const int threads : {2, 3, 4, 7}) {
+        QtBackingScreen large;
+        large.SetPaintThreads(threads);
+        large.Resize(client.size(), 1.0);
+        large.PaintPending(nullptr);
+        std::mt19937 noise{std::uint32_t(threads)};
+        QImage& image = large.Image();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, 0xff000000u | (noise() & 0xffffffu));
+        const QImage before = image.copy();
+        large.Scroll(by);
+        const QRect kept = client.translated(by).intersected(client);
+        for (int y = kept.top(); y <= kept.bottom(); ++y)
+            for (int x = kept.left(); x <= kept.right(); ++x)
+                ASSERT_EQ(large.Image().pixel(x, y), before.pixel(x - by.x(), y - by.y()))
+                    << threads << " threads at " << x << ", " << y;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Distances, BackingScreenScrollTest, ::testing::ValuesIn(kDistances),
                          [](const ::testing::TestParamInfo<Distance>& info) {
                              return std::string(info.param.name);

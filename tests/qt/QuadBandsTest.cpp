@@ -13,10 +13,12 @@
 #include <QImage>
 #include <algorithm>
 #include <array>
+#include <condition_variable>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <sched.h>
 #include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -46,21 +48,63 @@ void FillFan(Canvas& canvas) {
     }
 }
 
-TEST(QuadBandsTest, RunCallsEveryBandOnceEachOnAThreadOfItsOwn) {
-    QuadBands bands(4);
+struct BandRun {
+    int threads;
+    int bands;
+};
+
+class QuadBandsRunTest : public ::testing::TestWithParam<BandRun> {};
+
+TEST_P(QuadBandsRunTest, CallsEveryBandOnceOnThePoolsThreads) {
+    const BandRun param = GetParam();
+    QuadBands bands(param.threads);
+    EXPECT_EQ(bands.Threads(), std::max(1, param.threads));
+    std::vector<int> expected(std::size_t(std::max(0, param.bands)));
+    for (std::size_t band = 0; band < expected.size(); ++band)
+        expected[band] = int(band);
     for (int run = 0; run < 3; ++run) {
         std::mutex mutex;
         std::vector<int> called;
         std::set<std::thread::id> threads;
-        bands.Run([&](int band) {
+        bands.Run(param.bands, [&](int band) {
             const std::lock_guard lock(mutex);
             called.push_back(band);
             threads.insert(std::this_thread::get_id());
         });
         std::sort(called.begin(), called.end());
-        EXPECT_EQ(called, (std::vector<int>{0, 1, 2, 3}));
-        EXPECT_EQ(threads.size(), 4u);
-        EXPECT_EQ(threads.count(std::this_thread::get_id()), 1u);
+        EXPECT_EQ(called, expected);
+        EXPECT_LE(int(threads.size()), bands.Threads());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, QuadBandsRunTest,
+                         ::testing::Values(BandRun{4, 4}, BandRun{4, 16}, BandRun{4, 3},
+                                           BandRun{3, 1}, BandRun{2, 0}, BandRun{1, 5},
+                                           BandRun{0, 2}, BandRun{7, 100}),
+                         [](const ::testing::TestParamInfo<BandRun>& info) {
+                             return std::to_string(info.param.threads) + "Threads" +
+                                    std::to_string(info.param.bands) + "Bands";
+                         });
+
+// A band holding its thread up does not hold up the bands after it: the
+// other threads take them all. Were the bands shared out beforehand, band
+// 0 would wait for a band of its own thread for ever.
+TEST(QuadBandsTest, AThreadDoneWithItsBandsTakesTheNextWhileAnotherIsBusy) {
+    QuadBands bands(2);
+    for (int run = 0; run < 3; ++run) {
+        std::mutex mutex;
+        std::condition_variable othersDone;
+        int others = 0;
+        bands.Run(8, [&](int band) {
+            std::unique_lock lock(mutex);
+            if (band == 0) {
+                othersDone.wait(lock, [&] { return others == 7; });
+                return;
+            }
+            if (++others == 7)
+                othersDone.notify_all();
+        });
+        EXPECT_EQ(others, 7);
     }
 }
 
@@ -91,12 +135,20 @@ TEST(QuadBandsTest, BandsPaintTheirRowsWithThePixelsOfOneThread) {
             {0, 0, 200, 150});
     }
     EXPECT_EQ(banded, alone);
+    // Two bands a thread, which together cover the update once, top to
+    // bottom, none lower than 8 rows.
     std::sort(rows.begin(), rows.end(),
               [](const IntRect& a, const IntRect& b) { return a.top < b.top; });
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[0], (IntRect{0, 0, 200, 50}));
-    EXPECT_EQ(rows[1], (IntRect{0, 50, 200, 100}));
-    EXPECT_EQ(rows[2], (IntRect{0, 100, 200, 150}));
+    ASSERT_EQ(rows.size(), 6u);
+    std::int32_t top = 0;
+    for (const IntRect& band : rows) {
+        EXPECT_EQ(band.left, 0);
+        EXPECT_EQ(band.right, 200);
+        EXPECT_EQ(band.top, top);
+        EXPECT_GE(band.Height(), 8);
+        top = band.bottom;
+    }
+    EXPECT_EQ(top, 150);
 }
 
 // A band that meets anything but a mark the filler fills leaves the marks
@@ -135,8 +187,9 @@ TEST(QuadBandsTest, WhatABandCannotFillIsPaintedOnThePaintingThread) {
             },
             {0, 0, 200, 150});
     }
-    // Four bands, then once more on the painting thread.
-    EXPECT_EQ(calls, 5);
+    // Two bands for each of the four threads, then once more on the
+    // painting thread.
+    EXPECT_EQ(calls, 9);
     EXPECT_EQ(banded, alone);
 }
 
