@@ -33,14 +33,6 @@ Point FromClipper(const cl::IntPoint& p) {
     return {double(p.X) / kSteps, double(p.Y) / kSteps};
 }
 
-// Twice the signed area.
-double Area2(std::span<const cl::IntPoint> ring) {
-    double sum = 0.0;
-    for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
-        sum += (double(ring[j].X) + double(ring[i].X)) * (double(ring[j].Y) - double(ring[i].Y));
-    return sum;
-}
-
 // Where the segments ab and cd cross inside both (not at an end), if they do.
 std::optional<cl::IntPoint> Crossing(cl::IntPoint a, cl::IntPoint b, cl::IntPoint c,
                                      cl::IntPoint d) {
@@ -58,14 +50,14 @@ std::optional<cl::IntPoint> Crossing(cl::IntPoint a, cl::IntPoint b, cl::IntPoin
                         cl::cInt(std::llround(double(a.Y) + t * ry))};
 }
 
-// Adds a figure turned the positive way, so that overlapping figures add
-// up under the non-zero rule instead of cancelling.
+// Adds a figure turned the way Clipper turns the outer rings it makes, so
+// that overlapping figures, and the unions made of them, add up under the
+// non-zero rule instead of cancelling.
 void AddTurned(cl::Paths& figures, cl::Path figure) {
-    const double area = Area2(figure);
-    if (area == 0.0)
+    if (cl::Area(figure) == 0.0)
         return;
-    if (area < 0.0)
-        std::reverse(figure.begin(), figure.end());
+    if (!cl::Orientation(figure))
+        cl::ReversePath(figure);
     figures.push_back(std::move(figure));
 }
 
@@ -85,9 +77,12 @@ void AddQuad(cl::Paths& figures, const std::array<cl::IntPoint, 4>& q) {
     AddTurned(figures, {q[0], q[1], q[2], q[3]});
 }
 
-void AddUnion(std::vector<MarkOutline>& outlines, Colour colour, const cl::Paths& figures) {
-    if (figures.empty())
-        return;
+// Successive quadrilaterals are united a few at a time, then the unions
+// two at a time: Clipper slows down badly with many figures sharing edges
+// in one union, and a ribbon's neighbours overlap only each other.
+constexpr std::size_t kQuadsUnitedAtOnce = 32;
+
+cl::Paths Unite(cl::Paths figures) {
     cl::Paths united;
     try {
         cl::Clipper clipper;
@@ -95,9 +90,38 @@ void AddUnion(std::vector<MarkOutline>& outlines, Colour colour, const cl::Paths
         clipper.Execute(cl::ctUnion, united, cl::pftNonZero, cl::pftNonZero);
     } catch (...) {
         // Clipper refuses nothing held inside its range; should it still
-        // refuse, the quadrilaterals themselves are the figure.
-        united = figures;
+        // refuse, the figures themselves stand for their union.
+        return figures;
     }
+    return united;
+}
+
+cl::Paths UniteRun(const cl::Paths& quads) {
+    std::vector<cl::Paths> parts;
+    for (std::size_t at = 0; at < quads.size(); at += kQuadsUnitedAtOnce) {
+        const std::size_t end = std::min(quads.size(), at + kQuadsUnitedAtOnce);
+        parts.push_back(Unite(
+            cl::Paths(quads.begin() + std::ptrdiff_t(at), quads.begin() + std::ptrdiff_t(end))));
+    }
+    while (parts.size() > 1) {
+        std::vector<cl::Paths> next;
+        next.reserve(parts.size() / 2 + 1);
+        for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
+            cl::Paths both = std::move(parts[i]);
+            both.insert(both.end(), parts[i + 1].begin(), parts[i + 1].end());
+            next.push_back(Unite(std::move(both)));
+        }
+        if (parts.size() % 2 != 0)
+            next.push_back(std::move(parts.back()));
+        parts = std::move(next);
+    }
+    return parts.empty() ? cl::Paths{} : std::move(parts.front());
+}
+
+void AddUnion(std::vector<MarkOutline>& outlines, Colour colour, const cl::Paths& figures) {
+    if (figures.empty())
+        return;
+    const cl::Paths united = UniteRun(figures);
     MarkOutline outline{colour, {}};
     outline.rings.reserve(united.size());
     for (const cl::Path& path : united) {
