@@ -5,6 +5,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#ifdef ZOLT_WITH_QT
+#include "GuiApplication.h"
+#include "qt/QtPicture.h"
+#endif
+
 namespace zolt::cli {
 
 namespace {
@@ -44,6 +49,14 @@ std::string EditionName(ProgramEdition edition) {
 
 EditSession::EditSession(ProgramEdition edition, std::optional<IntSize> clientSize) {
     desktop_.unqueuedAnswer = testing::ScriptedDesktop::UnqueuedAnswer::OkOrNo;
+#ifdef ZOLT_WITH_QT
+    // The PNG and PDF exports make real pictures.
+    desktop_.makePicture = [this](const PictureRequest& request) {
+        if (!pictureApplication_)
+            pictureApplication_ = StartGuiApplication();
+        return qt::StartQtPicture(request);
+    };
+#endif
     target_ = edition == ProgramEdition::Zolt15 ? MakeEditTarget15(desktop_, clientSize)
                                                 : MakeEditTarget20(desktop_, clientSize);
 }
