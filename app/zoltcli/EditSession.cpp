@@ -117,6 +117,9 @@ bool EditSession::Run(const EditAction& action, std::string& problem) {
     case EditAction::Type::Scroll:
         played = RunScroll(action.point, problem);
         break;
+    case EditAction::Type::File:
+        desktop_.QueueFileName(action.path);
+        break;
     case EditAction::Type::Answer:
         desktop_.QueueAnswer(action.answer);
         break;
