@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <optional>
 #include <polyclipping/clipper.hpp>
+#include <sched.h>
 #include <span>
+#include <thread>
 
 namespace zolt {
 
@@ -163,6 +166,44 @@ std::vector<MarkOutline> StrokeOutlines(const MarkCollection& marks) {
         previous2 = p2;
     }
     AddUnion(outlines, runColour, run);
+    return outlines;
+}
+
+namespace {
+
+// The processors the program may run on (its affinity, as taskset or a
+// container allots them).
+std::size_t ProcessorsToRunOn() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        return std::size_t(CPU_COUNT(&set));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+} // namespace
+
+std::vector<std::vector<MarkOutline>>
+DrawingOutlines(const Drawing& drawing, const std::function<bool(const DrawingObject&)>& exported) {
+    std::vector<const MarkCollection*> strokes;
+    for (const DrawingObject& object : drawing) {
+        const MarkCollection* marks = object.GetMarks();
+        strokes.push_back(marks != nullptr && exported(object) ? marks : nullptr);
+    }
+    std::vector<std::vector<MarkOutline>> outlines(strokes.size());
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < strokes.size(); i = next++)
+            if (strokes[i] != nullptr)
+                outlines[i] = StrokeOutlines(*strokes[i]);
+    };
+    const std::size_t counted = std::count_if(strokes.begin(), strokes.end(),
+                                              [](const MarkCollection* m) { return m != nullptr; });
+    const std::size_t threads = std::min(ProcessorsToRunOn(), counted);
+    std::vector<std::jthread> helpers;
+    for (std::size_t t = 1; t < threads; ++t)
+        helpers.emplace_back(work);
+    work();
     return outlines;
 }
 

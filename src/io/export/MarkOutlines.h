@@ -1,8 +1,10 @@
 #pragma once
 
+#include "model/ObjectCollection.h"
 #include "model/Point.h"
 #include "platform/Colour.h"
 
+#include <functional>
 #include <vector>
 
 namespace zolt {
@@ -29,5 +31,12 @@ struct MarkOutline {
 // colour of the mark that ends it, as the window paints it). A run whose
 // marks cover nothing (all on one line) gives none.
 std::vector<MarkOutline> StrokeOutlines(const MarkCollection& marks);
+
+// The outlines of the drawing's strokes that pass the test, by each one's
+// place in the drawing (none for the others), the strokes shared out among
+// a thread for each processor: a drawing of many long strokes takes
+// seconds on one.
+std::vector<std::vector<MarkOutline>>
+DrawingOutlines(const Drawing& drawing, const std::function<bool(const DrawingObject&)>& exported);
 
 } // namespace zolt

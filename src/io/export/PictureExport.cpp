@@ -71,13 +71,17 @@ void FillOutline(Canvas& canvas, const MarkOutline& outline) {
 void DrawPage(Drawing& drawing, const ExportOptions& options, const ExportArea& area,
               Canvas& canvas) {
     const ScopedPen noPen(canvas, Pen::Null());
+    const std::vector<std::vector<MarkOutline>> outlines = DrawingOutlines(
+        drawing, [&options](const DrawingObject& object) { return IsExported(object, options); });
+    std::size_t at = 0;
     for (DrawingObject& object : drawing) {
+        const std::vector<MarkOutline>& strokeOutlines = outlines[at++];
         if (!IsExported(object, options))
             continue;
-        if (const MarkCollection* marks = object.GetMarks()) {
+        if (object.GetMarks() != nullptr) {
             canvas.SetWindowOrigin({area.left * kStrokePrecision, area.top * kStrokePrecision});
             canvas.SetIsotropicMapping({{kStrokePrecision, kStrokePrecision}, {1, 1}});
-            for (const MarkOutline& outline : StrokeOutlines(*marks))
+            for (const MarkOutline& outline : strokeOutlines)
                 FillOutline(canvas, outline);
             continue;
         }

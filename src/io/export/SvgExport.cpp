@@ -102,23 +102,57 @@ void PutPen(std::string& out, Colour colour, double lineSize) {
     out += " stroke-linejoin=\"round\" stroke-linecap=\"round\"";
 }
 
-void WriteStroke(std::string& out, const MarkCollection& marks) {
-    for (const MarkOutline& outline : StrokeOutlines(marks)) {
+// A coordinate in whole hundredths of a unit, held far beyond any drawing.
+std::int64_t Hundredths(double value) {
+    if (!std::isfinite(value))
+        return 0;
+    return std::llround(std::clamp(value, -1e15, 1e15) * 100.0);
+}
+
+// Hundredths as a decimal number in the fewest characters; a blank before
+// it unless it starts with its own '-'.
+void PutHundredths(std::string& out, std::int64_t hundredths, bool separated) {
+    const bool negative = hundredths < 0;
+    const std::uint64_t magnitude =
+        negative ? std::uint64_t(0) - std::uint64_t(hundredths) : std::uint64_t(hundredths);
+    if (separated && !negative)
+        out += ' ';
+    if (negative)
+        out += '-';
+    out += std::to_string(magnitude / 100);
+    const unsigned fraction = unsigned(magnitude % 100);
+    if (fraction != 0) {
+        out += '.';
+        out += char('0' + fraction / 10);
+        if (fraction % 10 != 0)
+            out += char('0' + fraction % 10);
+    }
+}
+
+// Each ring from its first point on by the steps between its points, in
+// hundredths so that the steps add up to the points exactly: a third of
+// the text of whole coordinates.
+void WriteStroke(std::string& out, const std::vector<MarkOutline>& outlines) {
+    for (const MarkOutline& outline : outlines) {
         out += "<path fill=\"";
         PutColour(out, outline.colour);
         out += "\" d=\"";
         for (const OutlineRing& ring : outline.rings) {
+            std::int64_t x = Hundredths(ring.front().x), y = Hundredths(ring.front().y);
             out += 'M';
+            PutHundredths(out, x, false);
+            PutHundredths(out, y, true);
+            out += 'l';
             bool first = true;
-            for (const Point& p : ring) {
-                if (!first)
-                    out += ' ';
-                PutNumber(out, p.x);
-                out += ' ';
-                PutNumber(out, p.y);
+            for (std::size_t i = 1; i < ring.size(); ++i) {
+                const std::int64_t nx = Hundredths(ring[i].x), ny = Hundredths(ring[i].y);
+                PutHundredths(out, nx - x, !first);
+                PutHundredths(out, ny - y, true);
+                x = nx;
+                y = ny;
                 first = false;
             }
-            out += 'Z';
+            out += 'z';
         }
         out += "\"/>\n";
     }
@@ -247,11 +281,11 @@ void WriteText(std::string& out, const TextLine& line, const TextMeasure& measur
     out += "</text>\n";
 }
 
-void WriteObject(std::string& out, const DrawingObject& object, const TextMeasure& measure) {
+void WriteObject(std::string& out, const DrawingObject& object,
+                 const std::vector<MarkOutline>& outlines, const TextMeasure& measure) {
     switch (object.Kind()) {
     case ObjectKind::Stroke:
-        if (const MarkCollection* marks = object.GetMarks())
-            WriteStroke(out, *marks);
+        WriteStroke(out, outlines);
         break;
     case ObjectKind::Rectangle:
     case ObjectKind::RoundRectangle:
@@ -289,9 +323,14 @@ std::string SvgText(const Drawing& drawing, const ExportOptions& options,
     out += ' ';
     PutNumber(out, area->height);
     out += "\">\n";
-    for (const DrawingObject& object : drawing)
+    const std::vector<std::vector<MarkOutline>> outlines = DrawingOutlines(
+        drawing, [&options](const DrawingObject& object) { return IsExported(object, options); });
+    std::size_t at = 0;
+    for (const DrawingObject& object : drawing) {
         if (IsExported(object, options))
-            WriteObject(out, object, measure);
+            WriteObject(out, object, outlines[at], measure);
+        ++at;
+    }
     out += "</svg>\n";
     return out;
 }

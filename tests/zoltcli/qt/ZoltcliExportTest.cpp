@@ -274,7 +274,11 @@ TEST_F(ZoltcliExportTest, AOneColourStrokeShowsNoSeamInRsvg) {
     const std::string svg = Text(Export("svg", "plain.zld", ".svg"));
     // Three runs of one colour: the two halves of the first stroke and the
     // second stroke, 1,002 marks.
-    EXPECT_EQ(std::count(svg.begin(), svg.end(), 'Z') >= 3, true);
+    int paths = 0;
+    for (std::size_t at = svg.find("<path"); at != std::string::npos;
+         at = svg.find("<path", at + 1))
+        ++paths;
+    EXPECT_EQ(paths, 3);
     EXPECT_LE(std::size_t(std::count(svg.begin(), svg.end(), 'M')), 6u);
     const QImage rsvg = SvgByRsvg("plain.zld");
     const QImage window = RenderedArea("plain.zld");
