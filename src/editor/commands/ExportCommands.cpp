@@ -99,17 +99,17 @@ bool AskOptions(DrawingEditor& editor, const DialogTemplate& dialog, ExportRecor
     return editor.GetDesktop().RunDialog(editor.HostWindow(), dialog, session) == DialogResult::Ok;
 }
 
-// Text is placed by the metrics of the fonts the window realises.
+// Text is placed by the metrics of the fonts the window realises, asked of
+// one canvas of the window for the whole export.
 TextMeasure WindowFonts(Window* window) {
     if (window == nullptr)
         return {};
-    return [window](const LogicalFont& font) {
-        TextMetrics metrics;
-        if (const std::unique_ptr<Canvas> canvas = window->ImmediateCanvas()) {
-            canvas->SelectFont(font);
-            metrics = canvas->GetTextMetrics();
-        }
-        return metrics;
+    std::shared_ptr<Canvas> canvas = window->ImmediateCanvas();
+    if (!canvas)
+        return {};
+    return [canvas](const LogicalFont& font) {
+        canvas->SelectFont(font);
+        return canvas->GetTextMetrics();
     };
 }
 
