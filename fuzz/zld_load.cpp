@@ -3,11 +3,12 @@
 // file must load and save again to the same bytes. What it keeps is then
 // used as a drawing window uses it: painted (at the origin and scrolled),
 // its handles drawn, hit-tested and hovered at a few points, and exported
-// to EPS in memory. Every device coordinate painted stays in the device
-// range.
+// to EPS and SVG in memory. Every device coordinate painted stays in the
+// device range.
 #include "io/EpsExport.h"
 #include "io/ObjectRegistry.h"
 #include "io/ObjectStream.h"
+#include "io/export/SvgExport.h"
 #include "platform/headless/RecordingCanvas.h"
 
 #include <array>
@@ -101,12 +102,21 @@ void ExportEps(const zolt::Drawing& drawing) {
     Require(last.ends_with("%%EOF\r\n"));
 }
 
+// The SVG export in memory: a document whenever some object has bounds,
+// closed whole.
+void ExportSvg(const zolt::Drawing& drawing) {
+    const std::string svg = zolt::SvgText(drawing, {});
+    Require(svg.empty() == !zolt::AreaToExport(drawing, {}).has_value());
+    Require(svg.empty() || svg.ends_with("</svg>\n"));
+}
+
 void Use(zolt::Drawing& drawing) {
     for (const IntPoint scroll : kScrolls) {
         Paint(drawing, scroll);
         PointAt(drawing, scroll);
     }
     ExportEps(drawing);
+    ExportSvg(drawing);
 }
 
 void CheckEdition(std::span<const std::uint8_t> bytes, const zolt::ObjectRegistry& registry) {

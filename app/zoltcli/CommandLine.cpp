@@ -30,7 +30,10 @@ std::vector<const CLI::Option*> Options(const CLI::App& command) {
         [help](const CLI::Option* o) { return !o->get_positional() && o != help; });
 }
 
+// "--NAME VALUE", or "--NAME" for a flag.
 std::string OptionWords(const CLI::Option& option) {
+    if (option.get_type_name().empty())
+        return option.get_name();
     return option.get_name() + " " + option.get_type_name();
 }
 
@@ -169,6 +172,11 @@ void AddValueOption(CLI::App& command, const std::string& name, const std::strin
         ->type_name(valueName)
         ->trigger_on_parse()
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+}
+
+void AddFlagOption(CLI::App& command, const std::string& name, bool& value,
+                   const std::string& description) {
+    command.add_flag(name, value, description)->type_name("");
 }
 
 void AddEditionOption(CLI::App& command, ProgramEdition& edition, const std::string& description) {

@@ -46,6 +46,11 @@ void AddArgument(CLI::App& command, const std::string& name, const std::string& 
 void AddValueOption(CLI::App& command, const std::string& name, const std::string& valueName,
                     const std::string& description, ValueReader read);
 
+// An option without a value, shown as "--NAME": value becomes true when it
+// is given.
+void AddFlagOption(CLI::App& command, const std::string& name, bool& value,
+                   const std::string& description);
+
 // "--edition 15|20": the edition whose files (and program) the command
 // works with.
 void AddEditionOption(CLI::App& command, ProgramEdition& edition, const std::string& description);

@@ -11,6 +11,9 @@ namespace zolt::cli {
 CommandRun AddDumpCommand(CLI::App& program);
 CommandRun AddResaveCommand(CLI::App& program);
 CommandRun AddEpsCommand(CLI::App& program);
+CommandRun AddSvgCommand(CLI::App& program);
+CommandRun AddPngCommand(CLI::App& program);
+CommandRun AddPdfCommand(CLI::App& program);
 CommandRun AddReplayCommand(CLI::App& program);
 CommandRun AddRenderCommand(CLI::App& program);
 CommandRun AddEditCommand(CLI::App& program);

@@ -217,6 +217,18 @@ Problem ParseAnswer(std::string_view rest, EditAction& action) {
     return std::string("expected 'answer yes', 'no', 'cancel' or 'ok'");
 }
 
+Problem ParseFile(std::string_view rest, EditAction& action) {
+    // The name runs from after one blank to the end of the line.
+    if (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t'))
+        rest.remove_prefix(1);
+    if (!rest.empty() && rest.back() == '\r')
+        rest.remove_suffix(1);
+    if (rest.empty())
+        return std::string("file expects PATH");
+    action.path = std::string(rest);
+    return std::nullopt;
+}
+
 struct ActionWord {
     std::string_view word;
     std::string_view arguments;
@@ -268,6 +280,10 @@ constexpr ActionWord kActionWords[] = {
     {"answer", "yes|no|cancel|ok",
      "answer the next message box so (unanswered: OK, or No when it asks)", Type::Answer,
      WithoutVerb<ParseAnswer>},
+    {"file", "PATH",
+     "answer the next file name dialog with PATH, the rest of the line (unanswered:\n"
+     "Cancel)",
+     Type::File, WithoutVerb<ParseFile>},
 };
 
 // One line's action; nothing for a blank line; the problem of a bad one.

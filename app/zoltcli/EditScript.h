@@ -40,6 +40,7 @@ struct EditAction {
         Text,   // text
         Scroll, // point: the scroll bar positions
         Answer, // answer
+        File,   // path
     };
 
     Type type = Type::Command;
@@ -52,6 +53,7 @@ struct EditAction {
     ScriptKey key;
     std::u32string text;
     MessageAnswer answer = MessageAnswer::Ok;
+    std::string path;
 };
 
 struct EditScriptError {

@@ -9,6 +9,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#ifdef ZOLT_WITH_QT
+#include "GuiApplication.h"
+#include "qt/QtPicture.h"
+#endif
+
 namespace zolt::cli {
 
 namespace {
@@ -51,6 +56,12 @@ EditSession::EditSession(ProgramEdition edition, std::optional<IntSize> clientSi
 #ifdef ZOLT_WITH_QT
     preferencesFile_ = std::make_unique<qt::QtSettingsStore>(qt::PreferencesFilePath());
     desktop_.preferencesStore = preferencesFile_.get();
+    // The PNG and PDF exports make real pictures.
+    desktop_.makePicture = [this](const PictureRequest& request) {
+        if (!pictureApplication_)
+            pictureApplication_ = StartGuiApplication();
+        return qt::StartQtPicture(request);
+    };
 #endif
     target_ = edition == ProgramEdition::Zolt15 ? MakeEditTarget15(desktop_, clientSize)
                                                 : MakeEditTarget20(desktop_, clientSize);
@@ -111,6 +122,9 @@ bool EditSession::Run(const EditAction& action, std::string& problem) {
         break;
     case EditAction::Type::Scroll:
         played = RunScroll(action.point, problem);
+        break;
+    case EditAction::Type::File:
+        desktop_.QueueFileName(action.path);
         break;
     case EditAction::Type::Answer:
         desktop_.QueueAnswer(action.answer);

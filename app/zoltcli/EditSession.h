@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class QGuiApplication;
+
 namespace zolt::cli {
 
 // One edition of the program without a screen: the real windows, editor,
@@ -92,6 +94,8 @@ private:
     std::unique_ptr<SettingsStore> preferencesFile_;
     testing::ScriptedDesktop desktop_;
     std::unique_ptr<EditTarget> target_;
+    // Made when the first PNG or PDF export asks for a picture.
+    std::shared_ptr<QGuiApplication> pictureApplication_;
     std::vector<Ticking> timers_;
     std::size_t messagesPrinted_ = 0;
     bool leftDown_ = false;

@@ -90,6 +90,13 @@ public:
         for (const IntQuad& quad : quads)
             Polygon(quad);
     }
+    // Fills several rings as one figure with the alternate rule (an outline
+    // with its holes): points holds the rings one after another, ringSizes
+    // how many points each has. The default joins them into one polygon
+    // that goes out to each ring from the first point and back along the
+    // same line, which the alternate rule does not fill.
+    virtual void PolyPolygon(std::span<const IntPoint> points,
+                             std::span<const std::int32_t> ringSizes);
     virtual void Polyline(std::span<const IntPoint> points) = 0;
     virtual void Line(IntPoint from, IntPoint to) = 0;
     virtual void Rectangle(const IntRect& r) = 0;

@@ -4,9 +4,11 @@
 #include "platform/DialogTemplate.h"
 #include "platform/Font.h"
 #include "platform/IntGeometry.h"
+#include "platform/Picture.h"
 #include "platform/PrintJob.h"
 #include "platform/SettingsStore.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -75,6 +77,12 @@ public:
     // The system's page and printer setup dialog, over owner.
     virtual PrinterSetupResult RunPrinterSetup(const Window* /*owner*/) {
         return PrinterSetupResult::DriverMissing;
+    }
+
+    // Starts a PNG or PDF picture of that size; null when the desktop cannot
+    // make one (one that large, or none at all).
+    virtual std::unique_ptr<Picture> StartPicture(const PictureRequest& /*request*/) {
+        return nullptr;
     }
 
     // Puts the window's client area, as it is shown now, on the system's

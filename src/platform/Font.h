@@ -48,6 +48,9 @@ struct TextMetrics {
     std::int32_t overhang = 0;
     std::int32_t averageCharWidth = 0;
     std::int32_t weight = 0;
+    // The part of height above the characters' em square: height minus
+    // internalLeading is the font's size.
+    std::int32_t internalLeading = 0;
 };
 
 // An installed font face, as the desktop lists it.

@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPainterPath>
 #include <QPoint>
 #include <QString>
 #include <QVarLengthArray>
@@ -221,6 +222,30 @@ void QtCanvas::Polygon(std::span<const IntPoint> points) {
     if (FillsMarkQuads() && quadFill_.Fill(points, origin_, brush_.colour))
         return;
     DrawPolygon(points);
+}
+
+// An outline with holes, as one path: no line joins its rings.
+void QtCanvas::PolyPolygon(std::span<const IntPoint> points,
+                           std::span<const std::int32_t> ringSizes) {
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    std::size_t next = 0;
+    for (const std::int32_t size : ringSizes) {
+        if (size <= 0 || next + std::size_t(size) > points.size())
+            break;
+        const std::span<const IntPoint> ring = points.subspan(next, std::size_t(size));
+        next += std::size_t(size);
+        NoteDrawnPoints(ring, PenReach());
+        path.moveTo(ring[0].x, ring[0].y);
+        for (std::size_t i = 1; i < ring.size(); ++i)
+            path.lineTo(ring[i].x, ring[i].y);
+        path.closeSubpath();
+    }
+    if (path.isEmpty())
+        return;
+    ApplyPen();
+    ApplyBrush();
+    painter_.drawPath(path);
 }
 
 void QtCanvas::DrawPolygon(std::span<const IntPoint> points) {

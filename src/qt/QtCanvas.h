@@ -61,6 +61,8 @@ public:
 
     void Polygon(std::span<const IntPoint> points) override;
     void Quadrilaterals(std::span<const IntQuad> quads) override;
+    void PolyPolygon(std::span<const IntPoint> points,
+                     std::span<const std::int32_t> ringSizes) override;
     void Polyline(std::span<const IntPoint> points) override;
     void Line(IntPoint from, IntPoint to) override;
     void Rectangle(const IntRect& r) override;

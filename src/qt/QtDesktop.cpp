@@ -5,6 +5,7 @@
 #include "qt/QtFileDialog.h"
 #include "qt/QtFonts.h"
 #include "qt/QtMessageBox.h"
+#include "qt/QtPicture.h"
 #include "qt/QtText.h"
 #include "qt/QtWindowOwner.h"
 
@@ -118,6 +119,10 @@ std::vector<FontFace> QtDesktop::InstalledFontFaces() const {
         faces.push_back(face);
     }
     return faces;
+}
+
+std::unique_ptr<Picture> QtDesktop::StartPicture(const PictureRequest& request) {
+    return StartQtPicture(request);
 }
 
 } // namespace zolt::qt

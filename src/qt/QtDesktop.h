@@ -33,6 +33,7 @@ public:
     std::string DefaultPrinterName() const override;
     PrintJobStart StartPrintJob(const Window* owner, const PrintRequest& request) override;
     PrinterSetupResult RunPrinterSetup(const Window* owner) override;
+    std::unique_ptr<Picture> StartPicture(const PictureRequest& request) override;
     bool CopyWindowToClipboard(const Window& window) override;
     ScreenMetrics Screen() const override;
     std::vector<FontFace> InstalledFontFaces() const override;

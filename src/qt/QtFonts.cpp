@@ -95,6 +95,7 @@ RealisedFont::RealisedFont(const LogicalFont& logical) : escapement_(logical.esc
     metrics_.overhang = logical.italic != 0 ? ItalicLean(metrics) : 0;
     metrics_.averageCharWidth = metrics.averageCharWidth();
     metrics_.weight = QFontInfo(font_).weight();
+    metrics_.internalLeading = std::max(0, metrics_.height - font_.pixelSize());
     advances_.emplace(font_);
 }
 

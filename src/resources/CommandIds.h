@@ -11,6 +11,9 @@ inline constexpr int kSaveAsPostScript = 106;
 inline constexpr int kPrint = 107;
 inline constexpr int kPrinterSetup = 108;
 inline constexpr int kExit = 109;
+inline constexpr int kExportSvg = 110;
+inline constexpr int kExportPng = 111;
+inline constexpr int kExportPdf = 112;
 
 // Edit
 inline constexpr int kUndo = 201;

@@ -4,6 +4,7 @@
 #include "editor/commands/EditorCommands.h"
 #include "resources/CommandIds15.h"
 #include "resources/Dialogs15.h"
+#include "resources/ExportDialog.h"
 #include "resources/PrintDialogs.h"
 #include "resources/StrokeEditDialogs.h"
 #include "resources/TextDialogs.h"
@@ -23,6 +24,7 @@ CommandTable MakeCommands15() {
     RegisterTextCommands(
         table, {TextSetupDialogTemplate(), TextAlterDialogTemplate(), TextMoveDialogTemplate()});
     RegisterPrintCommands(table, PrintGraphicDialog(), CancelPrintDialog());
+    RegisterExportCommands(table, ExportDialog());
     RegisterClipboardCommand(table);
     // The 1.5 menu offers the clipboard copy with a selection only.
     table.SetEnableRule(kCopyToClipboard, AnySelected);

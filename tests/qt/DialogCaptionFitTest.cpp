@@ -5,6 +5,7 @@
 #include "resources/AboutBoxes.h"
 #include "resources/BrushDialogs.h"
 #include "resources/Dialogs15.h"
+#include "resources/ExportDialog.h"
 #include "resources/OptionsDialog20.h"
 #include "resources/PreferencesDialog.h"
 #include "resources/PrintDialogs.h"
@@ -38,17 +39,29 @@ struct DialogCase {
 };
 
 // Every dialog an edition shows, as its commands, tools and frame run them.
-const std::vector<DialogCase> kDialogs20{{StrokeSetupUniform},      {StrokeSetupVariable},
-                                         {StrokeAlterUniformly},    {StrokeAlterVariable},
-                                         {StrokeOutline},           {StrokeMoveDialog},
-                                         {StrokeLookDialog},        {ShapeSetupDialog},
-                                         {ShapeAlterDialog},        {ShapeMoveDialog},
-                                         {LineSetupDialog},         {LineAlterDialog},
-                                         {LineMoveDialog},          {TextSetupDialogTemplate},
-                                         {TextAlterDialogTemplate}, {TextMoveDialogTemplate},
-                                         {TextEditDialogTemplate},  {TextLookDialogTemplate},
-                                         {OptionsDialog20},         {PrintGraphicDialog},
-                                         {CancelPrintDialog},       {AboutBox20},
+const std::vector<DialogCase> kDialogs20{{StrokeSetupUniform},
+                                         {StrokeSetupVariable},
+                                         {StrokeAlterUniformly},
+                                         {StrokeAlterVariable},
+                                         {StrokeOutline},
+                                         {StrokeMoveDialog},
+                                         {StrokeLookDialog},
+                                         {ShapeSetupDialog},
+                                         {ShapeAlterDialog},
+                                         {ShapeMoveDialog},
+                                         {LineSetupDialog},
+                                         {LineAlterDialog},
+                                         {LineMoveDialog},
+                                         {TextSetupDialogTemplate},
+                                         {TextAlterDialogTemplate},
+                                         {TextMoveDialogTemplate},
+                                         {TextEditDialogTemplate},
+                                         {TextLookDialogTemplate},
+                                         {OptionsDialog20},
+                                         {PrintGraphicDialog},
+                                         {CancelPrintDialog},
+                                         {ExportDialog},
+                                         {AboutBox20},
                                          {PreferencesDialog}};
 
 const std::vector<DialogCase> kDialogs15{{StrokeDrawUniformly},
@@ -66,6 +79,7 @@ const std::vector<DialogCase> kDialogs15{{StrokeDrawUniformly},
                                          {Options15},
                                          {PrintGraphicDialog},
                                          {CancelPrintDialog},
+                                         {ExportDialog},
                                          {AboutBox15},
                                          {PreferencesDialog}};
 

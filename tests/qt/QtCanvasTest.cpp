@@ -144,6 +144,41 @@ TEST_F(QtCanvasTest, RectangleWithoutPenFillsOnePixelLess) {
     EXPECT_EQ(At(5, 8), Rgb(kGrey));
 }
 
+// An outline with a hole (an exported stroke's ring) fills the ring and
+// leaves the hole; the default of the interface, one polygon going out to
+// the hole and back along the same line, leaves the same pixels.
+TEST_F(QtCanvasTest, PolyPolygonLeavesItsHolesUnfilled) {
+    const std::array<IntPoint, 10> rings{{{4, 4},
+                                          {40, 4},
+                                          {40, 40},
+                                          {4, 40},
+                                          {14, 14},
+                                          {14, 30},
+                                          {30, 30},
+                                          {30, 14},
+                                          {50, 2},
+                                          {60, 12}}};
+    const std::array<std::int32_t, 3> sizes{4, 4, 2};
+    const auto paint = [&](bool own) {
+        image.fill(Qt::white);
+        QtCanvas canvas(image);
+        canvas.SelectPen(Pen::Null());
+        canvas.SelectBrush(Brush::Solid(kRed));
+        if (own)
+            canvas.PolyPolygon(rings, sizes);
+        else
+            canvas.Canvas::PolyPolygon(rings, sizes);
+    };
+    paint(true);
+    EXPECT_EQ(At(8, 8), Rgb(kRed));
+    EXPECT_EQ(At(35, 20), Rgb(kRed));
+    EXPECT_EQ(At(20, 20), Rgb(kWhite));
+    EXPECT_EQ(At(45, 8), Rgb(kWhite));
+    const QImage own = image.copy();
+    paint(false);
+    EXPECT_EQ(image, own);
+}
+
 // A handle in the Xor mix mode with the default pen and brush: the black
 // outline leaves the border as it was, the white inside inverts.
 TEST_F(QtCanvasTest, XorHandleInvertsOnlyItsInside) {

@@ -144,6 +144,17 @@ TEST_F(ZoltcliEdit15Test, WhatTheEditionCannotPlayIsRefusedAndNothingIsWritten) 
 
 // The 1.5 edition reads only strokes and text lines: a drawing with shapes
 // and lines stops at the first shape with that edition's stream error.
+// The 1.5 File menu has the exports too.
+TEST_F(ZoltcliEdit15Test, ExportAsSvgWritesTheDrawing) {
+    const std::string svg = dir.File("square.svg");
+    const CliRun run = Edit(In(), "file " + svg + "\ncommand 110 OK\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto bytes = iotest::ReadFileBytes(svg);
+    const std::string text(bytes.begin(), bytes.end());
+    EXPECT_NE(text.find("viewBox=\"292 292 26 26\""), std::string::npos) << text;
+    EXPECT_NE(text.find("<path fill=\"#000000\" d=\"M"), std::string::npos) << text;
+}
+
 TEST_F(ZoltcliEdit15Test, FilesAreReadAsTheOneFiveEditionReadsThem) {
     const CliRun run = Edit(kData + "/every-kind.zld", "command 701\n");
     EXPECT_EQ(run.exitCode, 2);

@@ -254,6 +254,36 @@ TEST_F(ZoltcliEditTest, EveryActionWordPlays) {
     EXPECT_EQ(iotest::ReadFileBytes(Out()), iotest::ReadFileBytes(kTwoMarks));
 }
 
+// The exports ask for a file name, then play EXPORT; the drawing saved
+// afterwards is the one loaded.
+TEST_F(ZoltcliEditTest, TheExportsWriteTheFilesTheScriptNames) {
+    const std::string svg = dir.File("every kind.svg");
+    const std::string png = dir.File("every.png");
+    const CliRun run = Edit(kEveryKind, "file " + svg +
+                                            "\n"
+                                            "command 110 100 := 1; OK\n"
+                                            "file " +
+                                            png +
+                                            "\n"
+                                            "command 111 101 := '50'; OK\n"
+                                            "file " +
+                                            png +
+                                            "\n"
+                                            "command 111   # replacing it is not answered: No\n"
+                                            "command 112      # the file dialog is cancelled\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("ZOLT: This file already exists - overwrite it?\n"), std::string::npos)
+        << run.err;
+    const auto svgBytes = iotest::ReadFileBytes(svg);
+    EXPECT_EQ(std::string(svgBytes.begin(), svgBytes.begin() + 5), "<?xml");
+    const auto pngBytes = iotest::ReadFileBytes(png);
+    ASSERT_GT(pngBytes.size(), 8u);
+    EXPECT_EQ(std::string(pngBytes.begin() + 1, pngBytes.begin() + 4), "PNG");
+    EXPECT_EQ(iotest::ReadFileBytes(Out()), iotest::ReadFileBytes(kEveryKind));
+    EXPECT_EQ(dir.Names(),
+              (std::vector<std::string>{"every kind.svg", "every.png", "out.zld", "script.txt"}));
+}
+
 TEST_F(ZoltcliEditTest, FilesThatCannotBeReadOrWrittenExitWithTwo) {
     std::ofstream(Script()) << "command 701\n";
     struct Case {
@@ -289,9 +319,9 @@ TEST_F(ZoltcliEditTest, HelpListsTheCommandAndItsActions) {
               std::string::npos);
     const CliRun actions = RunZoltcli("edit --help");
     EXPECT_EQ(actions.exitCode, 0);
-    for (const char* word :
-         {"command ID [DIALOG]", "down T X Y", "move T X Y", "up T X Y", "shift on|off",
-          "ctrl on|off", "key NAME", "type TEXT", "scroll X Y", "answer yes|no|cancel|ok"})
+    for (const char* word : {"command ID [DIALOG]", "down T X Y", "move T X Y", "up T X Y",
+                             "shift on|off", "ctrl on|off", "key NAME", "type TEXT", "scroll X Y",
+                             "answer yes|no|cancel|ok", "file PATH"})
         EXPECT_NE(actions.out.find(std::string("\n  ") + word + "\n"), std::string::npos) << word;
 }
 

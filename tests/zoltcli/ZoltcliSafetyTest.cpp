@@ -48,7 +48,8 @@ const CommandLine kWritingCommands[] = {
     {"Resave", "resave {in} {out}"},     {"Eps", "eps {in} {out} --date 2026-12-21"},
     {"Render", "render {in} {out}"},     {"Thumbnail", "thumbnail {in} {out} 32"},
     {"Print", "print {in} {out}"},       {"Edit", "edit {in} {out} {script}"},
-    {"Replay", "replay {script} {out}"},
+    {"Replay", "replay {script} {out}"}, {"Svg", "svg {in} {out}"},
+    {"Png", "png {in} {out} --scale 2"}, {"Pdf", "pdf {in} {out}"},
 };
 
 class ZoltcliFiles : public ::testing::Test {

@@ -48,6 +48,9 @@ void RegisterShapeLineCommands(CommandTable& table);
 // Printer Setup (108). The print scaling is one for the whole run.
 void RegisterPrintCommands(CommandTable& table, const DialogTemplate& printGraphic,
                            const DialogTemplate& cancelPrint);
+// Export as SVG, PNG and PDF (110-112), each asking for its file and then
+// EXPORT (the edition's template) for what to write.
+void RegisterExportCommands(CommandTable& table, const DialogTemplate& exportDialog);
 // Copy to Windows Clipboard (204).
 void RegisterClipboardCommand(CommandTable& table);
 // The templates of the Text menu's dialogs, as the edition has them.

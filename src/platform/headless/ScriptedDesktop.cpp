@@ -95,6 +95,11 @@ std::optional<std::string> ScriptedDesktop::AskSaveFileName(const Window* owner,
     return AskOpenFileName(owner, request);
 }
 
+std::unique_ptr<Picture> ScriptedDesktop::StartPicture(const PictureRequest& request) {
+    pictureRequests.push_back(request);
+    return makePicture ? makePicture(request) : nullptr;
+}
+
 PrintJobStart ScriptedDesktop::StartPrintJob(const Window* owner, const PrintRequest& request) {
     if (printStartFailure)
         return {nullptr, *printStartFailure};

@@ -7,6 +7,8 @@
 #include "platform/headless/ScriptedDialog.h"
 
 #include <deque>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +50,7 @@ public:
     std::string DefaultPrinterName() const override { return defaultPrinter; }
     PrintJobStart StartPrintJob(const Window* owner, const PrintRequest& request) override;
     PrinterSetupResult RunPrinterSetup(const Window* owner) override;
+    std::unique_ptr<Picture> StartPicture(const PictureRequest& request) override;
     bool CopyWindowToClipboard(const Window& window) override;
     const Clock& GetClock() const override { return clock; }
     void StartManualViewer(std::string_view section) override {
@@ -87,6 +90,11 @@ public:
     std::deque<PrintJobRecord> printJobs;
     PrinterSetupResult printerSetupResult = PrinterSetupResult::Done;
     int printerSetups = 0;
+
+    // Pictures: every one asked for, and what makes them (nothing: none is
+    // made, as on a desktop that cannot).
+    std::vector<PictureRequest> pictureRequests;
+    std::function<std::unique_ptr<Picture>(const PictureRequest&)> makePicture;
 
     struct ClipboardCopy {
         const Window* window = nullptr;

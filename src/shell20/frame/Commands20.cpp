@@ -4,6 +4,7 @@
 #include "editor/commands/EditorCommands.h"
 #include "resources/BrushDialogs.h"
 #include "resources/CommandIds20.h"
+#include "resources/ExportDialog.h"
 #include "resources/PrintDialogs.h"
 #include "resources/StrokeEditDialogs.h"
 #include "resources/StrokeMoveDialog.h"
@@ -23,6 +24,7 @@ CommandTable MakeCommands20() {
                                 StrokeOutline());
     RegisterShapeLineCommands(table);
     RegisterPrintCommands(table, PrintGraphicDialog(), CancelPrintDialog());
+    RegisterExportCommands(table, ExportDialog());
     RegisterClipboardCommand(table);
     RegisterTextCommands(table, {TextSetupDialogTemplate(), TextAlterDialogTemplate(),
                                  TextMoveDialogTemplate(), &TextEditDialogTemplate()});
