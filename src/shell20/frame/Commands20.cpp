@@ -24,6 +24,7 @@ CommandTable MakeCommands20() {
     RegisterShapeLineCommands(table);
     RegisterPrintCommands(table, PrintGraphicDialog(), CancelPrintDialog());
     RegisterClipboardCommand(table);
+    RegisterViewCommands(table);
     RegisterTextCommands(table, {TextSetupDialogTemplate(), TextAlterDialogTemplate(),
                                  TextMoveDialogTemplate(), &TextEditDialogTemplate()});
     return table;
