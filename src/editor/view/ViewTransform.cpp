@@ -29,13 +29,10 @@ Point ViewTransform::ToDrawing(Point screen) const {
 }
 
 IntPoint ViewTransform::ToScreenPixel(IntPoint drawing) const {
+    // At actual size the plain offset every window has: device coordinates
+    // within the limit less a 16-bit scroll.
     if (IsActualSize())
-        return {std::int32_t(std::clamp<std::int64_t>(std::int64_t(drawing.x) - scroll.x,
-                                                       -kDeviceCoordinateLimit,
-                                                       kDeviceCoordinateLimit)),
-                std::int32_t(std::clamp<std::int64_t>(std::int64_t(drawing.y) - scroll.y,
-                                                       -kDeviceCoordinateLimit,
-                                                       kDeviceCoordinateLimit))};
+        return drawing - scroll;
     return ToScreenPixel(Point{double(drawing.x), double(drawing.y)});
 }
 
@@ -50,6 +47,8 @@ IntPoint ViewTransform::ToDrawingPixel(IntPoint screen) const {
 }
 
 IntRect ViewTransform::ToScreenRect(const IntRect& drawing) const {
+    if (IsActualSize())
+        return drawing.Offset(-scroll.x, -scroll.y);
     const IntPoint a = ToScreenPixel(IntPoint{drawing.left, drawing.top});
     const Point b = ToScreen({double(drawing.right), double(drawing.bottom)});
     return {a.x, a.y, std::int32_t(std::clamp(std::ceil(b.x - 1e-9), -kLimit, kLimit)),

@@ -12,7 +12,8 @@ namespace zolt {
 //     screen = drawing * zoom - scroll
 //
 // At actual size (zoom 1) this is the plain scroll offset every window has
-// always had. Screen pixels computed from it stay within
+// always had, worked out in whole pixels (the scroll within 16 bits there).
+// At any other zoom the screen pixels computed from it are held within
 // +-kDeviceCoordinateLimit, whatever the zoom and the drawing.
 struct ViewTransform {
     double zoom = 1.0;
