@@ -68,9 +68,16 @@ void PaintZoomedDrawing(Canvas& screen, const IntRect& update, const ObjectColle
     DrawingView drawingView;
     drawingView.scrollRange = view.scrollRange;
     drawingView.clientSize = view.clientSize;
+    // The objects are painted over no more than the part of the update they
+    // reach: zoomed out, a drawing may fill a corner of the window, and the
+    // marks' bands then divide that corner's rows among them.
+    IntRect reached;
+    for (const DrawingObject& object : drawing)
+        if (const IntRect b = object.ClientBounds({}); b.Intersects(area))
+            reached = reached.Union(b.Intersection(area));
     WorkingOptions gridDrawn = options;
     gridDrawn.gridVisible = false;
-    PaintDrawing(canvas, area, drawing, gridDrawn, drawingView);
+    PaintDrawing(canvas, reached.Inflate(1).Intersection(area), drawing, gridDrawn, drawingView);
 }
 
 } // namespace

@@ -61,12 +61,19 @@ void ViewCanvas::Polygon(std::span<const IntPoint> points) {
     screen_.Polygon(MapPoints(points));
 }
 
+// Zoomed out, many quadrilaterals shrink to one point, which fills no pixel:
+// they are left out.
 void ViewCanvas::Quadrilaterals(std::span<const IntQuad> quads) {
     quads_.resize(quads.size());
-    for (std::size_t i = 0; i < quads.size(); ++i)
+    std::size_t kept = 0;
+    for (const IntQuad& quad : quads) {
+        IntQuad& mapped = quads_[kept];
         for (std::size_t k = 0; k < 4; ++k)
-            quads_[i][k] = Map(quads[i][k]);
-    screen_.Quadrilaterals(quads_);
+            mapped[k] = Map(quad[k]);
+        const bool point = mapped[0] == mapped[1] && mapped[0] == mapped[2] && mapped[0] == mapped[3];
+        kept += point ? 0 : 1;
+    }
+    screen_.Quadrilaterals(std::span<const IntQuad>(quads_.data(), kept));
 }
 
 void ViewCanvas::Polyline(std::span<const IntPoint> points) {
