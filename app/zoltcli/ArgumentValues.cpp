@@ -1,9 +1,9 @@
 #include "ArgumentValues.h"
 
+#include "WholeNumber.h"
+
 #include <algorithm>
 #include <charconv>
-
-#include "WholeNumber.h"
 
 namespace zolt::cli {
 
@@ -51,8 +51,8 @@ std::optional<double> PlainDecimal(std::string_view text) {
         text.find_first_not_of("0123456789.") != std::string_view::npos)
         return std::nullopt;
     double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                              std::chars_format::fixed);
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
     if (error != std::errc{} || end != text.data() + text.size())
         return std::nullopt;
     return value;

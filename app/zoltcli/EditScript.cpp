@@ -158,12 +158,12 @@ Problem ParseKey(std::string_view rest, EditAction& action) {
     if (!ScriptWords(after).empty())
         return std::string("key expects one key NAME");
     const auto held = [name](std::string_view prefix) {
-        return name.size() > prefix.size() && EqualsIgnoringCase(name.substr(0, prefix.size()), prefix);
+        return name.size() > prefix.size() &&
+               EqualsIgnoringCase(name.substr(0, prefix.size()), prefix);
     };
     const bool alt = held("alt+");
     const bool control = !alt && held("ctrl+");
-    std::optional<ScriptKey> key =
-        KeyNamed(alt ? name.substr(4) : control ? name.substr(5) : name);
+    std::optional<ScriptKey> key = KeyNamed(alt ? name.substr(4) : control ? name.substr(5) : name);
     if (!key)
         return "unknown key '" + std::string(name) + "' (" + KeyNames() + ")";
     key->alt = alt;

@@ -35,12 +35,12 @@ struct EditAction {
         Up,
         RightDown, // right button: tick, point
         RightUp,
-        Shift,  // on
-        Ctrl,   // on
-        Key,    // key
-        Text,   // text
-        Scroll, // point: the scroll bar positions
-        Answer, // answer
+        Shift,      // on
+        Ctrl,       // on
+        Key,        // key
+        Text,       // text
+        Scroll,     // point: the scroll bar positions
+        Answer,     // answer
         MiddleDown, // middle button: tick, point
         MiddleMove,
         MiddleUp,

@@ -248,10 +248,10 @@ bool EditSession::RunKey(const ScriptKey& key, std::string& problem) {
     for (const AcceleratorTemplate& hotKey : target_->HotKeys()) {
         using Kind = AcceleratorTemplate::Kind;
         const bool matches =
-            key.alt       ? hotKey.kind == Kind::AltCharacter && hotKey.key == int(key.character)
-            : key.control ? hotKey.kind == Kind::ControlCharacter &&
-                                hotKey.key == int(key.character)
-                          : hotKey.kind == Kind::VirtualKey && hotKey.key == int(key.key);
+            key.alt ? hotKey.kind == Kind::AltCharacter && hotKey.key == int(key.character)
+            : key.control
+                ? hotKey.kind == Kind::ControlCharacter && hotKey.key == int(key.character)
+                : hotKey.kind == Kind::VirtualKey && hotKey.key == int(key.key);
         if (matches) {
             if (target_->IsMenuItemEnabled(hotKey.command))
                 target_->SendCommand(hotKey.command);
@@ -312,7 +312,8 @@ bool EditSession::RunMiddle(const EditAction& action, std::string& problem) {
     if (!window)
         return false;
     if ((action.type == Type::MiddleDown) == middleDown_) {
-        problem = middleDown_ ? "the middle button is already down" : "the middle button is not down";
+        problem =
+            middleDown_ ? "the middle button is already down" : "the middle button is not down";
         return false;
     }
     TickTimersUntil(action.tick);

@@ -70,8 +70,9 @@ void DrawingEditor::Paint(Canvas& canvas, const IntRect& update) {
     SyncScrollOffset();
     const IntRect client = window->ClientRect();
     const ViewTransform& view = view_.Transform();
-    PaintDrawing(canvas, update, drawing_, records_.options,
-                 {view.scroll, window->ScrollRange(), {client.Width(), client.Height()}, view.zoom});
+    PaintDrawing(
+        canvas, update, drawing_, records_.options,
+        {view.scroll, window->ScrollRange(), {client.Width(), client.Height()}, view.zoom});
     if (!view.IsActualSize()) {
         ViewCanvas drawingCanvas(canvas, view);
         CurrentTool().PaintOverlay(drawingCanvas);

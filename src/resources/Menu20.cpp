@@ -87,15 +87,15 @@ Item SelectorsPopup() {
 
 Item ViewPopup() {
     using namespace commands;
-    return Item::Popup("&View", {
-                                    Item::Item(kZoomIn, "Zoom &In\tCtrl++"),
-                                    Item::Item(kZoomOut, "Zoom &Out\tCtrl+-"),
-                                    Item::Item(kActualSize, "&Actual Size\tCtrl+0"),
-                                    Item::Separator(),
-                                    Item::Item(kZoomToDrawing, "Zoom to &Drawing\tCtrl+9"),
-                                    Item::Item(kZoomToSelection, "Zoom to &Selection\tCtrl+8",
-                                               kGrayed),
-                                });
+    return Item::Popup("&View",
+                       {
+                           Item::Item(kZoomIn, "Zoom &In\tCtrl++"),
+                           Item::Item(kZoomOut, "Zoom &Out\tCtrl+-"),
+                           Item::Item(kActualSize, "&Actual Size\tCtrl+0"),
+                           Item::Separator(),
+                           Item::Item(kZoomToDrawing, "Zoom to &Drawing\tCtrl+9"),
+                           Item::Item(kZoomToSelection, "Zoom to &Selection\tCtrl+8", kGrayed),
+                       });
 }
 
 Item WindowsPopup() {

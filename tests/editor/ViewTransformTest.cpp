@@ -1,4 +1,5 @@
 #include "editor/view/ViewTransform.h"
+
 #include "editor/view/ZoomSteps.h"
 
 #include <cmath>

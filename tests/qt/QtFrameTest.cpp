@@ -99,12 +99,10 @@ TEST_F(QtFrameTest, MenuBarHasTheTemplatesPopupsItemsSeparatorsAndGrayedStates) 
                                            "&Paste\tIns (grayed)",
                                            "&Delete\tDel (grayed)"};
     EXPECT_EQ(Items(*frame.Menus().Popup(1)), edit);
-    const std::vector<std::string> view = {"Zoom &In\tCtrl++",
-                                           "Zoom &Out\tCtrl+-",
-                                           "&Actual Size\tCtrl+0",
-                                           "-",
-                                           "Zoom to &Drawing\tCtrl+9",
-                                           "Zoom to &Selection\tCtrl+8 (grayed)"};
+    const std::vector<std::string> view = {
+        "Zoom &In\tCtrl++",         "Zoom &Out\tCtrl+-",
+        "&Actual Size\tCtrl+0",     "-",
+        "Zoom to &Drawing\tCtrl+9", "Zoom to &Selection\tCtrl+8 (grayed)"};
     EXPECT_EQ(Items(*frame.Menus().Popup(2)), view);
     EXPECT_EQ(frame.Menus().Popup(6), nullptr); // "O&ptions" is a command
 
@@ -138,11 +136,11 @@ TEST_F(QtFrameTest, AcceleratorsBecomeShortcutsOfTheirItems) {
     EXPECT_EQ(frame.Menus().Action(commands::kZoomIn)->shortcuts(),
               (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Plus),
                                    QKeySequence(Qt::CTRL | Qt::Key_Equal)}));
-    for (const Expected& e : {Expected{commands::kZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Minus)},
-                              Expected{commands::kActualSize, QKeySequence(Qt::CTRL | Qt::Key_0)},
-                              Expected{commands::kZoomToDrawing, QKeySequence(Qt::CTRL | Qt::Key_9)},
-                              Expected{commands::kZoomToSelection,
-                                       QKeySequence(Qt::CTRL | Qt::Key_8)}})
+    for (const Expected& e :
+         {Expected{commands::kZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+          Expected{commands::kActualSize, QKeySequence(Qt::CTRL | Qt::Key_0)},
+          Expected{commands::kZoomToDrawing, QKeySequence(Qt::CTRL | Qt::Key_9)},
+          Expected{commands::kZoomToSelection, QKeySequence(Qt::CTRL | Qt::Key_8)}})
         EXPECT_EQ(frame.Menus().Action(e.id)->shortcut(), e.keys) << e.id;
 }
 

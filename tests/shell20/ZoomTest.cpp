@@ -118,9 +118,12 @@ TEST_F(ZoomTest, CtrlWheelZoomsAboutThePointUnderThePointer) {
 // point it showed.
 TEST_F(ZoomTest, MenuZoomsKeepTheWindowsCentre) {
     const Point centre{320, 240};
-    for (const auto& [id, zoom] : {std::pair{commands::kZoomIn, 1.5}, {commands::kZoomIn, 2.0},
-                                   {commands::kZoomOut, 1.5}, {commands::kZoomOut, 1.0},
-                                   {commands::kZoomOut, 2.0 / 3}, {commands::kActualSize, 1.0}}) {
+    for (const auto& [id, zoom] : {std::pair{commands::kZoomIn, 1.5},
+                                   {commands::kZoomIn, 2.0},
+                                   {commands::kZoomOut, 1.5},
+                                   {commands::kZoomOut, 1.0},
+                                   {commands::kZoomOut, 2.0 / 3},
+                                   {commands::kActualSize, 1.0}}) {
         // Within half a pixel: the scroll is whole pixels.
         const Point under = View().ToDrawing(centre);
         host.SendCommand(id);

@@ -272,9 +272,11 @@ TEST_F(ZoltcliEditTest, ZoomsPansAndScrollsReachEveryGestureInDrawingUnits) {
          "down 1000 100 110\nmove 1010 120 120\nup 1020 120 120\n"},
         {"CtrlKeysInAndOutAgain", "key ctrl+=\nkey ctrl+-\nkey ctrl+0\n",
          "down 1000 100 110\nmove 1010 120 120\nup 1020 120 120\n"},
-        {"MiddleButtonPan", "mdown 500 300 300\nmmove 510 280 290\nmmove 520 250 280\nmup 530 250 280\n",
+        {"MiddleButtonPan",
+         "mdown 500 300 300\nmmove 510 280 290\nmmove 520 250 280\nmup 530 250 280\n",
          "down 1000 50 90\nmove 1010 70 100\nup 1020 70 100\n"},
-        {"PlainWheelScrollsDown", "wheel 10 10 -2\n", "down 1000 100 10\nmove 1010 120 20\nup 1020 120 20\n"},
+        {"PlainWheelScrollsDown", "wheel 10 10 -2\n",
+         "down 1000 100 10\nmove 1010 120 20\nup 1020 120 20\n"},
     };
     for (const Case& c : cases) {
         const CliRun run = Edit(kTwoMarks, std::string("command 251\n") + c.view + c.drag);

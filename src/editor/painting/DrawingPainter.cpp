@@ -4,7 +4,6 @@
 #include "platform/Window.h"
 
 #include <cmath>
-
 #include <vector>
 
 namespace zolt {
@@ -60,9 +59,10 @@ void PaintZoomedDrawing(Canvas& screen, const IntRect& update, const ObjectColle
         const auto actual = [&view](std::int32_t pixels) {
             return std::int32_t(std::ceil(pixels / view.zoom));
         };
-        const DrawingView actualView{{},
-                                     {actual(view.scrollRange.width), actual(view.scrollRange.height)},
-                                     {actual(view.clientSize.width), actual(view.clientSize.height)}};
+        const DrawingView actualView{
+            {},
+            {actual(view.scrollRange.width), actual(view.scrollRange.height)},
+            {actual(view.clientSize.width), actual(view.clientSize.height)}};
         PaintGrid(canvas, area, options, actualView);
     }
     DrawingView drawingView;

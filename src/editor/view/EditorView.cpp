@@ -43,10 +43,10 @@ void EditorView::ZoomAbout(Window& window, double zoom, Point screen) {
         worldRange_ = window.ScrollRange();
     const ViewTransform next = transform_.ZoomedAbout(screen, zoom);
     const IntRect client = window.ClientRect();
-    window.SetScrollRange(next.IsActualSize() ? worldRange_
-                                              : ZoomedScrollRange(worldRange_,
-                                                                  {client.Width(), client.Height()},
-                                                                  zoom));
+    window.SetScrollRange(
+        next.IsActualSize()
+            ? worldRange_
+            : ZoomedScrollRange(worldRange_, {client.Width(), client.Height()}, zoom));
     transform_.zoom = zoom;
     ScrollTo(window, next.scroll);
 }
@@ -57,8 +57,8 @@ void EditorView::ShowExtent(Window& window, const RealRect& extent) {
     const double height = double(extent.bottom) - double(extent.top);
     const double roomX = std::max(1.0, client.Width() - 2 * kShowMargin);
     const double roomY = std::max(1.0, client.Height() - 2 * kShowMargin);
-    const double zoom = ClampZoom(std::min(width > 0 ? roomX / width : kMaxZoom,
-                                           height > 0 ? roomY / height : kMaxZoom));
+    const double zoom = ClampZoom(
+        std::min(width > 0 ? roomX / width : kMaxZoom, height > 0 ? roomY / height : kMaxZoom));
     const Point centre{(double(extent.left) + double(extent.right)) / 2,
                        (double(extent.top) + double(extent.bottom)) / 2};
     // Zoomed about the centre of the window, then moved so that the
@@ -67,11 +67,10 @@ void EditorView::ShowExtent(Window& window, const RealRect& extent) {
     ZoomAbout(window, zoom, middle);
     const Point shown = transform_.ToScreen(centre);
     const double limit = kDeviceCoordinateLimit;
-    ScrollTo(window,
-             {std::int32_t(std::clamp(std::round(transform_.scroll.x + shown.x - middle.x),
-                                      -limit, limit)),
-              std::int32_t(std::clamp(std::round(transform_.scroll.y + shown.y - middle.y),
-                                      -limit, limit))});
+    ScrollTo(window, {std::int32_t(std::clamp(std::round(transform_.scroll.x + shown.x - middle.x),
+                                              -limit, limit)),
+                      std::int32_t(std::clamp(std::round(transform_.scroll.y + shown.y - middle.y),
+                                              -limit, limit))});
 }
 
 void EditorView::PanBy(Window& window, IntPoint distance) {
@@ -88,9 +87,9 @@ void EditorView::ScrollTo(Window& window, IntPoint scroll) {
     if (IsActualSize())
         scroll = {std::clamp(scroll.x, -32768, 32767), std::clamp(scroll.y, -32768, 32767)};
     const IntSize range = window.ScrollRange();
-    const IntPoint position{std::clamp(FloorDiv(scroll.x, kScrollUnit), 0, std::max(0, range.width)),
-                            std::clamp(FloorDiv(scroll.y, kScrollUnit), 0,
-                                       std::max(0, range.height))};
+    const IntPoint position{
+        std::clamp(FloorDiv(scroll.x, kScrollUnit), 0, std::max(0, range.width)),
+        std::clamp(FloorDiv(scroll.y, kScrollUnit), 0, std::max(0, range.height))};
     window.SetScrollPosition(position);
     // The scroll bars hold what they can; the pan holds the rest.
     const IntPoint held = window.ScrollPosition();
@@ -104,7 +103,8 @@ std::string EditorView::ZoomText() const {
         return {};
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits,
-                                   std::int32_t(std::lround(transform_.zoom * 100))).ptr;
+                                   std::int32_t(std::lround(transform_.zoom * 100)))
+                         .ptr;
     return std::string(digits, end) + "%";
 }
 

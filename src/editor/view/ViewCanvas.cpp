@@ -70,7 +70,8 @@ void ViewCanvas::Quadrilaterals(std::span<const IntQuad> quads) {
         IntQuad& mapped = quads_[kept];
         for (std::size_t k = 0; k < 4; ++k)
             mapped[k] = Map(quad[k]);
-        const bool point = mapped[0] == mapped[1] && mapped[0] == mapped[2] && mapped[0] == mapped[3];
+        const bool point =
+            mapped[0] == mapped[1] && mapped[0] == mapped[2] && mapped[0] == mapped[3];
         kept += point ? 0 : 1;
     }
     screen_.Quadrilaterals(std::span<const IntQuad>(quads_.data(), kept));

@@ -68,7 +68,8 @@ ViewTransform ViewTransform::ZoomedAbout(Point screen, double newZoom) const {
     const auto scrollFor = [](double d, double z, double s) {
         return std::int32_t(std::clamp(std::round(d * z - s), -kLimit, kLimit));
     };
-    return {newZoom, {scrollFor(fixed.x, newZoom, screen.x), scrollFor(fixed.y, newZoom, screen.y)}};
+    return {newZoom,
+            {scrollFor(fixed.x, newZoom, screen.x), scrollFor(fixed.y, newZoom, screen.y)}};
 }
 
 } // namespace zolt

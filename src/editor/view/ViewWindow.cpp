@@ -32,7 +32,8 @@ std::unique_ptr<Canvas> ViewWindow::ImmediateCanvas() {
 
 void ViewWindow::CreateCaret(std::int32_t width, std::int32_t height) {
     const auto scaled = [this](std::int32_t v) {
-        return std::max<std::int32_t>(1, std::int32_t(std::min(std::round(v * view_->zoom), 4096.0)));
+        return std::max<std::int32_t>(1,
+                                      std::int32_t(std::min(std::round(v * view_->zoom), 4096.0)));
     };
     screen_->CreateCaret(scaled(width), scaled(height));
 }

@@ -33,7 +33,9 @@ public:
     void DestroyCaret() override { screen_->DestroyCaret(); }
     void ShowCaret() override { screen_->ShowCaret(); }
     void HideCaret() override { screen_->HideCaret(); }
-    void SetCaretPosition(IntPoint p) override { screen_->SetCaretPosition(view_->ToScreenPixel(p)); }
+    void SetCaretPosition(IntPoint p) override {
+        screen_->SetCaretPosition(view_->ToScreenPixel(p));
+    }
     void SetTitle(std::string_view title) override { screen_->SetTitle(title); }
     void SetScrollRange(IntSize rangeInUnits) override;
     IntSize ScrollRange() const override { return *worldRange_; }
