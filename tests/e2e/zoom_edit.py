@@ -3,9 +3,10 @@
 zoom the empty window to 200 % about its top left pixel, a brush stroke is
 drawn and saved, and the screen must match `zoltcli render --zoom 2` of the
 saved drawing; Ctrl+- and Ctrl++ zoom out and in again, the pointer tool
-drags the stroke by (40, 20) screen pixels, and the drawing is saved once
-more. `zoltcli dump` must show the stroke half as wide as the screen path
-it was drawn over, and moved by exactly (20, 10) drawing units.
+deselects the stroke with a click beside it, selects it with a click on it
+and drags it by (40, 20) screen pixels, and the drawing is saved once more.
+`zoltcli dump` must show the stroke half as wide as the screen path it was
+drawn over, and moved by exactly (20, 10) drawing units.
 
 Exit codes: 0 pass, 1 fail, 77 skipped (no Xvfb, xdotool or ImageMagick).
 """
@@ -13,8 +14,8 @@ import os
 import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the checks
-from zolt_e2e import (TOOLS, Program, arguments, empty_drawing_area, focus, keys,  # noqa: E402
-                      menu, press_and_drag, remove, save_as, screen_against_render,
+from zolt_e2e import (TOOLS, Program, arguments, click, empty_drawing_area, focus,  # noqa: E402
+                      keys, menu, press_and_drag, remove, save_as, screen_against_render,
                       settled_shot, straight, strokes_of, under_display, work_folder, xdo)
 
 
@@ -62,7 +63,13 @@ def inner(args):
             keys(frame, "ctrl+minus", "ctrl+plus")
             settled_shot(work, "rezoomed")
             menu(frame, "alt+t", "p")
+            # A click beside it deselects the stroke, a click on it selects
+            # it again.
+            click((origin[0] + 200, origin[1] + 300))
+            settled_shot(work, "deselected")
             grab = (origin[0] + 200, origin[1] + 120)
+            click(grab)
+            settled_shot(work, "selected")
             press_and_drag(straight(grab, (grab[0] + 40, grab[1] + 20), 10), pause=0.03)
             settled_shot(work, "dragged")
             if not save_as(dragged, frame, work):

@@ -250,6 +250,13 @@ TEST_P(ExtremeCoordinates, PaintsAndFindsItsHandlesAtEveryZoom) {
         editor.KeyDown(Key::Escape);
         editor.Release({});
     }
+    // Zoom to Drawing fits what it can and paints in range.
+    editor.ZoomToExtent(editor.SelectionBounds(true));
+    RecordingCanvas fitted;
+    editor.Paint(fitted, kWindow);
+    for (const DrawnFigure& f : fitted.Figures())
+        for (const IntPoint p : f.points)
+            EXPECT_TRUE(InDeviceRange(p.x) && InDeviceRange(p.y));
 }
 
 TEST_P(ExtremeCoordinates, IsUnderTheWindowsPixelsOnlyWhenItCoversThem) {
