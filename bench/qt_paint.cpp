@@ -160,6 +160,7 @@ public:
 
     bool Full() const { return full_; }
     QtOffscreenWindow& Window() { return window_; }
+    DrawingEditor& Editor() { return drawing_.Get().Editor(); }
     const std::vector<Quad>& Quads() const { return quads_; }
 
 private:
@@ -188,6 +189,26 @@ BENCHMARK_CAPTURE(BM_RepaintZolt, marks, kVaryingNib)
     ->Arg(4)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RepaintZolt, large_nib, kLargeNib)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond);
+
+// The same repaint with the window zoomed out to 1/16: the whole drawing
+// in a corner of the window, every quadrilateral's corners mapped to the
+// screen and filled. It must take no longer than the repaint at 100 %.
+void BM_RepaintZoltZoomedOut(benchmark::State& state, BenchmarkNib nib) {
+    OffscreenDrawing drawing(nib);
+    if (drawing.Full())
+        state.SkipWithError("the drawing is full");
+    drawing.Window().SetPaintThreads(int(state.range(0)));
+    drawing.Editor().ZoomAbout(1.0 / 16, {0, 0});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(drawing.Window().RenderAll().constBits());
+    state.SetItemsProcessed(state.iterations() * kTotalMarks);
+}
+BENCHMARK_CAPTURE(BM_RepaintZoltZoomedOut, marks, kVaryingNib)
     ->ArgName("threads")
     ->Arg(1)
     ->Arg(2)

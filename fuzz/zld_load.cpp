@@ -1,10 +1,11 @@
 // libFuzzer target: the drawing-file loader on any bytes. Loading must
 // never crash or allocate without bound; what it keeps must save, and that
 // file must load and save again to the same bytes. What it keeps is then
-// used as a drawing window uses it: painted (at the origin and scrolled),
-// its handles drawn, hit-tested and hovered at a few points, and exported
-// to EPS and SVG in memory. Every device coordinate painted stays in the
-// device range.
+// used as a drawing window uses it: painted (at the origin and scrolled, at
+// actual size and zoomed), its handles drawn, hit-tested and hovered at a
+// few points, and exported to EPS and SVG in memory. Every device
+// coordinate painted stays in the device range.
+#include "editor/view/ViewCanvas.h"
 #include "io/EpsExport.h"
 #include "io/ObjectRegistry.h"
 #include "io/ObjectStream.h"
@@ -69,6 +70,27 @@ void Paint(zolt::Drawing& drawing, IntPoint scroll) {
     RequireInDeviceRange(canvas);
 }
 
+// A zoomed window's paint: through a view canvas, the objects whose bounds
+// meet the drawing rectangle the window shows, and the handles at their
+// screen size.
+void PaintZoomed(zolt::Drawing& drawing, IntPoint scroll, double zoom) {
+    zolt::testing::RecordingCanvas screen;
+    const zolt::ViewTransform view{zoom, scroll};
+    zolt::ViewCanvas canvas(screen, view);
+    canvas.SetTransparentBackground(true);
+    const IntRect area = view.ToDrawingRect(kWindow);
+    for (DrawingObject& object : drawing)
+        if (object.ClientBounds({}).Intersects(area))
+            object.Paint(canvas, area);
+    {
+        const zolt::ScopedMixMode xorMode(canvas, zolt::MixMode::Xor);
+        for (const DrawingObject& object : drawing)
+            if (object.IsSelected())
+                object.DrawHandles(canvas);
+    }
+    RequireInDeviceRange(screen);
+}
+
 // What the pointer asks of a drawing: the topmost object under it, and the
 // handle of a selected object it hovers over, with the repaint rectangle
 // (client bounds grown by the handles' margin) of each.
@@ -114,6 +136,8 @@ void Use(zolt::Drawing& drawing) {
     for (const IntPoint scroll : kScrolls) {
         Paint(drawing, scroll);
         PointAt(drawing, scroll);
+        for (const double zoom : {1.0 / 16, 3.0, 32.0})
+            PaintZoomed(drawing, {int(scroll.x * zoom), int(scroll.y * zoom)}, zoom);
     }
     ExportEps(drawing);
     ExportSvg(drawing);

@@ -2,6 +2,9 @@
 
 #include "WholeNumber.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace zolt::cli {
 
 namespace {
@@ -33,6 +36,44 @@ std::optional<IntSize> ParseSize(std::string_view text) {
     if (!ParsePair(text, 'x', w, h) || w < 1 || h < 1 || w > kLargestSide || h > kLargestSide)
         return std::nullopt;
     return IntSize{w, h};
+}
+
+} // namespace zolt::cli
+
+namespace zolt::cli {
+
+namespace {
+
+// A number from_chars reads whole: digits with at most one point, no sign,
+// no exponent, no blanks.
+std::optional<double> PlainDecimal(std::string_view text) {
+    if (text.empty() || text.size() > 20 ||
+        text.find_first_not_of("0123456789.") != std::string_view::npos)
+        return std::nullopt;
+    double value = 0;
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    if (error != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::optional<double> ParseZoom(std::string_view text) {
+    std::optional<double> zoom;
+    if (const std::size_t slash = text.find('/'); slash != std::string_view::npos) {
+        int numerator = 0, denominator = 0;
+        if (!ParsePair(text, '/', numerator, denominator) || denominator == 0)
+            return std::nullopt;
+        zoom = double(numerator) / denominator;
+    } else {
+        zoom = PlainDecimal(text);
+    }
+    // A rounding error's room at the ends, so "0.0625" and "1/16" are in.
+    if (!zoom || !(*zoom >= 1.0 / 16 * (1 - 1e-12) && *zoom <= 32 * (1 + 1e-12)))
+        return std::nullopt;
+    return std::clamp(*zoom, 1.0 / 16, 32.0);
 }
 
 } // namespace zolt::cli

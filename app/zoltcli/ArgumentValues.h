@@ -20,4 +20,9 @@ bool ParsePair(std::string_view text, char separator, int& a, int& b);
 // "WxH", each from 1 to 16384 pixels.
 std::optional<IntSize> ParseSize(std::string_view text);
 
+// A zoom factor from 1/16 to 32: a decimal number ("2", "0.5", "1.5", with
+// a point whatever the locale) or a fraction of two whole numbers ("1/16",
+// "2/3").
+std::optional<double> ParseZoom(std::string_view text);
+
 } // namespace zolt::cli

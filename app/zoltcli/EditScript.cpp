@@ -147,7 +147,7 @@ std::string KeyNames() {
     std::string names;
     for (const NamedKey& named : kNamedKeys)
         names += std::string(named.name) + ", ";
-    return names + "a single character, or alt+ one of these";
+    return names + "a single character, or alt+ or ctrl+ one of these";
 }
 
 Problem ParseKey(std::string_view rest, EditAction& action) {
@@ -157,13 +157,17 @@ Problem ParseKey(std::string_view rest, EditAction& action) {
         return "key expects a key NAME";
     if (!ScriptWords(after).empty())
         return std::string("key expects one key NAME");
-    constexpr std::string_view kAlt = "alt+";
-    const bool alt =
-        name.size() > kAlt.size() && EqualsIgnoringCase(name.substr(0, kAlt.size()), kAlt);
-    std::optional<ScriptKey> key = KeyNamed(alt ? name.substr(kAlt.size()) : name);
+    const auto held = [name](std::string_view prefix) {
+        return name.size() > prefix.size() &&
+               EqualsIgnoringCase(name.substr(0, prefix.size()), prefix);
+    };
+    const bool alt = held("alt+");
+    const bool control = !alt && held("ctrl+");
+    std::optional<ScriptKey> key = KeyNamed(alt ? name.substr(4) : control ? name.substr(5) : name);
     if (!key)
         return "unknown key '" + std::string(name) + "' (" + KeyNames() + ")";
     key->alt = alt;
+    key->control = control;
     // Alt with a letter sends that letter as the accelerators list it.
     if (alt && key->character < 0x80)
         key->character = char32_t(std::tolower(int(key->character)));
@@ -197,6 +201,28 @@ Problem ParseScroll(std::string_view rest, EditAction& action) {
         return "scroll positions must be whole numbers from 0 to " +
                std::to_string(32767 / kScrollUnit);
     action.point = {*x, *y};
+    return std::nullopt;
+}
+
+// X Y NOTCHES: a client point and whole notches, positive away from the
+// user.
+Problem ParseWheel(std::string_view rest, EditAction& action) {
+    const std::vector<std::string_view> words = ScriptWords(rest);
+    if (words.size() != 3)
+        return std::string("wheel expects X Y NOTCHES");
+    const auto x = WholeNumberIn<int>(words[0], -32768, 32767);
+    const auto y = WholeNumberIn<int>(words[1], -32768, 32767);
+    if (!x || !y)
+        return std::string("wheel: X and Y must be whole numbers from -32768 to 32767");
+    std::string_view count = words[2];
+    const bool negative = !count.empty() && count.front() == '-';
+    if (negative)
+        count.remove_prefix(1);
+    const auto notches = WholeNumberIn<int>(count, 1, 100);
+    if (!notches)
+        return std::string("wheel: NOTCHES must be a whole number from 1 to 100, or -1 to -100");
+    action.point = {*x, *y};
+    action.notches = negative ? -*notches : *notches;
     return std::nullopt;
 }
 
@@ -284,6 +310,16 @@ constexpr ActionWord kActionWords[] = {
      "answer the next file name dialog with PATH, the rest of the line (unanswered:\n"
      "Cancel)",
      Type::File, WithoutVerb<ParseFile>},
+    {"mdown", "T X Y", "press the middle button there (dragging it pans the view)",
+     Type::MiddleDown, ParsePointer},
+    {"mmove", "T X Y", "move the pointer there with the middle button held", Type::MiddleMove,
+     ParsePointer},
+    {"mup", "T X Y", "release the middle button there", Type::MiddleUp, ParsePointer},
+    {"wheel", "X Y NOTCHES",
+     "turn the wheel NOTCHES notches with the pointer at X Y (positive away from the\n"
+     "user, negative towards): it scrolls up or down (with Shift left or right);\n"
+     "with Ctrl held it zooms a step a notch about the point under the pointer",
+     Type::Wheel, WithoutVerb<ParseWheel>},
 };
 
 // One line's action; nothing for a blank line; the problem of a bad one.

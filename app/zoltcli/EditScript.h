@@ -19,11 +19,12 @@
 namespace zolt::cli {
 
 // A key as "key NAME" names it: the virtual key (Other for a character key),
-// the character it types (0 for none), and whether Alt is held.
+// the character it types (0 for none), and whether Alt or Ctrl is held.
 struct ScriptKey {
     Key key = Key::Other;
     char32_t character = 0;
     bool alt = false;
+    bool control = false;
 };
 
 struct EditAction {
@@ -34,13 +35,17 @@ struct EditAction {
         Up,
         RightDown, // right button: tick, point
         RightUp,
-        Shift,  // on
-        Ctrl,   // on
-        Key,    // key
-        Text,   // text
-        Scroll, // point: the scroll bar positions
-        Answer, // answer
-        File,   // path
+        Shift,      // on
+        Ctrl,       // on
+        Key,        // key
+        Text,       // text
+        Scroll,     // point: the scroll bar positions
+        Answer,     // answer
+        File,       // path
+        MiddleDown, // middle button: tick, point
+        MiddleMove,
+        MiddleUp,
+        Wheel, // point, notches
     };
 
     Type type = Type::Command;
@@ -52,6 +57,7 @@ struct EditAction {
     bool on = false;
     ScriptKey key;
     std::u32string text;
+    int notches = 0;
     MessageAnswer answer = MessageAnswer::Ok;
     std::string path;
 };

@@ -129,6 +129,14 @@ bool EditSession::Run(const EditAction& action, std::string& problem) {
     case EditAction::Type::Answer:
         desktop_.QueueAnswer(action.answer);
         break;
+    case EditAction::Type::MiddleDown:
+    case EditAction::Type::MiddleMove:
+    case EditAction::Type::MiddleUp:
+        played = RunMiddle(action, problem);
+        break;
+    case EditAction::Type::Wheel:
+        played = RunWheel(action, problem);
+        break;
     }
     Idle();
     return played;
@@ -143,6 +151,10 @@ void EditSession::Finish() {
         if (rightDown_) {
             rightDown_ = false;
             window->handler.RightButtonUp(Keys());
+        }
+        if (middleDown_) {
+            middleDown_ = false;
+            window->handler.MiddleButtonUp(Keys());
         }
     }
     Idle();
@@ -256,10 +268,12 @@ void EditSession::RunShift(bool on) {
 
 bool EditSession::RunKey(const ScriptKey& key, std::string& problem) {
     for (const AcceleratorTemplate& hotKey : target_->HotKeys()) {
-        const bool matches = key.alt ? hotKey.kind == AcceleratorTemplate::Kind::AltCharacter &&
-                                           hotKey.key == int(key.character)
-                                     : hotKey.kind == AcceleratorTemplate::Kind::VirtualKey &&
-                                           hotKey.key == int(key.key);
+        using Kind = AcceleratorTemplate::Kind;
+        const bool matches =
+            key.alt ? hotKey.kind == Kind::AltCharacter && hotKey.key == int(key.character)
+            : key.control
+                ? hotKey.kind == Kind::ControlCharacter && hotKey.key == int(key.character)
+                : hotKey.kind == Kind::VirtualKey && hotKey.key == int(key.key);
         if (matches) {
             if (target_->IsMenuItemEnabled(hotKey.command))
                 target_->SendCommand(hotKey.command);
@@ -268,8 +282,8 @@ bool EditSession::RunKey(const ScriptKey& key, std::string& problem) {
             return true;
         }
     }
-    if (key.alt)
-        return true; // Alt with a key no accelerator has: nothing happens
+    if (key.alt || key.control)
+        return true; // Alt or Ctrl with a key no accelerator has: nothing happens
     const std::optional<EditWindow> window = Window(problem);
     if (!window)
         return false;
@@ -312,6 +326,53 @@ bool EditSession::RunScroll(IntPoint position, std::string& problem) {
     if (position.y != before.y)
         window->handler.Scrolled(ScrollBar::Vertical, ScrollAction::ThumbPosition);
     return true;
+}
+
+bool EditSession::RunMiddle(const EditAction& action, std::string& problem) {
+    using Type = EditAction::Type;
+    std::optional<EditWindow> window = Window(problem);
+    if (!window)
+        return false;
+    if ((action.type == Type::MiddleDown) == middleDown_) {
+        problem =
+            middleDown_ ? "the middle button is already down" : "the middle button is not down";
+        return false;
+    }
+    TickTimersUntil(action.tick);
+    Point(*window, action);
+    switch (action.type) {
+    case Type::MiddleDown:
+        middleDown_ = true;
+        window->handler.MiddleButtonDown(Keys());
+        break;
+    case Type::MiddleUp:
+        middleDown_ = false;
+        window->handler.MiddleButtonUp(Keys());
+        break;
+    default:
+        window->handler.PointerMove(Keys());
+        break;
+    }
+    return true;
+}
+
+// As the desktop turns it: the window's handler takes the notches first
+// (Ctrl zooms a drawing window); otherwise a window with scroll bars moves
+// them a unit a notch, up (left with Shift) for a notch away from the user.
+bool EditSession::RunWheel(const EditAction& action, std::string& problem) {
+    std::optional<EditWindow> window = Window(problem);
+    if (!window)
+        return false;
+    window->fake.SetPointer(action.point);
+    if (window->handler.Wheel(action.notches, Keys()) || !target_->Scrolls())
+        return true;
+    const IntSize range = window->fake.ScrollRange();
+    IntPoint position = window->fake.ScrollPosition();
+    if (shift_)
+        position.x = std::clamp(position.x - action.notches, 0, std::max(0, range.width));
+    else
+        position.y = std::clamp(position.y - action.notches, 0, std::max(0, range.height));
+    return RunScroll(position, problem);
 }
 
 void EditSession::FollowTimers() {

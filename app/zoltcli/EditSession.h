@@ -80,6 +80,8 @@ private:
     bool RunKey(const ScriptKey& key, std::string& problem);
     bool RunText(const std::u32string& text, std::string& problem);
     bool RunScroll(IntPoint position, std::string& problem);
+    bool RunMiddle(const EditAction& action, std::string& problem);
+    bool RunWheel(const EditAction& action, std::string& problem);
 
     // The clock moves on to tick: every timer whose period passed before
     // then ticks, in time order.
@@ -100,6 +102,7 @@ private:
     std::size_t messagesPrinted_ = 0;
     bool leftDown_ = false;
     bool rightDown_ = false;
+    bool middleDown_ = false;
     bool shift_ = false;
     bool ctrl_ = false;
 };

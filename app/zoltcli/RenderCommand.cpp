@@ -1,7 +1,7 @@
-// zoltcli render IN.zld OUT.png [--size WxH] [--scroll X,Y] [--background INDEX]:
-// the drawing as a drawing window of that size shows it (background,
-// objects, handles of the selected objects), painted by the window's own
-// code into an offscreen image.
+// zoltcli render IN.zld OUT.png [--size WxH] [--scroll X,Y] [--zoom F]
+// [--background INDEX]: the drawing as a drawing window of that size (and
+// zoom) shows it (background, objects, handles of the selected objects),
+// painted by the window's own code into an offscreen image.
 #include "ArgumentValues.h"
 #include "CliMessages.h"
 #include "Commands.h"
@@ -32,6 +32,7 @@ struct RenderRequest {
     std::string out;
     IntSize size{640, 480};
     IntPoint scrollUnits; // scroll bar positions, kScrollUnit pixels each
+    double zoom = 1.0;
     int background = 0;
 };
 
@@ -50,6 +51,13 @@ bool ParseScroll(std::string_view text, IntPoint& scrollUnits) {
         return false;
     scrollUnits = {x / kScrollUnit, y / kScrollUnit};
     return true;
+}
+
+bool ParseZoomInto(std::string_view text, double& zoom) {
+    const std::optional<double> parsed = ParseZoom(text);
+    if (parsed)
+        zoom = *parsed;
+    return parsed.has_value();
 }
 
 bool ParseBackground(std::string_view text, int& background) {
@@ -106,6 +114,9 @@ int Render(const RenderRequest& request) {
     drawing.Get().Attach(window);
     window.SetHandler(&drawing.Get());
     drawing.Get().LoadFile(request.in);
+    // Zoomed about the top left corner, where the drawing's origin is.
+    if (request.zoom != 1.0)
+        drawing.Get().Editor().ZoomAbout(request.zoom, {0, 0});
     window.SetScrollPosition(request.scrollUnits);
 
     if (!WritePng(window.RenderAll(), request.out))
@@ -138,6 +149,10 @@ CommandRun AddRenderCommand(CLI::App& program) {
     AddValueOption(
         command, "--scroll", "X,Y", "The view's offset in pixels, a multiple of 50.",
         [request](const std::string& v) { return ParseScroll(v, request->scrollUnits); });
+    AddValueOption(command, "--zoom", "F",
+                   "The window's zoom: a factor from 1/16 to 32, as 2, 0.5 or 1/16 (1 unless\n"
+                   "given).",
+                   [request](const std::string& v) { return ParseZoomInto(v, request->zoom); });
     AddValueOption(
         command, "--background", "INDEX",
         "The background colour, an index of the Options list (0-47; 0 is white).",

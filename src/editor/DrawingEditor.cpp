@@ -13,9 +13,14 @@
 #include "editor/tools/ShapeTools.h"
 #include "editor/tools/SkewTool.h"
 #include "editor/tools/TextTool.h"
+#include "editor/view/ViewCanvas.h"
+#include "editor/view/ZoomSteps.h"
 #include "model/BoundsAccumulator.h"
 #include "resources/CommandIds.h"
 #include "resources/SharedStrings.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace zolt {
 
@@ -46,23 +51,33 @@ DrawingEditor::DrawingEditor(EditorRecords& records, EditorHost& host, const Com
 DrawingEditor::~DrawingEditor() = default;
 
 void DrawingEditor::SyncScrollOffset() {
-    const Window* window = HostWindow();
+    const Window* window = ScreenWindow();
     if (window == nullptr)
         return;
-    const IntPoint position = window->ScrollPosition();
-    records_.state.scrollX = std::int16_t(position.x * kScrollUnit);
-    records_.state.scrollY = std::int16_t(position.y * kScrollUnit);
+    view_.Sync(*window);
+    // At actual size the program-wide record holds the scroll the tools
+    // read (EditorView keeps it within 16 bits there).
+    const IntPoint scroll = view_.Transform().scroll;
+    records_.state.scrollX = std::int16_t(std::clamp(scroll.x, -32768, 32767));
+    records_.state.scrollY = std::int16_t(std::clamp(scroll.y, -32768, 32767));
 }
 
 void DrawingEditor::Paint(Canvas& canvas, const IntRect& update) {
-    Window* window = HostWindow();
+    Window* window = ScreenWindow();
     if (window == nullptr)
         return;
     WaitCursor wait(window);
     SyncScrollOffset();
     const IntRect client = window->ClientRect();
-    PaintDrawing(canvas, update, drawing_, records_.options,
-                 {ScrollOffset(), window->ScrollRange(), {client.Width(), client.Height()}});
+    const ViewTransform& view = view_.Transform();
+    PaintDrawing(
+        canvas, update, drawing_, records_.options,
+        {view.scroll, window->ScrollRange(), {client.Width(), client.Height()}, view.zoom});
+    if (!view.IsActualSize()) {
+        ViewCanvas drawingCanvas(canvas, view);
+        CurrentTool().PaintOverlay(drawingCanvas);
+        return;
+    }
     const IntPoint origin = canvas.WindowOrigin();
     canvas.SetWindowOrigin(ScrollOffset());
     CurrentTool().PaintOverlay(canvas);
@@ -72,7 +87,7 @@ void DrawingEditor::Paint(Canvas& canvas, const IntRect& update) {
 void DrawingEditor::Press(KeyState keys) {
     InteractionState& state = records_.state;
     Window* window = HostWindow();
-    if (window == nullptr || state.buttonDown)
+    if (window == nullptr || state.buttonDown || panning_)
         return;
     state.buttonDown = true;
     SyncScrollOffset();
@@ -83,6 +98,15 @@ void DrawingEditor::Press(KeyState keys) {
 }
 
 void DrawingEditor::Move(KeyState keys) {
+    if (panning_) {
+        if (Window* screen = ScreenWindow()) {
+            const IntPoint p = screen->PointerPosition();
+            view_.PanBy(*screen, p - panFrom_);
+            panFrom_ = p;
+            SyncScrollOffset();
+        }
+        return;
+    }
     Window* window = HostWindow();
     if (window == nullptr)
         return;
@@ -158,6 +182,60 @@ void DrawingEditor::EndText() {
         window->HideCaret();
     Character(13);
     records_.state.textEntryActive = false;
+}
+
+bool DrawingEditor::Wheel(int notches, KeyState keys) {
+    Window* window = ScreenWindow();
+    if (window == nullptr || !keys.control || notches == 0 || records_.state.buttonDown)
+        return false;
+    host_.EndText();
+    double zoom = view_.Zoom();
+    for (int i = 0; i < std::min(std::abs(notches), int(kZoomSteps.size())); ++i)
+        zoom = notches > 0 ? ZoomStepIn(zoom) : ZoomStepOut(zoom);
+    const IntPoint pointer = window->PointerPosition();
+    ZoomAbout(zoom, {double(pointer.x), double(pointer.y)});
+    return true;
+}
+
+void DrawingEditor::StartPan() {
+    Window* window = ScreenWindow();
+    if (window == nullptr || panning_ || records_.state.buttonDown)
+        return;
+    host_.EndText();
+    panning_ = true;
+    panFrom_ = window->PointerPosition();
+    window->CaptureMouse();
+}
+
+void DrawingEditor::EndPan() {
+    if (!panning_)
+        return;
+    panning_ = false;
+    if (Window* window = ScreenWindow())
+        window->ReleaseMouse();
+}
+
+void DrawingEditor::ZoomTo(double zoom) {
+    if (const Window* window = ScreenWindow())
+        ZoomAbout(zoom, EditorView::CentreOf(*window));
+}
+
+void DrawingEditor::ZoomAbout(double zoom, Point screen) {
+    Window* window = ScreenWindow();
+    if (window == nullptr)
+        return;
+    view_.ZoomAbout(*window, zoom, screen);
+    SyncScrollOffset();
+    host_.UpdateMenus();
+}
+
+void DrawingEditor::ZoomToExtent(const RealRect& extent) {
+    Window* window = ScreenWindow();
+    if (window == nullptr || !(extent.left <= extent.right && extent.top <= extent.bottom))
+        return;
+    view_.ShowExtent(*window, extent);
+    SyncScrollOffset();
+    host_.UpdateMenus();
 }
 
 void DrawingEditor::Scrolled() {

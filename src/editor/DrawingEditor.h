@@ -7,6 +7,7 @@
 #include "editor/commands/CommandTable.h"
 #include "editor/frames/FrameGeometry.h"
 #include "editor/tools/Tool.h"
+#include "editor/view/EditorView.h"
 #include "model/ObjectCollection.h"
 #include "platform/Canvas.h"
 #include "platform/Keys.h"
@@ -52,6 +53,14 @@ public:
     // it (13 completes the line).
     void Character(char32_t c);
     void Scrolled();
+    // The wheel turned notches (positive away from the user) with the
+    // pointer over the window: with Ctrl it zooms a step a notch about the
+    // point under the pointer; true when it did.
+    bool Wheel(int notches, KeyState keys);
+    // A middle-button drag pans the view: the drawing follows the pointer.
+    void StartPan();
+    void EndPan();
+    bool Panning() const { return panning_; }
     // The window got the focus: the caret for typing is made.
     void FocusGained();
     // The end of text entry (a press, a scroll, the focus lost), for a
@@ -94,7 +103,12 @@ public:
     const EditorRecords& Records() const { return records_; }
     InteractionState& State() { return records_.state; }
     EditorHost& Host() { return host_; }
-    Window* HostWindow() { return host_.HostWindow(); }
+    // The window as tools and commands see it: client coordinates are
+    // drawing coordinates less ScrollOffset() (at a zoom, the view of the
+    // window in drawing units, EditorView::ToolWindow).
+    Window* HostWindow() { return view_.ToolWindow(host_.HostWindow()); }
+    // The platform window itself, in screen pixels.
+    Window* ScreenWindow() { return host_.HostWindow(); }
     Desktop& GetDesktop() { return records_.desktop; }
     ObjectCollection& Drawing() { return drawing_; }
     const ObjectCollection& Drawing() const { return drawing_; }
@@ -105,10 +119,27 @@ public:
     FileState& File() { return file_; }
     const FileState& File() const { return file_; }
 
-    // The scroll offset in pixels (client = drawing - offset), read from the
-    // window when a message is handled.
-    IntPoint ScrollOffset() const { return {records_.state.scrollX, records_.state.scrollY}; }
+    // The scroll offset in pixels (client = drawing - offset) of the window
+    // the tools see, read from the window when a message is handled; at a
+    // zoom the tools' window does not scroll.
+    IntPoint ScrollOffset() const {
+        return view_.IsActualSize() ? IntPoint{records_.state.scrollX, records_.state.scrollY}
+                                    : IntPoint{};
+    }
+    // The mapping from drawing to screen pixels of the window itself.
+    ViewTransform ScreenTransform() const {
+        return view_.IsActualSize()
+                   ? ViewTransform{1.0, {records_.state.scrollX, records_.state.scrollY}}
+                   : view_.Transform();
+    }
     void SyncScrollOffset();
+    // The window's zoom and scroll, and the zoom commands' operations: a new
+    // zoom about a point of the window (its centre when none), and the zoom
+    // that fits a drawing extent into the window.
+    const EditorView& View() const { return view_; }
+    void ZoomTo(double zoom);
+    void ZoomAbout(double zoom, Point screen);
+    void ZoomToExtent(const RealRect& extent);
     // What the frames and rubber bands read while they follow the pointer.
     FrameContext FramesContext() const {
         return {ScrollOffset(), records_.options, records_.state.shiftDown};
@@ -216,6 +247,9 @@ private:
     std::array<std::unique_ptr<Tool>, kToolKindCount> tools_;
     Tool* editionTool_ = nullptr; // in use instead of tools_ when set
     std::unique_ptr<FileCommands> files_;
+    EditorView view_;
+    bool panning_ = false;
+    IntPoint panFrom_;
 };
 
 } // namespace zolt

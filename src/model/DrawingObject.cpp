@@ -44,7 +44,7 @@ std::array<IntPoint, 8> DrawingObject::HandleCentres() const {
 
 void DrawingObject::DrawHandles(Canvas& canvas) const {
     for (const IntPoint p : HandleCentres())
-        canvas.Rectangle(HandleSquare(p));
+        canvas.Handle(p);
 }
 
 bool IsStroke(const DrawingObject& object) {

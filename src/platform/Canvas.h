@@ -104,6 +104,9 @@ public:
                                 std::int32_t cornerHeight) = 0;
     virtual void Ellipse(const IntRect& r) = 0;
     virtual void Arc(const IntRect& r, IntPoint start, IntPoint end) = 0;
+    // A selection handle: the 10 x 10 square centred on p. A canvas that
+    // shows a drawing at a zoom keeps it that size on the screen.
+    virtual void Handle(IntPoint p) { Rectangle({p.x - 5, p.y - 5, p.x + 5, p.y + 5}); }
 
     // Text in the selected logical font, its top-left cell corner at p.
     virtual void SelectFont(const LogicalFont& font) = 0;

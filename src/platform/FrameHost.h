@@ -52,6 +52,9 @@ public:
     virtual void EnableMenuItem(int id, bool enabled) = 0;
     virtual bool IsMenuItemEnabled(int id) const = 0;
 
+    // The text of the status line's first panel (empty: the panel is empty).
+    virtual void SetStatusText(std::string_view text) { (void)text; }
+
     // Ends the program's message loop (after the frame is destroyed).
     virtual void Quit() = 0;
 };

@@ -30,9 +30,11 @@ struct MenuTemplate {
 
 // A keyboard shortcut that sends a command.
 struct AcceleratorTemplate {
-    enum class Kind { AltCharacter, VirtualKey };
+    enum class Kind { AltCharacter, VirtualKey, ControlCharacter };
     Kind kind = Kind::VirtualKey;
-    int key = 0; // the character for AltCharacter, a Key value for VirtualKey
+    // the character for AltCharacter and ControlCharacter, a Key value for
+    // VirtualKey
+    int key = 0;
     int command = 0;
 };
 

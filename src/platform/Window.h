@@ -21,6 +21,10 @@ class Window {
 public:
     virtual ~Window() = default;
 
+    // The window the desktop made, which owns its message boxes and
+    // dialogs: a view of a window answers the window it shows.
+    virtual const Window* DesktopWindow() const { return this; }
+
     virtual IntRect ClientRect() const = 0;
 
     // Where the pointer is now, read when the message is handled.

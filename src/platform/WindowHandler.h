@@ -35,7 +35,17 @@ public:
     virtual void LeftButtonUp(KeyState keys) { (void)keys; }
     virtual void RightButtonDown(KeyState keys) { (void)keys; }
     virtual void RightButtonUp(KeyState keys) { (void)keys; }
+    virtual void MiddleButtonDown(KeyState keys) { (void)keys; }
+    virtual void MiddleButtonUp(KeyState keys) { (void)keys; }
     virtual void PointerMove(KeyState keys) { (void)keys; }
+    // The wheel turned whole notches over the client area, positive away
+    // from the user; true when the handler used them (Ctrl zooms a drawing
+    // window), otherwise the window scrolls as its scroll bars' arrows do.
+    virtual bool Wheel(int notches, KeyState keys) {
+        (void)notches;
+        (void)keys;
+        return false;
+    }
     // A press of the left button outside the client area: on the window's
     // frame, title bar or scroll bars.
     virtual void NonClientButtonDown() {}

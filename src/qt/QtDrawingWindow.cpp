@@ -324,6 +324,8 @@ void QtDrawingWindow::SendButton(const QMouseEvent& event, bool down) {
         down ? handler_->LeftButtonDown(keys) : handler_->LeftButtonUp(keys);
     } else if (event.button() == Qt::RightButton)
         down ? handler_->RightButtonDown(keys) : handler_->RightButtonUp(keys);
+    else if (event.button() == Qt::MiddleButton)
+        down ? handler_->MiddleButtonDown(keys) : handler_->MiddleButtonUp(keys);
 }
 
 void QtDrawingWindow::mousePressEvent(QMouseEvent* event) {
@@ -345,7 +347,8 @@ void QtDrawingWindow::mouseMoveEvent(QMouseEvent* event) {
         handler_->PointerMove(KeyStateOf(event->buttons(), event->modifiers()));
 }
 
-// The wheel turns the scroll bars a line for each notch, like their arrows.
+// The wheel turns the scroll bars a line for each notch, like their arrows;
+// with Ctrl the notches go to the handler (a drawing window zooms).
 // A fine wheel or a touch pad reports parts of a notch: they add up until a
 // whole notch is turned. Turning back drops what was turned the other way.
 void QtDrawingWindow::wheelEvent(QWheelEvent* event) {
@@ -354,6 +357,17 @@ void QtDrawingWindow::wheelEvent(QWheelEvent* event) {
         return;
     constexpr int kNotch = 120;
     const QPoint angle = event->angleDelta();
+    if ((event->modifiers() & Qt::ControlModifier) && angle.y() != 0 && handler_) {
+        int& turned = wheelTurned_;
+        if ((turned > 0 && angle.y() < 0) || (turned < 0 && angle.y() > 0))
+            turned = 0;
+        turned += angle.y();
+        const int notches = turned / kNotch;
+        turned -= notches * kNotch;
+        if (notches != 0)
+            handler_->Wheel(notches, KeyStateOf(event->buttons(), event->modifiers()));
+        return;
+    }
     const bool sideways = angle.y() == 0 || (event->modifiers() & Qt::ShiftModifier);
     const int delta = sideways && angle.x() != 0 ? angle.x() : angle.y();
     int& turned = sideways ? wheelTurnedSideways_ : wheelTurned_;

@@ -257,6 +257,10 @@ void QtFrame::EnableMenuItem(int id, bool enabled) {
     menus_->Enable(id, enabled);
 }
 
+void QtFrame::SetStatusText(std::string_view text) {
+    status_->SetText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+}
+
 bool QtFrame::IsMenuItemEnabled(int id) const {
     return menus_->IsEnabled(id);
 }

@@ -29,7 +29,7 @@ class QtFrame final : public QMainWindow, public FrameHost {
 
 public:
     // The top-level popup that lists the open drawing windows.
-    static constexpr int kWindowsPopup = 6;
+    static constexpr int kWindowsPopup = 7;
 
     QtFrame(const MenuTemplate& menu, const std::vector<AcceleratorTemplate>& accelerators,
             QWidget* parent = nullptr);
@@ -54,6 +54,7 @@ public:
     void ArrangeIcons() override;
     void EnableMenuItem(int id, bool enabled) override;
     bool IsMenuItemEnabled(int id) const override;
+    void SetStatusText(std::string_view text) override;
     void Quit() override;
 
     // A child the user closed (its handler agreed): forget it and tell the

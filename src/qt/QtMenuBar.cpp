@@ -52,6 +52,12 @@ QKeySequence ShortcutOf(const AcceleratorTemplate& accelerator) {
         const int key = QtKeyOf(Key(accelerator.key));
         return key ? QKeySequence(key) : QKeySequence();
     }
+    // Ctrl with a character: Qt's key codes of printable characters are
+    // their upper-case codes.
+    if (accelerator.kind == Kind::ControlCharacter) {
+        const int c = std::toupper(accelerator.key);
+        return c > ' ' && c < 0x7f ? QKeySequence(Qt::CTRL | Qt::Key(c)) : QKeySequence();
+    }
     // Alt with a character; Alt+Backspace is written with the key's code.
     if (accelerator.key == int(Key::Backspace))
         return QKeySequence(Qt::ALT | Qt::Key_Backspace);

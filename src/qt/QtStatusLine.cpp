@@ -27,6 +27,13 @@ QtStatusLine::QtStatusLine(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void QtStatusLine::SetText(const QString& text) {
+    if (text == text_)
+        return;
+    text_ = text;
+    update();
+}
+
 void QtStatusLine::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // A one-pixel border on top; the client area below it is dark grey.
@@ -37,6 +44,10 @@ void QtStatusLine::paintEvent(QPaintEvent*) {
     PaintPanel(painter, 0, 150);
     PaintPanel(painter, 151, 300);
     PaintPanel(painter, 301, right);
+    if (!text_.isEmpty()) {
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(6, 2, 140, 15), Qt::AlignLeft | Qt::AlignVCenter, text_);
+    }
 }
 
 } // namespace zolt::qt

@@ -5,7 +5,8 @@
 namespace zolt::qt {
 
 QWidget* OwnerWidgetOf(const Window* window) {
-    const auto* owner = dynamic_cast<const QtWindowOwner*>(window);
+    const auto* owner =
+        dynamic_cast<const QtWindowOwner*>(window ? window->DesktopWindow() : nullptr);
     return owner ? owner->OwnerWidget() : nullptr;
 }
 

@@ -35,6 +35,13 @@ inline constexpr int kLineAlter = 342;
 inline constexpr int kLineMove = 343;
 inline constexpr int kTextEdit = 404;
 
+// View
+inline constexpr int kZoomIn = 801;
+inline constexpr int kZoomOut = 802;
+inline constexpr int kActualSize = 803;
+inline constexpr int kZoomToDrawing = 804;
+inline constexpr int kZoomToSelection = 805;
+
 // Windows
 inline constexpr int kCascade = 24337;
 inline constexpr int kTile = 24336;

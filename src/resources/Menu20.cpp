@@ -85,6 +85,19 @@ Item SelectorsPopup() {
                                      });
 }
 
+Item ViewPopup() {
+    using namespace commands;
+    return Item::Popup("&View",
+                       {
+                           Item::Item(kZoomIn, "Zoom &In\tCtrl++"),
+                           Item::Item(kZoomOut, "Zoom &Out\tCtrl+-"),
+                           Item::Item(kActualSize, "&Actual Size\tCtrl+0"),
+                           Item::Separator(),
+                           Item::Item(kZoomToDrawing, "Zoom to &Drawing\tCtrl+9"),
+                           Item::Item(kZoomToSelection, "Zoom to &Selection\tCtrl+8", kGrayed),
+                       });
+}
+
 Item WindowsPopup() {
     using namespace commands;
     return Item::Popup("&Windows", {
@@ -111,6 +124,7 @@ MenuTemplate Menu20() {
     menu.name = "ZOLT";
     menu.popups = {FilePopup(commands::kNew, commands::kOpen),
                    EditPopup("Copy to &Windows Clipboard", kGrayed),
+                   ViewPopup(),
                    ToolsPopup(),
                    ObjectsPopup(),
                    SelectorsPopup(),
@@ -128,6 +142,19 @@ std::vector<AcceleratorTemplate> EditHotKeys() {
         {Kind::AltCharacter, 'c', commands::kCopy},
         {Kind::VirtualKey, int(Key::Insert), commands::kPaste},
         {Kind::VirtualKey, int(Key::Delete), commands::kDelete},
+    };
+}
+
+std::vector<AcceleratorTemplate> ViewHotKeys() {
+    using Kind = AcceleratorTemplate::Kind;
+    return {
+        // Ctrl+= is Ctrl++ without Shift.
+        {Kind::ControlCharacter, '+', commands::kZoomIn},
+        {Kind::ControlCharacter, '=', commands::kZoomIn},
+        {Kind::ControlCharacter, '-', commands::kZoomOut},
+        {Kind::ControlCharacter, '0', commands::kActualSize},
+        {Kind::ControlCharacter, '9', commands::kZoomToDrawing},
+        {Kind::ControlCharacter, '8', commands::kZoomToSelection},
     };
 }
 

@@ -24,7 +24,10 @@ MenuTemplate Application20::Menu() {
 }
 
 std::vector<AcceleratorTemplate> Application20::HotKeys() {
-    return EditHotKeys();
+    std::vector<AcceleratorTemplate> keys = EditHotKeys();
+    for (const AcceleratorTemplate& key : ViewHotKeys())
+        keys.push_back(key);
+    return keys;
 }
 
 FrameHandler& Application20::Frame() {

@@ -651,14 +651,15 @@ def render(zoltcli, drawing, png, *options):
     return True
 
 
-def screen_against_render(zoltcli, work, area, saved, name, timeout=PATIENCE):
+def screen_against_render(zoltcli, work, area, saved, name, timeout=PATIENCE, options=()):
     """Pixels that differ between the drawing area on a screenshot NAME.png
-    and `zoltcli render` of the saved drawing at the area's size
-    (NAME-render.png), or None where the render failed. The screen is
-    looked at again until they agree or the timeout has passed: the
-    program may still be painting what a closed dialog uncovered."""
+    and `zoltcli render` of the saved drawing at the area's size (and the
+    render options, such as a zoom) (NAME-render.png), or None where the
+    render failed. The screen is looked at again until they agree or the
+    timeout has passed: the program may still be painting what a closed
+    dialog uncovered."""
     render_png = os.path.join(work, name + "-render.png")
-    if not render(zoltcli, saved, render_png, "--size", area_size(area)):
+    if not render(zoltcli, saved, render_png, "--size", area_size(area), *options):
         return None
     differing = []
 

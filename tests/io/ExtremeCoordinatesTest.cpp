@@ -213,6 +213,52 @@ TEST_P(ExtremeCoordinates, PaintsAsTheWindowDoesWithEveryCoordinateInTheDeviceRa
     }
 }
 
+// Zoomed out, in and far in (32 times the limit of device coordinates),
+// the window paints the object and finds its handles with every screen
+// pixel held within the device range, and nothing wraps.
+TEST_P(ExtremeCoordinates, PaintsAndFindsItsHandlesAtEveryZoom) {
+    Object().SetSelected(true);
+    editor.ChooseTool(ToolKind::Pointer);
+    for (const double zoom : {1.0 / 16, 2.0 / 3, 3.0, 32.0}) {
+        editor.ZoomAbout(zoom, {320, 240});
+        ASSERT_EQ(editor.View().Zoom(), zoom);
+        RecordingCanvas canvas;
+        editor.Paint(canvas, kWindow);
+        for (const DrawnFigure& f : canvas.Figures()) {
+            for (const IntPoint p : f.points)
+                EXPECT_TRUE(InDeviceRange(p.x) && InDeviceRange(p.y)) << zoom;
+            const IntRect& r = f.rect;
+            if (f.mix == MixMode::Xor) // a handle keeps its screen size
+                EXPECT_EQ(f.rect.Width(), 10) << zoom;
+            else
+                EXPECT_TRUE(InDeviceRange(r.left) && InDeviceRange(r.top) &&
+                            InDeviceRange(r.right) && InDeviceRange(r.bottom))
+                    << zoom;
+        }
+        const ViewTransform view = editor.ScreenTransform();
+        for (std::size_t i = 0; i < 8; ++i) {
+            host.window.SetPointer(view.ToScreenPixel(File().handles[i]));
+            editor.Move({});
+            EXPECT_GE(state.hoverHandle, File().hovered[i] < 0 ? -1 : 0) << zoom;
+        }
+        // Nor does a frame following the pointer there (left off with
+        // Escape, so the object stays where the table has it).
+        host.window.SetPointer({300, 200});
+        editor.Press({true, false, false, false});
+        host.window.SetPointer({340, 260});
+        editor.Move({true, false, false, false});
+        editor.KeyDown(Key::Escape);
+        editor.Release({});
+    }
+    // Zoom to Drawing fits what it can and paints in range.
+    editor.ZoomToExtent(editor.SelectionBounds(true));
+    RecordingCanvas fitted;
+    editor.Paint(fitted, kWindow);
+    for (const DrawnFigure& f : fitted.Figures())
+        for (const IntPoint p : f.points)
+            EXPECT_TRUE(InDeviceRange(p.x) && InDeviceRange(p.y));
+}
+
 TEST_P(ExtremeCoordinates, IsUnderTheWindowsPixelsOnlyWhenItCoversThem) {
     const IntRect client = Object().ClientBounds(Scroll());
     EXPECT_EQ(client.Intersects(kWindow), File().coversWindow);

@@ -69,15 +69,15 @@ protected:
     }
 
     QApplication& application = testing::TestApplication();
-    QtFrame frame{Menu20(), EditHotKeys()};
+    QtFrame frame{Menu20(), Application20::HotKeys()};
 };
 
 TEST_F(QtFrameTest, MenuBarHasTheTemplatesPopupsItemsSeparatorsAndGrayedStates) {
     std::vector<std::string> top;
     for (const QAction* action : frame.menuBar()->actions())
         top.push_back(action->text().toStdString());
-    EXPECT_EQ(top, (std::vector<std::string>{"&File", "&Edit", "&Tools", "&Objects", "Se&lectors",
-                                             "O&ptions", "&Windows", "&Help"}));
+    EXPECT_EQ(top, (std::vector<std::string>{"&File", "&Edit", "&View", "&Tools", "&Objects",
+                                             "Se&lectors", "O&ptions", "&Windows", "&Help"}));
 
     const std::vector<std::string> file = {"&New",
                                            "&Open...",
@@ -104,7 +104,12 @@ TEST_F(QtFrameTest, MenuBarHasTheTemplatesPopupsItemsSeparatorsAndGrayedStates) 
                                            "-",
                                            "Pr&eferences..."};
     EXPECT_EQ(Items(*frame.Menus().Popup(1)), edit);
-    EXPECT_EQ(frame.Menus().Popup(5), nullptr); // "O&ptions" is a command
+    const std::vector<std::string> view = {
+        "Zoom &In\tCtrl++",         "Zoom &Out\tCtrl+-",
+        "&Actual Size\tCtrl+0",     "-",
+        "Zoom to &Drawing\tCtrl+9", "Zoom to &Selection\tCtrl+8 (grayed)"};
+    EXPECT_EQ(Items(*frame.Menus().Popup(2)), view);
+    EXPECT_EQ(frame.Menus().Popup(6), nullptr); // "O&ptions" is a command
 
     struct Expected {
         int id;
@@ -132,6 +137,16 @@ TEST_F(QtFrameTest, AcceleratorsBecomeShortcutsOfTheirItems) {
                               Expected{commands::kPaste, QKeySequence(Qt::Key_Insert)},
                               Expected{commands::kDelete, QKeySequence(Qt::Key_Delete)}})
         EXPECT_EQ(frame.Menus().Action(e.id)->shortcut(), e.keys) << e.id;
+    // The View menu's: Ctrl++ and Ctrl+= both zoom in.
+    EXPECT_EQ(frame.Menus().Action(commands::kZoomIn)->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                                   QKeySequence(Qt::CTRL | Qt::Key_Equal)}));
+    for (const Expected& e :
+         {Expected{commands::kZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+          Expected{commands::kActualSize, QKeySequence(Qt::CTRL | Qt::Key_0)},
+          Expected{commands::kZoomToDrawing, QKeySequence(Qt::CTRL | Qt::Key_9)},
+          Expected{commands::kZoomToSelection, QKeySequence(Qt::CTRL | Qt::Key_8)}})
+        EXPECT_EQ(frame.Menus().Action(e.id)->shortcut(), e.keys) << e.id;
 }
 
 TEST_F(QtFrameTest, ItemsSendTheirCommandsAndPopupsTellTheyAreOpening) {
@@ -142,8 +157,8 @@ TEST_F(QtFrameTest, ItemsSendTheirCommandsAndPopupsTellTheyAreOpening) {
     EXPECT_EQ(handler.commands, (std::vector<int>{commands::kNew, commands::kOptions}));
 
     emit frame.Menus().Popup(0)->aboutToShow();
-    emit frame.Menus().Popup(6)->aboutToShow();
-    EXPECT_EQ(handler.openings, (std::vector<int>{0, 6}));
+    emit frame.Menus().Popup(7)->aboutToShow();
+    EXPECT_EQ(handler.openings, (std::vector<int>{0, 7}));
 
     frame.EnableMenuItem(commands::kSave, true);
     EXPECT_TRUE(frame.IsMenuItemEnabled(commands::kSave));

@@ -284,6 +284,62 @@ TEST_F(ZoltcliEditTest, TheExportsWriteTheFilesTheScriptNames) {
               (std::vector<std::string>{"every kind.svg", "every.png", "out.zld", "script.txt"}));
 }
 
+// Zoomed, panned or scrolled, script points stay window points: the
+// selected stroke's inside, drawing (100, 110), is dragged from wherever
+// the window shows it by what is 20 x 10 drawing units there.
+TEST_F(ZoltcliEditTest, ZoomsPansAndScrollsReachEveryGestureInDrawingUnits) {
+    struct Case {
+        const char* name;
+        const char* view; // the actions that set the view up
+        const char* drag; // a drag by (20, 10) of the drawing as shown
+    };
+    const Case cases[] = {
+        {"CtrlWheelTwoNotchesAtTheTopLeft", "ctrl on\nwheel 0 0 2\nctrl off\n",
+         "down 1000 200 220\nmove 1010 220 230\nmove 1015 240 240\nup 1020 240 240\n"},
+        {"CtrlWheelThreeNotches", "ctrl on\nwheel 0 0 3\nctrl off\n",
+         "down 1000 300 330\nmove 1010 330 345\nmove 1015 360 360\nup 1020 360 360\n"},
+        {"ZoomInTwiceThenActualSize", "command 801\ncommand 801\ncommand 803\n",
+         "down 1000 100 110\nmove 1010 120 120\nup 1020 120 120\n"},
+        {"CtrlKeysInAndOutAgain", "key ctrl+=\nkey ctrl+-\nkey ctrl+0\n",
+         "down 1000 100 110\nmove 1010 120 120\nup 1020 120 120\n"},
+        {"MiddleButtonPan",
+         "mdown 500 300 300\nmmove 510 280 290\nmmove 520 250 280\nmup 530 250 280\n",
+         "down 1000 50 90\nmove 1010 70 100\nup 1020 70 100\n"},
+        {"PlainWheelScrollsDown", "wheel 10 10 -2\n",
+         "down 1000 100 10\nmove 1010 120 20\nup 1020 120 20\n"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = Edit(kTwoMarks, std::string("command 251\n") + c.view + c.drag);
+        ASSERT_EQ(run.exitCode, 0) << c.name << ": " << run.err;
+        EXPECT_EQ(run.err, "") << c.name;
+        const Drawing drawing = Load(Out());
+        ASSERT_EQ(drawing.Count(), 1) << c.name;
+        const std::vector<BrushMark> marks = MarksOf(drawing.At(0));
+        ASSERT_EQ(marks.size(), 2u) << c.name;
+        EXPECT_EQ(double(marks[0].x1), 110) << c.name;
+        EXPECT_EQ(double(marks[0].y1), 110) << c.name;
+        EXPECT_EQ(double(marks[1].x2), 135) << c.name;
+    }
+}
+
+TEST_F(ZoltcliEditTest, ZoomActionsRefuseWhatCannotBePlayed) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    for (const Case& c : {
+             Case{"wheel 1 2\n", ":1: wheel expects X Y NOTCHES"},
+             Case{"wheel 1 2 0\n", ":1: wheel: NOTCHES must be a whole number from 1 to 100"},
+             Case{"wheel 1 2 1.5\n", ":1: wheel: NOTCHES must be a whole number from 1 to 100"},
+             Case{"mup 0 1 2\n", ": the middle button is not down"},
+             Case{"mdown 0 1 2\nmdown 1 1 2\n", ": the middle button is already down"},
+         }) {
+        const CliRun run = Edit(kTwoMarks, c.script);
+        EXPECT_NE(run.exitCode, 0) << c.script;
+        EXPECT_NE(run.err.find(c.error), std::string::npos) << c.script << run.err;
+    }
+}
+
 TEST_F(ZoltcliEditTest, FilesThatCannotBeReadOrWrittenExitWithTwo) {
     std::ofstream(Script()) << "command 701\n";
     struct Case {

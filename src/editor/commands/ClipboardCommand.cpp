@@ -14,7 +14,7 @@ namespace {
 // scroll position with the grid and the handles. A clipboard that does not
 // take the picture is not reported.
 void CopyWindowToClipboard(DrawingEditor& editor) {
-    Window* window = editor.HostWindow();
+    Window* window = editor.ScreenWindow();
     if (window == nullptr)
         return;
     window->UpdateNow();

@@ -53,6 +53,9 @@ void RegisterPrintCommands(CommandTable& table, const DialogTemplate& printGraph
 void RegisterExportCommands(CommandTable& table, const DialogTemplate& exportDialog);
 // Copy to Windows Clipboard (204).
 void RegisterClipboardCommand(CommandTable& table);
+// The View menu of the 2.0 edition: Zoom In, Zoom Out, Actual Size, Zoom
+// to Drawing and Zoom to Selection (801-805).
+void RegisterViewCommands(CommandTable& table);
 // The templates of the Text menu's dialogs, as the edition has them.
 struct TextDialogTemplates {
     const DialogTemplate& setup;          // TEXT_SETUP

@@ -1,7 +1,9 @@
 #include "editor/painting/DrawingPainter.h"
 
+#include "editor/view/ViewCanvas.h"
 #include "platform/Window.h"
 
+#include <cmath>
 #include <vector>
 
 namespace zolt {
@@ -41,8 +43,51 @@ void PaintGrid(Canvas& canvas, const IntRect& update, const WorkingOptions& opti
     }
 }
 
+namespace {
+
+// A zoomed window: the drawing in drawing units through a view canvas over
+// the screen's canvas, with the drawing rectangle that covers update; the
+// handles keep their screen size.
+void PaintZoomedDrawing(Canvas& screen, const IntRect& update, const ObjectCollection& drawing,
+                        const WorkingOptions& options, const DrawingView& view) {
+    const ViewTransform transform{view.zoom, view.scroll};
+    ViewCanvas canvas(screen, transform);
+    const IntRect area = transform.ToDrawingRect(update);
+    if (options.gridVisible && options.gridSpacing * view.zoom >= kSmallestShownGridSpacing) {
+        // The lines the window would show at actual size, as far as the
+        // zoomed scroll range reaches.
+        const auto actual = [&view](std::int32_t pixels) {
+            return std::int32_t(std::ceil(pixels / view.zoom));
+        };
+        const DrawingView actualView{
+            {},
+            {actual(view.scrollRange.width), actual(view.scrollRange.height)},
+            {actual(view.clientSize.width), actual(view.clientSize.height)}};
+        PaintGrid(canvas, area, options, actualView);
+    }
+    DrawingView drawingView;
+    drawingView.scrollRange = view.scrollRange;
+    drawingView.clientSize = view.clientSize;
+    // The objects are painted over no more than the part of the update they
+    // reach: zoomed out, a drawing may fill a corner of the window, and the
+    // marks' bands then divide that corner's rows among them.
+    IntRect reached;
+    for (const DrawingObject& object : drawing)
+        if (const IntRect b = object.ClientBounds({}); b.Intersects(area))
+            reached = reached.Union(b.Intersection(area));
+    WorkingOptions gridDrawn = options;
+    gridDrawn.gridVisible = false;
+    PaintDrawing(canvas, reached.Inflate(1).Intersection(area), drawing, gridDrawn, drawingView);
+}
+
+} // namespace
+
 void PaintDrawing(Canvas& canvas, const IntRect& update, const ObjectCollection& drawing,
                   const WorkingOptions& options, const DrawingView& view) {
+    if (view.zoom != 1.0) {
+        PaintZoomedDrawing(canvas, update, drawing, options, view);
+        return;
+    }
     const IntPoint previousOrigin = canvas.WindowOrigin();
     canvas.SetWindowOrigin(view.scroll);
     if (options.gridVisible)

@@ -8,11 +8,13 @@
 namespace zolt {
 
 // Where a drawing window looks: its scroll offset in pixels, its scroll
-// range in units of 50 pixels and the size of its client area.
+// range in units of 50 pixels, the size of its client area and its zoom
+// (screen = drawing * zoom - scroll).
 struct DrawingView {
     IntPoint scroll;
     IntSize scrollRange{20, 20};
     IntSize clientSize;
+    double zoom = 1.0;
 };
 
 // Paints a drawing as its window shows it, into a canvas clipped to update
@@ -23,6 +25,10 @@ struct DrawingView {
 // line's renderer both paint with this.
 void PaintDrawing(Canvas& canvas, const IntRect& update, const ObjectCollection& drawing,
                   const WorkingOptions& options, const DrawingView& view);
+
+// Below this many screen pixels apart the grid lines of a zoomed window
+// would hide the drawing: the grid is not drawn.
+inline constexpr double kSmallestShownGridSpacing = 4;
 
 // The light grey grid lines every gridSpacing pixels that fall in update.
 void PaintGrid(Canvas& canvas, const IntRect& update, const WorkingOptions& options,

@@ -153,18 +153,24 @@ void PointerTool::ClickSelection(IntPoint p, KeyState keys) {
     editor_.SelectionChanged();
 }
 
-void PointerTool::Hover(IntPoint p) {
+// Handles keep their size on the screen: they are found in screen pixels,
+// whatever the zoom.
+void PointerTool::Hover(IntPoint) {
     InteractionState& state = editor_.State();
-    const IntPoint scroll = editor_.ScrollOffset();
+    const Window* screen = editor_.ScreenWindow();
+    if (screen == nullptr)
+        return;
+    const IntPoint p = screen->PointerPosition();
+    const ViewTransform view = editor_.ScreenTransform();
     for (const DrawingObject& object : editor_.Drawing()) {
         if (!object.IsSelected())
             continue;
-        const IntRect b = object.ClientBounds(scroll);
+        const IntRect b = view.ToScreenRect(object.bounds.Rounded());
         if (!b.Inflate(5).Contains(p) || b.Inflate(-5).Contains(p))
             continue;
         const auto centres = object.HandleCentres();
         for (std::int16_t handle = 0; handle < 8; ++handle) {
-            const IntPoint c = centres[std::size_t(handle)] - scroll;
+            const IntPoint c = view.ToScreenPixel(centres[std::size_t(handle)]);
             if (HandleSquare(c).Contains(p)) {
                 state.hoverHandle = handle;
                 return;

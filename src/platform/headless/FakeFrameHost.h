@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace zolt::testing {
@@ -38,6 +39,8 @@ public:
     void EnableMenuItem(int id, bool enabled) override;
     bool IsMenuItemEnabled(int id) const override;
 
+    void SetStatusText(std::string_view text) override { statusText = std::string(text); }
+
     void Quit() override { quit = true; }
 
     // What the user does: a menu command or accelerator (dropped while the
@@ -60,6 +63,7 @@ public:
     int tiles = 0;
     int arrangements = 0;
     bool quit = false;
+    std::string statusText;
 
 private:
     struct Child {

@@ -26,6 +26,7 @@ CommandTable MakeCommands20() {
     RegisterPrintCommands(table, PrintGraphicDialog(), CancelPrintDialog());
     RegisterExportCommands(table, ExportDialog());
     RegisterClipboardCommand(table);
+    RegisterViewCommands(table);
     RegisterTextCommands(table, {TextSetupDialogTemplate(), TextAlterDialogTemplate(),
                                  TextMoveDialogTemplate(), &TextEditDialogTemplate()});
     return table;

@@ -139,8 +139,10 @@ void FrameWindow::ChildActivated(WindowHandler& child) {
 }
 
 void FrameWindow::ChildDestroyed(WindowHandler& child) {
-    if (active_ == &child)
+    if (active_ == &child) {
         active_ = nullptr;
+        host_.SetStatusText({});
+    }
     std::erase_if(windows_, [&](const auto& window) { return window.get() == &child; });
 }
 
@@ -161,9 +163,13 @@ void FrameWindow::SetActive(DrawingWindow& window) {
 }
 
 void FrameWindow::UpdateMenus() {
-    if (active_ == nullptr)
+    if (active_ == nullptr) {
+        host_.SetStatusText({});
         return;
+    }
     const DrawingEditor& editor = active_->Editor();
+    // The zoom of the window the menus act on.
+    host_.SetStatusText(editor.View().ZoomText());
     std::vector<std::pair<int, bool>> states;
     frameCommands_.AddMenuStates(editor, states);
     commands_.AddMenuStates(editor, states);

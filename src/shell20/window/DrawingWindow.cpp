@@ -40,6 +40,19 @@ void DrawingWindow::LeftButtonUp(KeyState keys) {
     editor_.Release(keys);
 }
 
+// The middle button drags the view.
+void DrawingWindow::MiddleButtonDown(KeyState) {
+    editor_.StartPan();
+}
+
+void DrawingWindow::MiddleButtonUp(KeyState) {
+    editor_.EndPan();
+}
+
+bool DrawingWindow::Wheel(int notches, KeyState keys) {
+    return editor_.Wheel(notches, keys);
+}
+
 void DrawingWindow::NonClientButtonDown() {
     frame_.EndText();
 }
@@ -64,6 +77,7 @@ void DrawingWindow::FocusGained() {
 }
 
 void DrawingWindow::FocusLost() {
+    editor_.EndPan();
     editor_.FocusLost();
 }
 

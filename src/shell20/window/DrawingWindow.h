@@ -39,6 +39,9 @@ public:
     void LeftButtonDown(KeyState keys) override;
     void LeftButtonUp(KeyState keys) override;
     void PointerMove(KeyState keys) override;
+    void MiddleButtonDown(KeyState keys) override;
+    void MiddleButtonUp(KeyState keys) override;
+    bool Wheel(int notches, KeyState keys) override;
     void NonClientButtonDown() override;
     void Character(char32_t c) override;
     void KeyDown(Key key) override;

@@ -1,0 +1,84 @@
+#include "BenchmarkDrawing.h"
+#include "QtTestSupport.h"
+#include "editor/view/ViewTransform.h"
+#include "platform/headless/ScriptedDesktop.h"
+#include "qt/QtOffscreenWindow.h"
+#include "shell20/window/DetachedDrawingWindow.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace zolt::qt {
+namespace {
+
+struct ZoomedPaint {
+    double zoom;
+    Point fixed; // the screen point the zoom is taken about
+    int threads;
+    std::string name;
+};
+
+class ZoomedPaintTest : public ::testing::TestWithParam<ZoomedPaint> {};
+
+// What QPainter makes of the drawing's quadrilaterals with their corners
+// mapped to the screen, filled aliased and odd-even on white.
+QImage PainterReference(const std::vector<bench::MarkQuadrilateral>& quads,
+                        const ViewTransform& view, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    for (const bench::MarkQuadrilateral& q : quads) {
+        QPoint points[4];
+        for (int k = 0; k < 4; ++k) {
+            const IntPoint s = view.ToScreenPixel(q.corners[std::size_t(k)]);
+            points[k] = QPoint(s.x, s.y);
+        }
+        painter.setBrush(QColor(q.colour.red, q.colour.green, q.colour.blue));
+        painter.drawPolygon(points, 4, Qt::OddEvenFill);
+    }
+    return image;
+}
+
+// A zoomed window fills the marks' quadrilaterals with their corners
+// mapped to the screen through the canvas's own filler, on one thread and
+// in bands: pixel for pixel what the painter makes of the mapped ones.
+TEST_P(ZoomedPaintTest, FillsTheMappedQuadrilateralsAsThePainterDoes) {
+    testing::TestApplication();
+    const ZoomedPaint& c = GetParam();
+    ::zolt::testing::ScriptedDesktop desktop;
+    DetachedDrawingWindow drawing(desktop, WorkingOptions{});
+    QtOffscreenWindow window({900, 700});
+    drawing.Get().Attach(window);
+    window.SetHandler(&drawing.Get());
+    window.SetPaintThreads(c.threads);
+    std::vector<std::unique_ptr<Stroke>> strokes = bench::MakeStrokes(bench::kVaryingNib, 60'000);
+    const std::vector<bench::MarkQuadrilateral> quads = bench::QuadrilateralsOf(strokes);
+    for (auto& stroke : strokes)
+        ASSERT_TRUE(drawing.Get().Drawing().Append(std::move(stroke)));
+    drawing.Get().Editor().ZoomAbout(c.zoom, c.fixed);
+    const ViewTransform view = drawing.Get().Editor().View().Transform();
+    ASSERT_EQ(view.zoom, c.zoom);
+
+    const QImage& painted = window.RenderAll();
+    const QImage reference = PainterReference(quads, view, painted.size());
+    long differing = 0;
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x)
+            differing += (painted.pixel(x, y) & 0xffffff) != (reference.pixel(x, y) & 0xffffff);
+    EXPECT_EQ(differing, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zooms, ZoomedPaintTest,
+    ::testing::Values(ZoomedPaint{2, {0, 0}, 1, "Twice_OneThread"},
+                      ZoomedPaint{2, {900, 400}, 4, "TwiceScrolled_FourThreads"},
+                      ZoomedPaint{1.0 / 3, {450, 350}, 2, "OneThird_TwoThreads"},
+                      ZoomedPaint{1.0 / 16, {450, 350}, 4, "OneSixteenth_FourThreads"}),
+    [](const ::testing::TestParamInfo<ZoomedPaint>& info) { return info.param.name; });
+
+} // namespace
+} // namespace zolt::qt
