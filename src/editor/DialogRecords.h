@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brush/PenSettings.h"
 #include "editor/TextEntry.h"
 #include "objects/LineSettings.h"
 #include "objects/ShapeSettings.h"
@@ -20,6 +21,9 @@ struct DialogRecords {
     TextEntry textEntry;
     TextSetupRecord textSetup;
     TextMoveRecord textMove;
+    // How a pen's pressure and tilt shape new strokes, and how steadily the
+    // brush follows it.
+    PenSettings pen;
 };
 
 } // namespace zolt
