@@ -199,7 +199,7 @@ TEST_F(ZoltcliEditTest, ScriptErrorsNameTheLineAndWriteNothing) {
     };
     const Case cases[] = {
         {"command 701\n\nfoo 1 2\n", "3: unknown action 'foo'"},
-        {"down 1000 5\n", "1: down expects T X Y"},
+        {"down 1000 5\n", "1: down expects T X Y [P [TX TY]]"},
         {"down 1000 5 x\n", "1: X and Y must be whole numbers between -32768 and 32767"},
         {"command\n", "1: command expects a menu command ID"},
         {"shift up\n", "1: expected 'shift on' or 'shift off'"},
@@ -290,8 +290,9 @@ TEST_F(ZoltcliEditTest, HelpListsTheCommandAndItsActions) {
     const CliRun actions = RunZoltcli("edit --help");
     EXPECT_EQ(actions.exitCode, 0);
     for (const char* word :
-         {"command ID [DIALOG]", "down T X Y", "move T X Y", "up T X Y", "shift on|off",
-          "ctrl on|off", "key NAME", "type TEXT", "scroll X Y", "answer yes|no|cancel|ok"})
+         {"command ID [DIALOG]", "down T X Y [P [TX TY]]", "move T X Y [P [TX TY]]",
+          "up T X Y [P [TX TY]]", "shift on|off", "ctrl on|off", "key NAME", "type TEXT",
+          "scroll X Y", "answer yes|no|cancel|ok"})
         EXPECT_NE(actions.out.find(std::string("\n  ") + word + "\n"), std::string::npos) << word;
 }
 
