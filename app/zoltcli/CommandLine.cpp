@@ -3,6 +3,7 @@
 #include "ArgumentValues.h"
 #include "CliMessages.h"
 
+#include <CLI/CLI.hpp>
 #include <vector>
 
 namespace zolt::cli {
@@ -179,6 +180,14 @@ void RefuseValue(const std::string& reason) {
     throw CLI::ValidationError(reason);
 }
 
+// The help of the program and of its commands, made from what they
+// declare.
+class HelpFormatter final : public CLI::Formatter {
+public:
+    std::string make_help(const CLI::App* app, std::string name,
+                          CLI::AppFormatMode mode) const override;
+};
+
 std::string HelpFormatter::make_help(const CLI::App* app, std::string, CLI::AppFormatMode) const {
     return app->get_parent() == nullptr ? ProgramUsage(*app) : CommandHelp(*app);
 }
@@ -227,6 +236,10 @@ int RefuseCommandLine(const CLI::App& program, const CLI::ParseError& error) {
         std::fprintf(stderr, "zoltcli: unknown command '%s'\n", left.front().c_str());
     PrintProgramUsage(program, stderr);
     return kUsageError;
+}
+
+void UseProgramHelp(CLI::App& program) {
+    program.formatter(std::make_shared<HelpFormatter>());
 }
 
 } // namespace zolt::cli

@@ -2,12 +2,18 @@
 
 #include "io/ProgramEdition.h"
 
-#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// The command-line parser is a large header library; the commands only
+// pass its App along, so only this file's source and main() read it.
+namespace CLI {
+class App;
+class ParseError;
+} // namespace CLI
 
 // The program's command line: one subcommand per command, declared by the
 // command itself, and the help and usage errors every command shares.
@@ -48,13 +54,9 @@ void AddEditionOption(CLI::App& command, ProgramEdition& edition, const std::str
 // it refuses with a reason of its own.
 [[noreturn]] void RefuseValue(const std::string& reason);
 
-// The help of the program (the commands' usage lines) and of its commands,
-// made from what they declare.
-class HelpFormatter final : public CLI::Formatter {
-public:
-    std::string make_help(const CLI::App* app, std::string name,
-                          CLI::AppFormatMode mode) const override;
-};
+// Gives the program the help of the program (the commands' usage lines)
+// and of its commands, made from what they declare.
+void UseProgramHelp(CLI::App& program);
 
 // The command's usage after "zoltcli ": its name, arguments and options,
 // wrapped to the width of a terminal.

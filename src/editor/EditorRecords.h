@@ -4,6 +4,7 @@
 #include "editor/DialogRecords.h"
 #include "editor/InteractionState.h"
 #include "editor/WorkingOptions.h"
+#include "editor/preferences/Preferences.h"
 #include "io/ObjectRegistry.h"
 #include "model/ObjectCollection.h"
 #include "platform/Desktop.h"
@@ -20,6 +21,7 @@ struct EditorRecords {
     ObjectCollection& pasteBuffer;  // shared by all drawing windows
     const ObjectRegistry& registry; // the stream types of the drawing file
     DialogRecords& dialogs;         // the object dialogs' records and tool settings
+    Preferences& preferences;       // ZOLT's own, kept between runs
 };
 
 } // namespace zolt
