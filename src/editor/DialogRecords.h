@@ -1,6 +1,5 @@
 #pragma once
 
-#include "brush/PenSettings.h"
 #include "editor/TextEntry.h"
 #include "objects/LineSettings.h"
 #include "objects/ShapeSettings.h"
@@ -21,9 +20,6 @@ struct DialogRecords {
     TextEntry textEntry;
     TextSetupRecord textSetup;
     TextMoveRecord textMove;
-    // How a pen's pressure and tilt shape new strokes, and how steadily the
-    // brush follows it.
-    PenSettings pen;
 };
 
 } // namespace zolt

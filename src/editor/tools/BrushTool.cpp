@@ -18,7 +18,7 @@ PenSample BrushTool::SampleAt(IntPoint p) {
 
 PenResponse BrushTool::Response() {
     Window* window = editor_.HostWindow();
-    return {editor_.Records().dialogs.pen, window ? window->Background() : kWhite};
+    return {editor_.Records().preferences.Pen(), window ? window->Background() : kWhite};
 }
 
 void BrushTool::Press(IntPoint p, KeyState) {
