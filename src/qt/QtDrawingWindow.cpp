@@ -376,11 +376,15 @@ void QtDrawingWindow::TakeTabletEvent(QTabletEvent& event) {
     }
 }
 
-// The mouse event a system makes of a tablet event already taken.
+// The mouse event a system makes of a tablet event already taken: one
+// that comes from a tablet's device while its pen sends the messages.
 bool QtDrawingWindow::RepeatsPen(const QMouseEvent& event) const {
     const QPointingDevice* device = event.pointingDevice();
-    return pen_ && device && device->type() != QInputDevice::DeviceType::Mouse &&
-           device->type() != QInputDevice::DeviceType::TouchPad;
+    if (!pen_ || !device)
+        return false;
+    using Type = QInputDevice::DeviceType;
+    return device->type() == Type::Stylus || device->type() == Type::Airbrush ||
+           device->type() == Type::Puck;
 }
 
 void QtDrawingWindow::mousePressEvent(QMouseEvent* event) {

@@ -18,6 +18,7 @@
 #include "shell20/window/DrawingWindow.h"
 
 #include <QMdiArea>
+#include <QMouseEvent>
 #include <QPointingDevice>
 #include <QTabletEvent>
 #include <cmath>
@@ -180,6 +181,34 @@ TEST_F(QtTabletStrokeTest, APenDrawsThroughTheTwoNoughtWindowAsOnTheFakes) {
     // is black.
     onQt.widget->PaintPending();
     EXPECT_EQ(onQt.widget->BackingImage().pixel(183, 120) & 0xffffff, 0u);
+}
+
+// A system that also makes mouse events of the pen's (from the tablet's
+// device) draws no second stroke: they repeat what the pen said.
+TEST_F(QtTabletStrokeTest, MouseEventsRepeatingThePenChangeNothing) {
+    TabletOnTheFrame onQt;
+    QWidget& view = *onQt.widget->viewport();
+    const std::vector<PenStep> firstHalf(kPenStroke.begin(), kPenStroke.begin() + 4);
+    const std::vector<PenStep> secondHalf(kPenStroke.begin() + 4, kPenStroke.end());
+    SendPen(view, devices.pen, firstHalf, onQt.desktop.clock);
+    const QPointF at(175.5, 112.4);
+    QMouseEvent press(QEvent::MouseButtonPress, at, at, view.mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier, &devices.pen);
+    QApplication::sendEvent(&view, &press);
+    onQt.desktop.clock.Advance(10); // the brush's gate would let the move through
+    QMouseEvent move(QEvent::MouseMove, at + QPointF(40, 40), at + QPointF(40, 40),
+                     view.mapToGlobal(at + QPointF(40, 40)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier, &devices.pen);
+    QApplication::sendEvent(&view, &move);
+    SendPen(view, devices.pen, secondHalf, onQt.desktop.clock);
+
+    TabletOnFakes20 onFakes;
+    SendPenToFakes(*onFakes.drawing, *onFakes.window, firstHalf, onFakes.desktop.clock, true);
+    onFakes.desktop.clock.Advance(10);
+    SendPenToFakes(*onFakes.drawing, *onFakes.window, secondHalf, onFakes.desktop.clock, true);
+    ASSERT_EQ(onQt.drawing->Drawing().Count(), 1);
+    EXPECT_EQ(onQt.drawing->Drawing().At(0).GetMarks()->Marks(),
+              onFakes.drawing->Drawing().At(0).GetMarks()->Marks());
 }
 
 // A device that senses no pressure (a puck) draws at full pressure.
