@@ -7,14 +7,6 @@
 
 namespace zolt {
 
-double PenResponse::PressedHalfSize(double halfSize, double pressure) const {
-    return settings.pressureSize ? halfSize * PressureFactor(pressure) : halfSize;
-}
-
-Colour PenResponse::PressedColour(Colour colour, double pressure) const {
-    return settings.pressureColour ? FadedColour(colour, background, pressure) : colour;
-}
-
 Colour FadedColour(Colour colour, Colour background, double pressure) {
     const double factor = PressureFactor(pressure);
     const auto fade = [factor](std::uint8_t c, std::uint8_t b) {

@@ -30,6 +30,15 @@ inline double PressureFactor(double pressure) {
 // lightly, the colour itself at full pressure.
 Colour FadedColour(Colour colour, Colour background, double pressure);
 
+// Inline: every used sample asks.
+inline double PenResponse::PressedHalfSize(double halfSize, double pressure) const {
+    return settings.pressureSize ? halfSize * PressureFactor(pressure) : halfSize;
+}
+
+inline Colour PenResponse::PressedColour(Colour colour, double pressure) const {
+    return settings.pressureColour ? FadedColour(colour, background, pressure) : colour;
+}
+
 // The pen counts as upright, its lean without a direction, within this
 // many degrees of the vertical.
 inline constexpr double kUprightTiltDegrees = 5.0;

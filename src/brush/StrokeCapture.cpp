@@ -75,7 +75,8 @@ void StrokeCapture::Sample(Window& window, const PenSample& sample, IntPoint scr
     if (!stroke_)
         return;
     lastPen_ = sample;
-    const Point at = steadiness_.Follow(sample.position, sample.tick);
+    const Point at =
+        steadiness_.Active() ? steadiness_.Follow(sample.position, sample.tick) : sample.position;
     // The gate is asked first, Shift or not: a true restarts its interval.
     const bool gateOpen = delayGate_->Elapsed();
     if (!gateOpen || shiftDown)
