@@ -101,6 +101,7 @@ Problem ParsePointer(std::string_view verb, std::string_view rest, EditAction& a
         return std::move(*message);
     action.tick = std::get<PointerWords>(pointer).tick;
     action.point = std::get<PointerWords>(pointer).point;
+    action.pen = std::get<PointerWords>(pointer).pen;
     return std::nullopt;
 }
 
@@ -280,17 +281,20 @@ constexpr ActionWord kActionWords[] = {
      "  107 := 4      select item 4 of list   click 200, select 107 4, OK, Cancel\n"
      "a dialog left open is cancelled",
      Type::Command, WithoutVerb<ParseCommand>},
-    {"down", "T X Y",
+    {"down", "T X Y [P [TX TY]]",
      "press the left button at client point X Y, T milliseconds on the clock\n"
      "(the clock passing T first ticks the timers the window runs, such as the\n"
-     "200 ms repeat of a 1.5 panel button held down)",
+     "200 ms repeat of a 1.5 panel button held down); with P a pen on a tablet\n"
+     "does it, pressing P (0-1) and leaning TX degrees to the right and TY towards\n"
+     "the user (-90-90, 0 0 when left out); without P, the mouse",
      Type::Down, ParsePointer},
-    {"move", "T X Y", "move the pointer there (a hover while the button is up)", Type::Move,
+    {"move", "T X Y [P [TX TY]]", "move the pointer there (a hover while the button is up)",
+     Type::Move, ParsePointer},
+    {"up", "T X Y [P [TX TY]]", "release the left button there", Type::Up, ParsePointer},
+    {"rdown", "T X Y [P [TX TY]]",
+     "press the right button there (the 1.5 edition selects by selector)", Type::RightDown,
      ParsePointer},
-    {"up", "T X Y", "release the left button there", Type::Up, ParsePointer},
-    {"rdown", "T X Y", "press the right button there (the 1.5 edition selects by selector)",
-     Type::RightDown, ParsePointer},
-    {"rup", "T X Y", "release the right button there", Type::RightUp, ParsePointer},
+    {"rup", "T X Y [P [TX TY]]", "release the right button there", Type::RightUp, ParsePointer},
     {"shift", "on|off", "hold or release Shift", Type::Shift, ParseOnOff},
     {"ctrl", "on|off", "hold or release Ctrl for the pointer messages", Type::Ctrl, ParseOnOff},
     {"key", "NAME",

@@ -9,8 +9,10 @@
 #include "platform/Desktop.h"
 #include "platform/IntGeometry.h"
 #include "platform/Keys.h"
+#include "platform/PenState.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -54,6 +56,7 @@ struct EditAction {
     std::string dialog;
     std::uint32_t tick = 0;
     IntPoint point;
+    std::optional<PenState> pen; // a pointer action's pen; nothing: the mouse
     bool on = false;
     ScriptKey key;
     std::u32string text;

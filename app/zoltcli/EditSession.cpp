@@ -210,6 +210,7 @@ KeyState EditSession::Keys() const {
 void EditSession::Point(EditWindow& window, const EditAction& action) {
     desktop_.clock.Set(action.tick);
     window.fake.SetPointer(action.point);
+    window.fake.SetPen(action.pen);
     if (const CursorId cursor = window.handler.ChooseCursor(); cursor != CursorId::None)
         window.fake.SetCursor(cursor);
 }

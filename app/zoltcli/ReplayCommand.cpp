@@ -49,12 +49,13 @@ public:
                 return false;
             }
             Point(event);
-            capture_.BeginStroke(setup_.brush, window_.PointerPosition(), setup_.scroll);
+            capture_.BeginStroke(setup_.brush, {setup_.pen, window_.Background()}, PenAt(event),
+                                 setup_.scroll);
             return true;
         case ScriptEvent::Type::Move:
             Point(event);
             if (capture_.InProgress())
-                capture_.Sample(window_, window_.PointerPosition(), setup_.scroll, shiftDown_);
+                capture_.Sample(window_, PenAt(event), setup_.scroll, shiftDown_);
             return true;
         case ScriptEvent::Type::Up:
             if (!capture_.InProgress()) {
@@ -62,13 +63,15 @@ public:
                 return false;
             }
             Point(event);
-            return Release(message);
+            return Release(PenAt(event), message);
         }
         return true;
     }
 
     // A script that ends with the button held lets it go there.
-    bool Finish(std::string& message) { return !capture_.InProgress() || Release(message); }
+    bool Finish(std::string& message) {
+        return !capture_.InProgress() || Release(lastPen_, message);
+    }
 
     const Drawing& Result() const { return drawing_; }
 
@@ -78,9 +81,16 @@ private:
         window_.SetPointer(event.point);
     }
 
+    // The pen of a pointer event (a mouse: full pressure, upright).
+    PenSample PenAt(const ScriptEvent& event) {
+        lastPen_ = event.pen ? PenSample::At(event.point, *event.pen, event.tick)
+                             : PenSample::Mouse(event.point, event.tick);
+        return lastPen_;
+    }
+
     // The new stroke goes on top as the only selected object.
-    bool Release(std::string& message) {
-        std::unique_ptr<Stroke> stroke = capture_.EndStroke();
+    bool Release(const PenSample& release, std::string& message) {
+        std::unique_ptr<Stroke> stroke = capture_.EndStroke(window_, release, setup_.scroll);
         if (!stroke)
             return true;
         drawing_.DeselectAll();
@@ -97,6 +107,7 @@ private:
     ReplayWindow window_;
     StrokeCapture capture_{clock_};
     bool shiftDown_ = false;
+    PenSample lastPen_;
     Drawing drawing_;
 };
 
@@ -163,12 +174,14 @@ CommandRun AddReplayCommand(CLI::App& program) {
         "dialogs, checked against the same ranges; a value out of range prints the\n"
         "dialog's message.\n",
         "Script events, one a line (\"#\" starts a comment, blank lines are allowed):\n"
-        "  down T X Y\n      press the left button\n"
-        "  move T X Y\n      move the pointer\n"
-        "  up T X Y\n      release the button\n"
+        "  down T X Y [P [TX TY]]\n      press the left button\n"
+        "  move T X Y [P [TX TY]]\n      move the pointer\n"
+        "  up T X Y [P [TX TY]]\n      release the button\n"
         "  shift on|off\n      hold or release Shift (no marks while held)\n"
         "T is the millisecond counter (0-4294967295), X and Y client coordinates\n"
-        "(-32768-32767).\n");
+        "(-32768-32767). With P a pen on a tablet draws: P its pressure (0-1), TX and\n"
+        "TY its tilt in degrees towards the right and towards the user (-90-90, 0 0\n"
+        "when left out); without P the mouse draws (full pressure, upright).\n");
     reading->Declare(command);
     return [&command, reading] { return Replay(command, *reading); };
 }

@@ -145,6 +145,33 @@ void ReplayOptions::Declare(CLI::App& command) {
     AddNumbers(command, "--scroll", "X,Y",
                "The window's scroll offset in pixels while the script runs.",
                {&setup.scroll.x, &setup.scroll.y}, kScrollRange);
+    AddNumbers(command, "--steadiness", "N",
+               "How steadily the brush follows the pen (0-100; 0, the default, is off):\n"
+               "the brush trails the pen like a weight, N its time constant in milliseconds,\n"
+               "smoothing the hand's jitter, and catches up with the release point at the end.",
+               {&setup.pen.steadiness}, kSteadinessRange);
+    AddSwitch(command, "--pressure-size",
+              "Whether the pen's pressure changes the size of the marks (default on):\n"
+              "0.25 + 0.75 x P times the brush's size.",
+              setup.pen.pressureSize);
+    AddSwitch(command, "--pressure-colour",
+              "Whether the pen's pressure changes the colour of the marks (default off):\n"
+              "lighter towards white as P falls.",
+              setup.pen.pressureColour);
+    AddSwitch(command, "--tilt",
+              "Whether the pen's tilt turns the calligraphic nib (default off): the nib\n"
+              "lies across the way the pen leans.",
+              setup.pen.tiltTurnsNib);
+}
+
+void ReplayOptions::AddSwitch(CLI::App& command, const std::string& name,
+                              const std::string& description, bool& setting) {
+    AddValueOption(command, name, "on|off", description, [&setting](const std::string& value) {
+        if (value != "on" && value != "off")
+            RefuseValue("expected on or off, not '" + value + "'");
+        setting = value == "on";
+        return true;
+    });
 }
 
 void ReplayOptions::AddNumbers(CLI::App& command, const std::string& name,

@@ -5,6 +5,7 @@
 
 #include "CommandLine.h"
 #include "brush/BrushSettings.h"
+#include "brush/PenSettings.h"
 #include "model/FieldRange.h"
 #include "platform/IntGeometry.h"
 
@@ -19,6 +20,7 @@ struct ReplaySetup {
     std::string script;
     std::string output;
     BrushSettings brush; // entered and applied, the chosen brush set
+    PenSettings pen;     // the pen input preferences for this run
     IntPoint scroll;
 };
 
@@ -56,6 +58,9 @@ private:
     bool ReadNumbers(std::string_view value, const std::vector<std::int32_t*>& targets,
                      FieldRange range);
     void FieldError(std::string message);
+    // An option of "on" or "off" for one pen setting.
+    void AddSwitch(CLI::App& command, const std::string& name, const std::string& description,
+                   bool& setting);
 
     ReplayOptionsResult result_;
     BrushKind kind_ = BrushKind::FixedUniform;

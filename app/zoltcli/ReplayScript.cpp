@@ -34,6 +34,7 @@ std::variant<std::monostate, ScriptEvent, std::string> ParseLine(std::string_vie
         return std::move(*message);
     event.tick = std::get<PointerWords>(pointer).tick;
     event.point = std::get<PointerWords>(pointer).point;
+    event.pen = std::get<PointerWords>(pointer).pen;
     return event;
 }
 

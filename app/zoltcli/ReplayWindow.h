@@ -41,6 +41,7 @@ public:
     IntPoint ScrollPosition() const override { return scrollPosition_; }
     void SetScrollPosition(IntPoint p) override { scrollPosition_ = p; }
     void SetBackground(Colour) override {}
+    Colour Background() const override { return kWhite; }
     bool StartTimer(int, std::uint32_t) override { return false; }
     void StopTimer(int) override {}
 

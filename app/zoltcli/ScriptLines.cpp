@@ -72,8 +72,8 @@ std::vector<std::string_view> ScriptWords(std::string_view line) {
 
 std::variant<PointerWords, std::string> ParsePointerWords(std::string_view verb,
                                                           std::span<const std::string_view> words) {
-    if (words.size() != 3)
-        return std::string(verb) + " expects T X Y";
+    if (words.size() != 3 && words.size() != 4 && words.size() != 6)
+        return std::string(verb) + " expects T X Y [P [TX TY]]";
     const auto tick = WholeNumberIn<long long>(words[0], 0, 4294967295LL);
     if (!tick)
         return "time '" + std::string(words[0]) + "' is not a millisecond count (0-4294967295)";
@@ -81,7 +81,23 @@ std::variant<PointerWords, std::string> ParsePointerWords(std::string_view verb,
     const auto y = WholeNumberIn<int>(words[2], -32768, 32767);
     if (!x || !y)
         return std::string("X and Y must be whole numbers between -32768 and 32767");
-    return PointerWords{std::uint32_t(*tick), {*x, *y}};
+    PointerWords pointer{std::uint32_t(*tick), {*x, *y}, std::nullopt};
+    if (words.size() == 3)
+        return pointer;
+    const auto pressure = DecimalIn(words[3], 0.0, 1.0);
+    if (!pressure)
+        return "pressure '" + std::string(words[3]) + "' is not a number from 0 to 1";
+    PenState pen{double(*x), double(*y), *pressure, 0.0, 0.0};
+    if (words.size() == 6) {
+        const auto tiltX = DecimalIn(words[4], -90.0, 90.0);
+        const auto tiltY = DecimalIn(words[5], -90.0, 90.0);
+        if (!tiltX || !tiltY)
+            return std::string("TX and TY must be degrees from -90 to 90");
+        pen.tiltX = *tiltX;
+        pen.tiltY = *tiltY;
+    }
+    pointer.pen = pen;
+    return pointer;
 }
 
 } // namespace zolt::cli

@@ -5,6 +5,7 @@
 // "T X Y".
 
 #include "platform/IntGeometry.h"
+#include "platform/PenState.h"
 
 #include <cstdint>
 #include <optional>
@@ -42,14 +43,18 @@ inline bool IsScriptBlank(char c) {
 // The words of line up to a "#".
 std::vector<std::string_view> ScriptWords(std::string_view line);
 
-// A pointer action's T X Y: the millisecond counter and a client point.
+// A pointer action's T X Y [P [TX TY]]: the millisecond counter, a client
+// point and, when P is given, a pen at the point pressing P (0-1), leaning
+// TX degrees towards the right and TY towards the user (-90-90 each; 0 and
+// 0 when left out). Without P the pointer is a mouse.
 struct PointerWords {
     std::uint32_t tick = 0;
     IntPoint point;
+    std::optional<PenState> pen;
 };
 
-// The T X Y that follow verb; the message when they are not three such
-// numbers.
+// The T X Y [P [TX TY]] that follow verb; the message when they are not
+// such numbers.
 std::variant<PointerWords, std::string> ParsePointerWords(std::string_view verb,
                                                           std::span<const std::string_view> words);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -21,6 +22,18 @@ template <typename T> std::optional<T> WholeNumberIn(std::string_view text, T lo
     if (!WholeNumber(text, value) || value < lo || value > hi)
         return std::nullopt;
     return T(value);
+}
+
+// The whole of text as a decimal number from lo to hi, with a point (never
+// a comma, whatever the locale) and an optional exponent: "0.5", "-30",
+// "1e-3"; nothing for anything else, infinities and NaN among it.
+inline std::optional<double> DecimalIn(std::string_view text, double lo, double hi) {
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || !std::isfinite(value) || value < lo || value > hi)
+        return std::nullopt;
+    return value;
 }
 
 } // namespace zolt::cli

@@ -102,6 +102,45 @@ def oval():
     return pts
 
 
+def pen_stroke(points, ticks, pressures, tilt):
+    """A stroke of a pen on a tablet: each point with its pressure and the
+    pen's tilt (degrees towards the right and towards the user)."""
+    lines = []
+    for i, ((x, y), t, p) in enumerate(zip(points, ticks, pressures)):
+        word = "down" if i == 0 else "move"
+        lines.append(f"{word} {t} {round(x)} {round(y)} {p:.3f} {tilt[0]} {tilt[1]}")
+    x, y = points[-1]
+    lines.append(f"up {ticks[-1] + 10} {round(x)} {round(y)} 0")
+    return lines
+
+
+def swash():
+    """An S across the window, pressed hardest in its middle."""
+    def curve(u):
+        return (40 + 280 * u, 75 - 40 * math.sin(2 * math.pi * u))
+
+    pts = resample(curve, 5.0)
+    pressures = [0.1 + 0.9 * math.sin(math.pi * i / (len(pts) - 1)) for i in range(len(pts))]
+    return pts, pressures
+
+
+def trembling():
+    """A straight line drawn by a trembling hand, as a tablet samples it
+    240 times a second: a 9 Hz tremor, a slow sway and a jitter of its own
+    (a fixed-seed generator, so the line is the same on every run)."""
+    state = 2929
+    pts, ticks = [], []
+    for i in range(0, 481):
+        t = round(i * 1000 / 240)
+        s = t / 1000
+        state = (state * 1103515245 + 12345) % 2**31
+        jitter = (state / 2**31) * 4 - 2
+        pts.append((40 + 0.14 * t, 75 + 3 * math.sin(2 * math.pi * 9 * s)
+                    + 4 * math.sin(2 * math.pi * 2 * s + 1) + jitter))
+        ticks.append(1000 + t)
+    return pts, ticks
+
+
 def write(name, body, comment):
     with open(os.path.join(HERE, name + ".replay"), "w") as f:
         f.write(f"# {comment}\n# Written by make_scripts.py.\n")
@@ -119,6 +158,11 @@ def main():
     write("curling", stroke(p, steady(p)), "Straight, then curling ever tighter.")
     p = oval()
     write("oval", stroke(p, steady(p)), "An oval and a half: every slope twice.")
+    p, pressures = swash()
+    write("swash", pen_stroke(p, steady(p), pressures, (30, 20)),
+          "A pen's S, pressed hardest in its middle, leaning right and towards the user.")
+    p, t = trembling()
+    write("trembling", stroke(p, t), "A straight line by a trembling hand, 240 samples a second.")
 
 
 if __name__ == "__main__":

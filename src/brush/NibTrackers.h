@@ -61,6 +61,8 @@ protected:
 class FixedNib : public NibTracker {
 public:
     void Init(double angle);
+    // Lays the nib at another angle from the next point on (a pen's tilt).
+    void TurnTo(double angle) { nibAngle = Real48(angle); }
     // Takes the point (x, y) with half-size h; GetNibEnds() is then the nib
     // at (x, y).
     void Add(double h, double x, double y, std::uint32_t now);

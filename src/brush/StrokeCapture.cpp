@@ -12,10 +12,21 @@ bool StrokeCapture::UsesFixedNib() const {
 }
 
 void StrokeCapture::BeginStroke(const BrushSettings& brush, IntPoint point, IntPoint scroll) {
+    BeginStroke(brush, PenResponse{}, PenSample::Mouse(point, clock_.TickCount()), scroll);
+}
+
+void StrokeCapture::BeginStroke(const BrushSettings& brush, const PenResponse& pen,
+                                const PenSample& press, IntPoint scroll) {
     stroke_ = std::make_unique<Stroke>();
     brush_ = brush;
-    anchor_ = RealPoint(Point{double(point.x) + scroll.x, double(point.y) + scroll.y});
-    currentSample_ = point;
+    pen_ = pen;
+    steadiness_ = SteadinessFilter(pen.settings.steadiness);
+    steadiness_.Start(press.position, press.tick);
+    lastPen_ = press;
+    const Point point = press.position;
+    anchor_ = RealPoint(Point{point.x + scroll.x, point.y + scroll.y});
+    currentSample_ = RoundPoint(point);
+    currentPoint_ = point;
 
     // The first mark of a variable stroke uses the minimums, which do not
     // enter the means.
@@ -39,10 +50,13 @@ void StrokeCapture::BeginStroke(const BrushSettings& brush, IntPoint point, IntP
             mean = RunningMean(v.averageColour);
         sizeMean_ = RunningMean(v.averageSize);
     }
+    halfSize = pen_.PressedHalfSize(halfSize, press.pressure);
+    colour = pen_.PressedColour(colour, press.pressure);
 
     const std::uint32_t now = clock_.TickCount();
     if (UsesFixedNib()) {
         fixedNib_.Init(nibAngle);
+        TurnNibWithTilt(press);
         fixedNib_.Add(halfSize, point.x, point.y, now);
         AddMark(fixedNib_, scroll, colour);
     } else {
@@ -53,8 +67,16 @@ void StrokeCapture::BeginStroke(const BrushSettings& brush, IntPoint point, IntP
 }
 
 void StrokeCapture::Sample(Window& window, IntPoint point, IntPoint scroll, bool shiftDown) {
+    Sample(window, PenSample::Mouse(point, clock_.TickCount()), scroll, shiftDown);
+}
+
+void StrokeCapture::Sample(Window& window, const PenSample& sample, IntPoint scroll,
+                           bool shiftDown) {
     if (!stroke_)
         return;
+    lastPen_ = sample;
+    const Point at =
+        steadiness_.Active() ? steadiness_.Follow(sample.position, sample.tick) : sample.position;
     // The gate is asked first, Shift or not: a true restarts its interval.
     const bool gateOpen = delayGate_->Elapsed();
     if (!gateOpen || shiftDown)
@@ -66,13 +88,31 @@ void StrokeCapture::Sample(Window& window, IntPoint point, IntPoint scroll, bool
     skipToggle_ = 1;
     if (stroke_->marks.IsFull())
         return; // the stroke is kept as it stands; nothing more is painted
-    currentSample_ = point;
-    if (brush_.simple) {
-        const UniformBrush& u = brush_.uniform.applied;
-        AddPoint(window, point, scroll, {u.colour, u.halfSize});
-    } else {
-        AddPoint(window, point, scroll, NextVariableAppearance());
-    }
+    UseSample(window, at, sample, scroll);
+}
+
+void StrokeCapture::UseSample(Window& window, Point at, const PenSample& pen, IntPoint scroll) {
+    currentSample_ = RoundPoint(at);
+    currentPoint_ = at;
+    VariableAppearance look = NextAppearance();
+    look.halfSize = pen_.PressedHalfSize(look.halfSize, pen.pressure);
+    look.colour = pen_.PressedColour(look.colour, pen.pressure);
+    TurnNibWithTilt(pen);
+    AddPoint(window, at, scroll, look);
+}
+
+void StrokeCapture::TurnNibWithTilt(const PenSample& pen) {
+    if (!pen_.settings.tiltTurnsNib || !UsesFixedNib())
+        return;
+    if (const std::optional<double> angle = TiltNibAngle(pen.tiltX, pen.tiltY, fixedNib_.nibAngle))
+        fixedNib_.TurnTo(*angle);
+}
+
+VariableAppearance StrokeCapture::NextAppearance() {
+    if (!brush_.simple)
+        return NextVariableAppearance();
+    const UniformBrush& u = brush_.uniform.applied;
+    return {u.colour, u.halfSize};
 }
 
 VariableAppearance StrokeCapture::NextVariableAppearance() {
@@ -95,7 +135,7 @@ VariableAppearance StrokeCapture::NextVariableAppearance() {
     return look;
 }
 
-void StrokeCapture::AddPoint(Window& window, IntPoint point, IntPoint scroll,
+void StrokeCapture::AddPoint(Window& window, Point point, IntPoint scroll,
                              const VariableAppearance& look) {
     const std::uint32_t now = clock_.TickCount();
     if (UsesFixedNib()) {
@@ -128,6 +168,21 @@ void StrokeCapture::AddMark(const NibTracker& tracker, IntPoint scroll, Colour c
     const NibEnds e = tracker.GetNibEnds();
     stroke_->AddMark(
         BrushMark(e.x1 + scroll.x, e.y1 + scroll.y, e.x2 + scroll.x, e.y2 + scroll.y, colour));
+}
+
+std::unique_ptr<Stroke> StrokeCapture::EndStroke(Window& window, const PenSample& release,
+                                                 IntPoint scroll) {
+    if (stroke_ && steadiness_.Active()) {
+        steadiness_.Follow(release.position, release.tick);
+        const PenSample pen = lastPen_;
+        for (const Point p : steadiness_.CatchUp()) {
+            if (stroke_->marks.IsFull())
+                break;
+            if (p != currentPoint_)
+                UseSample(window, p, pen, scroll);
+        }
+    }
+    return EndStroke();
 }
 
 std::unique_ptr<Stroke> StrokeCapture::EndStroke() {

@@ -4,9 +4,11 @@
 #include "platform/Colour.h"
 #include "platform/Cursor.h"
 #include "platform/IntGeometry.h"
+#include "platform/PenState.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace zolt {
@@ -29,6 +31,10 @@ public:
 
     // Where the pointer is now, read when the message is handled.
     virtual IntPoint PointerPosition() const = 0;
+    // The pen that sent the pointer message being handled: its tip to a
+    // fraction of a pixel, its pressure and tilt. Nothing when the message
+    // came from a mouse.
+    virtual std::optional<PenState> PointerPen() const { return std::nullopt; }
 
     // Painting is deferred: invalidating only records the area. The pending
     // area is erased (when asked) with the window background and painted when
@@ -67,6 +73,8 @@ public:
     virtual bool ScrollsContents() const { return false; }
 
     virtual void SetBackground(Colour colour) = 0;
+    // What SetBackground set last (white until then).
+    virtual Colour Background() const = 0;
 
     // Starts (or restarts) a repeating timer; false when the desktop has no
     // timer left to give.

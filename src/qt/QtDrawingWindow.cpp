@@ -1,5 +1,6 @@
 #include "qt/QtDrawingWindow.h"
 
+#include "model/Round.h"
 #include "qt/QtCanvas.h"
 #include "qt/QtKeys.h"
 #include "qt/QtResources.h"
@@ -12,7 +13,9 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointingDevice>
 #include <QScrollBar>
+#include <QTabletEvent>
 #include <QTimerEvent>
 #include <QWheelEvent>
 #include <algorithm>
@@ -20,6 +23,25 @@
 namespace zolt::qt {
 
 namespace {
+
+// What the pen reports with a tablet event, in the viewport's coordinates.
+// A device that does not sense pressure or tilt presses fully and stands
+// upright.
+PenState PenStateOf(const QTabletEvent& event) {
+    const QInputDevice::Capabilities senses = event.pointingDevice()
+                                                  ? event.pointingDevice()->capabilities()
+                                                  : QInputDevice::Capabilities();
+    PenState pen;
+    pen.x = event.position().x();
+    pen.y = event.position().y();
+    if (senses.testFlag(QInputDevice::Capability::Pressure))
+        pen.pressure = event.pressure();
+    if (senses.testFlag(QInputDevice::Capability::XTilt))
+        pen.tiltX = event.xTilt();
+    if (senses.testFlag(QInputDevice::Capability::YTilt))
+        pen.tiltY = event.yTilt();
+    return pen;
+}
 
 ScrollAction ToScrollAction(int sliderAction) {
     switch (sliderAction) {
@@ -298,6 +320,8 @@ void QtDrawingWindow::paintEvent(QPaintEvent* event) {
 }
 
 IntPoint QtDrawingWindow::PointerPosition() const {
+    if (pen_)
+        return {Round(pen_->x), Round(pen_->y)};
     const QPoint p = viewport()->mapFromGlobal(QCursor::pos());
     return {p.x(), p.y()};
 }
@@ -314,7 +338,7 @@ void QtDrawingWindow::ApplyChosenCursor() {
 
 // Presses and releases of the left and right buttons go to the handler with
 // the keys and buttons held once the event happened.
-void QtDrawingWindow::SendButton(const QMouseEvent& event, bool down) {
+void QtDrawingWindow::SendButton(const QSinglePointEvent& event, bool down) {
     ApplyChosenCursor();
     if (!handler_)
         return;
@@ -328,7 +352,47 @@ void QtDrawingWindow::SendButton(const QMouseEvent& event, bool down) {
         down ? handler_->MiddleButtonDown(keys) : handler_->MiddleButtonUp(keys);
 }
 
+// The viewport's tablet events are taken here, before Qt turns them into
+// mouse events.
+bool QtDrawingWindow::viewportEvent(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+        TakeTabletEvent(static_cast<QTabletEvent&>(*event));
+        return true;
+    default:
+        return QAbstractScrollArea::viewportEvent(event);
+    }
+}
+
+void QtDrawingWindow::TakeTabletEvent(QTabletEvent& event) {
+    event.accept();
+    pen_ = PenStateOf(event);
+    if (event.type() == QEvent::TabletMove) {
+        ApplyChosenCursor();
+        if (handler_)
+            handler_->PointerMove(KeyStateOf(event.buttons(), event.modifiers()));
+    } else {
+        SendButton(event, event.type() == QEvent::TabletPress);
+    }
+}
+
+// The mouse event a system makes of a tablet event already taken: one
+// that comes from a tablet's device while its pen sends the messages.
+bool QtDrawingWindow::RepeatsPen(const QMouseEvent& event) const {
+    const QPointingDevice* device = event.pointingDevice();
+    if (!pen_ || !device)
+        return false;
+    using Type = QInputDevice::DeviceType;
+    return device->type() == Type::Stylus || device->type() == Type::Airbrush ||
+           device->type() == Type::Puck;
+}
+
 void QtDrawingWindow::mousePressEvent(QMouseEvent* event) {
+    if (RepeatsPen(*event))
+        return;
+    pen_.reset();
     SendButton(*event, true);
 }
 
@@ -338,10 +402,16 @@ void QtDrawingWindow::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void QtDrawingWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (RepeatsPen(*event))
+        return;
+    pen_.reset();
     SendButton(*event, false);
 }
 
 void QtDrawingWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (RepeatsPen(*event))
+        return;
+    pen_.reset();
     ApplyChosenCursor();
     if (handler_)
         handler_->PointerMove(KeyStateOf(event->buttons(), event->modifiers()));

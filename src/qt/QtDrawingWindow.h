@@ -7,7 +7,9 @@
 
 #include <QAbstractScrollArea>
 #include <QPointer>
+#include <QSinglePointEvent>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace zolt::qt {
@@ -23,7 +25,8 @@ class QtCursorSet;
 // Painting is deferred: Invalidate records the area and posts one queued
 // paint; UpdateNow paints at once. The pointer position is read from the
 // system when the handler asks, as the desktop's cursor position mapped to
-// the view, not taken from the event being handled. Scroll bars move in
+// the view, not taken from the event being handled; while a pen on a tablet
+// sends the messages, it is where the pen's tip is. Scroll bars move in
 // units of kScrollUnit pixels. A menu that takes the keyboard while it is
 // open is no loss of focus.
 class QtDrawingWindow final : public QAbstractScrollArea, public Window, public QtWindowOwner {
@@ -48,6 +51,7 @@ public:
     // Window.
     IntRect ClientRect() const override;
     IntPoint PointerPosition() const override;
+    std::optional<PenState> PointerPen() const override { return pen_; }
     void Invalidate(const IntRect& area, bool erase) override;
     void InvalidateAll(bool erase) override;
     void UpdateNow() override { PaintPending(); }
@@ -69,6 +73,7 @@ public:
     void SetScrollPosition(IntPoint positionInUnits) override;
     bool ScrollsContents() const override { return true; }
     void SetBackground(Colour colour) override { screen_.SetBackground(colour); }
+    Colour Background() const override { return screen_.Background(); }
     bool StartTimer(int id, std::uint32_t intervalMs) override;
     void StopTimer(int id) override;
 
@@ -77,6 +82,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -94,7 +100,12 @@ protected:
 
 private:
     void RequestDeferredPaint();
-    void SendButton(const QMouseEvent& event, bool down);
+    void SendButton(const QSinglePointEvent& event, bool down);
+    // A pen on a tablet: the same messages as the mouse, with the pen's
+    // state for the handler to read.
+    void TakeTabletEvent(QTabletEvent& event);
+    // Whether a mouse event only repeats what a tablet event already said.
+    bool RepeatsPen(const QMouseEvent& event) const;
     void ApplyChosenCursor();
     void UpdatePageSteps();
     void ResizeScreen();
@@ -109,6 +120,8 @@ private:
     bool paintRequested_ = false;
     CursorId shownCursor_ = CursorId::Arrow;
     bool leftButtonHeld_ = false; // a left press the handler has not seen released
+    // The pen that sends the pointer messages; nothing while the mouse does.
+    std::optional<PenState> pen_;
 
     bool caretExists_ = false;
     bool caretVisible_ = false;

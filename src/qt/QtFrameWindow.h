@@ -38,6 +38,7 @@ public:
     IntPoint ScrollPosition() const override { return {}; }
     void SetScrollPosition(IntPoint) override {}
     void SetBackground(Colour) override {}
+    Colour Background() const override { return kWhite; }
     bool StartTimer(int, std::uint32_t) override { return false; }
     void StopTimer(int) override {}
 

@@ -55,6 +55,7 @@ public:
     IntPoint ScrollPosition() const override { return position_; }
     void SetScrollPosition(IntPoint positionInUnits) override;
     void SetBackground(Colour colour) override { screen_.SetBackground(colour); }
+    Colour Background() const override { return screen_.Background(); }
     bool StartTimer(int, std::uint32_t) override { return false; }
     void StopTimer(int) override {}
 

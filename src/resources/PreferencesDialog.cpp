@@ -21,6 +21,10 @@ struct PreferenceRow {
 // Top to bottom; the dialog grows with its rows.
 constexpr std::array kRows{
     PreferenceRow{preferencesdialog::kUndoSteps, "&Undo steps:", 4},
+    PreferenceRow{preferencesdialog::kPressureSize, "&Pressure changes the size", 0},
+    PreferenceRow{preferencesdialog::kPressureColour, "Pressure changes the &colour", 0},
+    PreferenceRow{preferencesdialog::kTiltTurnsNib, "&Tilt turns the calligraphic nib", 0},
+    PreferenceRow{preferencesdialog::kSteadiness, "&Steadiness:", 3},
 };
 
 constexpr std::int16_t kMargin = 6;

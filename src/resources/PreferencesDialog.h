@@ -6,6 +6,10 @@
 // code that fills and reads it.
 namespace zolt::preferencesdialog {
 inline constexpr ControlId kUndoSteps = 100;
+inline constexpr ControlId kPressureSize = 103;
+inline constexpr ControlId kPressureColour = 104;
+inline constexpr ControlId kTiltTurnsNib = 105;
+inline constexpr ControlId kSteadiness = 106;
 } // namespace zolt::preferencesdialog
 
 namespace zolt {

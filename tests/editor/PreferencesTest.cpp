@@ -43,12 +43,61 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PreferenceValuesTest, AreWhatTheFileIsGivenBack) {
     Preferences preferences;
     preferences.undoSteps = 250;
+    preferences.pressureSize = false;
+    preferences.tiltTurnsNib = true;
+    preferences.steadiness = 42;
     const SettingsValues values = PreferenceValues(preferences);
-    EXPECT_EQ(values, (SettingsValues{{"undoSteps", "250"}}));
+    EXPECT_EQ(values, (SettingsValues{{"undoSteps", "250"},
+                                      {"pressureSize", "0"},
+                                      {"pressureColour", "0"},
+                                      {"tiltTurnsNib", "1"},
+                                      {"steadiness", "42"}}));
     Preferences read;
     EXPECT_TRUE(TakePreferenceValues(values, read));
     EXPECT_EQ(read, preferences);
 }
+
+// The pen input preferences as a file gives them: a check box is 0 or 1,
+// the steadiness a whole number from 0 to 100.
+struct PenValuesCase {
+    const char* name;
+    SettingsValues values;
+    PenSettings pen;
+    bool allUsed;
+
+    friend void PrintTo(const PenValuesCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class PenPreferenceValuesTest : public ::testing::TestWithParam<PenValuesCase> {};
+
+TEST_P(PenPreferenceValuesTest, GiveThePenSettingsOrKeepTheDefaults) {
+    Preferences preferences;
+    EXPECT_EQ(TakePreferenceValues(GetParam().values, preferences), GetParam().allUsed);
+    const PenSettings pen = preferences.Pen();
+    const PenSettings& expected = GetParam().pen;
+    EXPECT_EQ(pen.pressureSize, expected.pressureSize);
+    EXPECT_EQ(pen.pressureColour, expected.pressureColour);
+    EXPECT_EQ(pen.tiltTurnsNib, expected.tiltTurnsNib);
+    EXPECT_EQ(pen.steadiness, expected.steadiness);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PenPreferenceValuesTest,
+    ::testing::Values(
+        PenValuesCase{"Defaults", {}, {true, false, false, 0}, true},
+        PenValuesCase{"EveryOne",
+                      {{"pressureSize", "0"},
+                       {"pressureColour", "1"},
+                       {"tiltTurnsNib", "1"},
+                       {"steadiness", "70"}},
+                      {false, true, true, 70},
+                      true},
+        PenValuesCase{"SteadinessAtMost", {{"steadiness", "100"}}, {true, false, false, 100}, true},
+        PenValuesCase{"SteadinessTooHigh", {{"steadiness", "101"}}, {true, false, false, 0}, false},
+        PenValuesCase{"SteadinessNegative", {{"steadiness", "-1"}}, {true, false, false, 0}, false},
+        PenValuesCase{
+            "CheckNeitherZeroNorOne", {{"tiltTurnsNib", "2"}}, {true, false, false, 0}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PreferenceFieldsTest, NameEachPreferenceAndControlOnce) {
     std::set<std::string_view> names;
@@ -108,12 +157,33 @@ TEST_F(PreferencesDialogTest, OkTakesTheStepsAtOnceAndWritesTheFile) {
     EXPECT_EQ(desktop.Dialogs()[0].name, "PREFERENCES");
     EXPECT_EQ(desktop.Dialogs()[0].caption, "ZOLT - preferences");
     EXPECT_EQ(preferences.undoSteps, 50);
-    EXPECT_EQ(desktop.preferences.values, (SettingsValues{{"undoSteps", "50"}}));
+    EXPECT_EQ(desktop.preferences.values.at("undoSteps"), "50");
 
     // The dialog shows what holds now; OK without a change still writes.
     EXPECT_FALSE(Run("OK"));
     EXPECT_EQ(desktop.Dialogs()[1].Control(100)->text, "50");
     EXPECT_EQ(desktop.preferences.writes, 2);
+}
+
+TEST_F(PreferencesDialogTest, ThePenInputRowsSetThePenSettings) {
+    EXPECT_TRUE(Run("103 := 0; 104 := 1; 105 := 1; 106 := '30'; OK"));
+    const DialogRun& shown = desktop.Dialogs()[0];
+    EXPECT_EQ(shown.Control(103)->control->text, "&Pressure changes the size");
+    EXPECT_EQ(shown.Control(104)->control->text, "Pressure changes the &colour");
+    EXPECT_EQ(shown.Control(105)->control->text, "&Tilt turns the calligraphic nib");
+    EXPECT_EQ(shown.Control(106)->control->maxChars, 3);
+    const PenSettings pen = preferences.Pen();
+    EXPECT_FALSE(pen.pressureSize);
+    EXPECT_TRUE(pen.pressureColour);
+    EXPECT_TRUE(pen.tiltTurnsNib);
+    EXPECT_EQ(pen.steadiness, 30);
+    EXPECT_EQ(desktop.preferences.values.at("steadiness"), "30");
+    EXPECT_EQ(desktop.preferences.values.at("pressureColour"), "1");
+
+    // The steadiness takes 0 to 100 and three characters.
+    EXPECT_FALSE(Run("106 := '101'; OK; Cancel"));
+    EXPECT_EQ(desktop.Messages().back().text, "Number must be between 0 and 100");
+    EXPECT_EQ(preferences.steadiness, 30);
 }
 
 TEST_F(PreferencesDialogTest, CancelAndRefusedNumbersChangeNothing) {

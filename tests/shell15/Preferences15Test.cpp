@@ -24,7 +24,8 @@ TEST(Preferences15Test, TheProgramStartsWithThePreferencesFileOrTellsWhyNot) {
 }
 
 TEST_F(Shell15Test, PreferencesEndsTheEditMenuAndIsKept) {
-    const MenuItemTemplate& edit = Menu15().popups[1];
+    const MenuTemplate menu = Menu15(); // kept: the item refers into it
+    const MenuItemTemplate& edit = menu.popups[1];
     ASSERT_EQ(edit.text, "&Edit");
     EXPECT_TRUE(edit.items[edit.items.size() - 2].separator);
     EXPECT_EQ(edit.items.back().id, commands15::kPreferences);

@@ -30,7 +30,8 @@ TEST(Preferences20Test, ADamagedFileIsToldOnceAndTheProgramStartsWithTheDefaults
 }
 
 TEST_F(Shell20Test, PreferencesIsTheLastItemOfTheEditMenuAfterASeparator) {
-    const MenuItemTemplate& edit = Menu20().popups[1];
+    const MenuTemplate menu = Menu20(); // kept: the item refers into it
+    const MenuItemTemplate& edit = menu.popups[1];
     ASSERT_EQ(edit.text, "&Edit");
     ASSERT_GE(edit.items.size(), 2u);
     EXPECT_TRUE(edit.items[edit.items.size() - 2].separator);

@@ -64,6 +64,42 @@ TEST_F(ZoomTest, AStrokeDrawnAtTwiceTheSizeIsTheStrokeDrawnAtActualSize) {
     }
 }
 
+// A pen's tip is mapped like the pointer, to a fraction of a drawing unit:
+// a pen stroke at 200 % over the same drawing path, its tip a quarter unit
+// off the whole units, lays the marks it lays at 100 %.
+TEST_F(ZoomTest, APensTipIsMappedToTheDrawingToAFraction) {
+    const std::initializer_list<IntPoint> path{{50, 50}, {58, 53}, {67, 59}, {75, 62}, {86, 70}};
+    auto penStroke = [&](double zoom) {
+        FakeWindow& window = ActiveWindow();
+        bool first = true;
+        for (const IntPoint d : path) {
+            const Point tip{d.x + 0.25, d.y + 0.25};
+            window.SetPointer(View().ToScreenPixel(d));
+            window.SetPen(PenState{tip.x * zoom, tip.y * zoom, 0.5, 0.0, 0.0});
+            if (first) {
+                Active().LeftButtonDown({});
+                first = false;
+                continue;
+            }
+            desktop.clock.Advance(10);
+            Active().PointerMove({});
+        }
+        Active().LeftButtonUp({});
+        window.SetPen(std::nullopt);
+    };
+    penStroke(1);
+    ZoomFromTheOrigin(2);
+    penStroke(2);
+
+    ASSERT_EQ(Active().Drawing().Count(), 2);
+    const std::vector<BrushMark> actual = MarksOf(0), zoomed = MarksOf(1);
+    ASSERT_GT(actual.size(), 2u);
+    ASSERT_EQ(zoomed.size(), actual.size());
+    EXPECT_NE(double(actual[0].x1), 50.0) << "the tip's fraction reaches the brush";
+    for (std::size_t i = 0; i < actual.size(); ++i)
+        EXPECT_EQ(zoomed[i].GetEnds(), actual[i].GetEnds()) << "mark " << i;
+}
+
 // A drag of the selection at 300 % moves it by the distance the pointer
 // moved over the drawing, a third of the screen's.
 TEST_F(ZoomTest, AFrameDragAtThreeTimesMovesByTheDrawingDistance) {

@@ -132,7 +132,7 @@ TEST_F(ZoltcliEdit15Test, WhatTheEditionCannotPlayIsRefusedAndNothingIsWritten) 
         {"command 701\nscroll 0 0\n", "2: the 1.5 edition's window has no scroll bars"},
         {"rdown 1000 5 5\nrdown 1010 5 5\n", "2: the right button is already down"},
         {"rup 1000 5 5\n", "1: the right button is not down"},
-        {"rdown 1000 5\n", "1: rdown expects T X Y"},
+        {"rdown 1000 5\n", "1: rdown expects T X Y [P [TX TY]]"},
     };
     for (const Case& c : cases) {
         const CliRun run = Edit(In(), c.script);
@@ -166,8 +166,8 @@ TEST_F(ZoltcliEdit15Test, FilesAreReadAsTheOneFiveEditionReadsThem) {
 TEST_F(ZoltcliEdit15Test, HelpNamesTheEditionAndTheRightButton) {
     const CliRun help = RunZoltcli("edit --help");
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* text :
-         {"With --edition 15 the 1.5 program", "\n  rdown T X Y\n", "\n  rup T X Y\n"})
+    for (const char* text : {"With --edition 15 the 1.5 program", "\n  rdown T X Y [P [TX TY]]\n",
+                             "\n  rup T X Y [P [TX TY]]\n"})
         EXPECT_NE(help.out.find(text), std::string::npos) << text;
 }
 

@@ -4,6 +4,7 @@
 #include "io/DrawingFile.h"
 #include "io/ObjectRegistry.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -199,7 +200,7 @@ TEST_F(ZoltcliEditTest, ScriptErrorsNameTheLineAndWriteNothing) {
     };
     const Case cases[] = {
         {"command 701\n\nfoo 1 2\n", "3: unknown action 'foo'"},
-        {"down 1000 5\n", "1: down expects T X Y"},
+        {"down 1000 5\n", "1: down expects T X Y [P [TX TY]]"},
         {"down 1000 5 x\n", "1: X and Y must be whole numbers between -32768 and 32767"},
         {"command\n", "1: command expects a menu command ID"},
         {"shift up\n", "1: expected 'shift on' or 'shift off'"},
@@ -375,10 +376,30 @@ TEST_F(ZoltcliEditTest, HelpListsTheCommandAndItsActions) {
               std::string::npos);
     const CliRun actions = RunZoltcli("edit --help");
     EXPECT_EQ(actions.exitCode, 0);
-    for (const char* word : {"command ID [DIALOG]", "down T X Y", "move T X Y", "up T X Y",
-                             "shift on|off", "ctrl on|off", "key NAME", "type TEXT", "scroll X Y",
-                             "answer yes|no|cancel|ok", "file PATH"})
+    for (const char* word :
+         {"command ID [DIALOG]", "down T X Y [P [TX TY]]", "move T X Y [P [TX TY]]",
+          "up T X Y [P [TX TY]]", "shift on|off", "ctrl on|off", "key NAME", "type TEXT",
+          "scroll X Y", "answer yes|no|cancel|ok", "file PATH"})
         EXPECT_NE(actions.out.find(std::string("\n  ") + word + "\n"), std::string::npos) << word;
+}
+
+// A pen's pressure and tilt are read with a decimal point whatever the
+// locale: under a German one (decimal comma) "0.4" is still four tenths.
+TEST_F(ZoltcliEditTest, APensPressureIsReadWithAPointInEveryLocale) {
+    const char* old = std::getenv("LC_ALL");
+    const std::string previous = old ? old : "";
+    ::setenv("LC_ALL", "de_DE.UTF-8", 1);
+    const CliRun run = Edit(kEmpty, "down 1000 100 100 0.4 0.0 0.0\n"
+                                    "move 1010 110 100 0.4\n"
+                                    "move 1020 120 100 0.4\n"
+                                    "up 1030 120 100 0.0\n");
+    old ? ::setenv("LC_ALL", previous.c_str(), 1) : ::unsetenv("LC_ALL");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Drawing drawing = Load(Out());
+    ASSERT_EQ(drawing.Count(), 1);
+    // The default brush (half-size 24.5, nib at -60 degrees) at 0.55 of its
+    // size: the nib vector (6.7375, -11.6697).
+    EXPECT_EQ(MarksOf(drawing.At(0)).front().GetEnds(), (NibEnds{93, 112, 107, 88}));
 }
 
 } // namespace

@@ -215,6 +215,75 @@ TEST_F(ReplayTest, ShiftLinesDropSamples) {
     EXPECT_EQ(Load().Count(), 0);
 }
 
+// A pen stroke, pressed harder as it goes, leaning towards the user; the
+// numbers written as a program in any locale writes them.
+constexpr const char* kPenStroke = "down 1000 100 100 0.2 0 40\n"
+                                   "move 1010 110 100 0.4 0 40\n"
+                                   "move 1020 120 100 0.5 0 40\n"
+                                   "move 1030 130 102 0.8 0 40\n"
+                                   "move 1040 140 105 1 0 40\n"
+                                   "move 1050 150 109 1 0 40\n"
+                                   "move 1060 160 114 1e0 0 40\n"
+                                   "up 1070 160 114 0\n";
+
+// The pen's script and its options replay as the capture takes the same
+// pen samples with the same settings.
+TEST_F(ReplayTest, APensPressureAndTiltAndTheSteadinessReachTheMarks) {
+    ASSERT_EQ(Replay(kPenStroke, "--size 40 --rgb 0,0,200 --steadiness 30 --pressure-colour on "
+                                 "--tilt on --pressure-size on"),
+              0)
+        << Errors();
+    const Drawing drawing = Load();
+    ASSERT_EQ(drawing.Count(), 1);
+
+    testing::ManualClock clock;
+    testing::FakeWindow window;
+    StrokeCapture capture(clock);
+    BrushSettings brush;
+    brush.uniform.entered.size = 40;
+    brush.uniform.entered.blue = 200;
+    brush.uniform.Apply();
+    PenResponse pen;
+    pen.settings = {true, true, true, 30};
+    struct Step {
+        std::uint32_t t;
+        double x, y, pressure;
+    };
+    const std::vector<Step> steps{
+        {1000, 100, 100, 0.2}, {1010, 110, 100, 0.4}, {1020, 120, 100, 0.5}, {1030, 130, 102, 0.8},
+        {1040, 140, 105, 1},   {1050, 150, 109, 1},   {1060, 160, 114, 1}};
+    const auto sample = [](const Step& s) { return PenSample{{s.x, s.y}, s.pressure, 0, 40, s.t}; };
+    clock.Set(1000);
+    capture.BeginStroke(brush, pen, sample(steps[0]), {});
+    for (std::size_t i = 1; i < steps.size(); ++i) {
+        clock.Set(steps[i].t);
+        capture.Sample(window, sample(steps[i]), {}, false);
+    }
+    clock.Set(1070);
+    const auto expected = capture.EndStroke(window, PenSample{{160, 114}, 0, 0, 0, 1070}, {});
+    ASSERT_NE(expected, nullptr);
+    EXPECT_EQ(MarksOf(drawing.At(0)), expected->marks.Marks());
+
+    // Leaning towards the user lays the nib level; the first mark is light
+    // and small, the last ends at the release at full size and colour.
+    const std::vector<BrushMark> marks = MarksOf(drawing.At(0));
+    EXPECT_EQ(marks.front().GetEnds(), (NibEnds{92, 100, 108, 100}));
+    EXPECT_EQ(marks.front().GetColour(), (Colour{153, 153, 233}));
+    EXPECT_EQ(marks.back().GetEnds(), (NibEnds{140, 114, 180, 114}));
+    EXPECT_EQ(marks.back().GetColour(), (Colour{0, 0, 200}));
+}
+
+// Without a pressure a script is the mouse: the pen options change nothing.
+TEST_F(ReplayTest, AMouseScriptIsTheSameWhateverThePenOptions) {
+    ASSERT_EQ(Replay(kRightThenDown, "--angle 40"), 0) << Errors();
+    const std::vector<BrushMark> plain = MarksOf(Load().At(0));
+    ASSERT_EQ(Replay(kRightThenDown,
+                     "--angle 40 --pressure-size on --pressure-colour on --tilt on --steadiness 0"),
+              0)
+        << Errors();
+    EXPECT_EQ(MarksOf(Load().At(0)), plain);
+}
+
 struct BadScript {
     const char* name;
     const char* script;
@@ -238,7 +307,14 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{"CoordinateTooLarge", "down 1 2 40000\n", "line 1:"},
                       BadScript{"ShiftNeitherOnNorOff", "shift maybe\n", "line 1:"},
                       BadScript{"DownTwice", "down 1 2 3\ndown 2 3 4\n", "line 2:"},
-                      BadScript{"UpWithoutDown", "move 1 2 3\nup 2 3 4\n", "line 2:"}),
+                      BadScript{"UpWithoutDown", "move 1 2 3\nup 2 3 4\n", "line 2:"},
+                      BadScript{"PressureAboveOne", "down 1 2 3 1.5\n", "line 1: pressure '1.5'"},
+                      BadScript{"PressureWithAComma", "down 1 2 3\nmove 2 3 4 0,5\n",
+                                "line 2: pressure '0,5'"},
+                      BadScript{"PressureNotANumber", "down 1 2 3 nan\n", "line 1: pressure"},
+                      BadScript{"OneTiltOnly", "down 1 2 3 0.5 10\n", "line 1: down expects"},
+                      BadScript{"TiltBeyondNinety", "down 1 2 3 0.5 10 91\n",
+                                "line 1: TX and TY must be degrees"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadOption {
@@ -277,7 +353,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadOption{"UnknownBrush", "--brush round", "usage:"},
         BadOption{"RgbOfTwo", "--rgb 1,2", "usage:"},
         BadOption{"SizeWithoutValue", "--size", "usage:"},
-        BadOption{"UnknownOption", "--colour 1", "usage:"}),
+        BadOption{"UnknownOption", "--colour 1", "usage:"},
+        BadOption{"Steadiness101", "--steadiness 101", "Number must be between 0 and 100"},
+        BadOption{"SteadinessNegative", "--steadiness -1", "Number must be between 0 and 100"},
+        BadOption{"TiltNeitherOnNorOff", "--tilt yes", "expected on or off, not 'yes'"},
+        BadOption{"PressureSizeWithoutValue", "--pressure-size", "usage:"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReplayTest, UnreadableScriptIsAFileError) {
@@ -307,7 +387,8 @@ TEST_F(ReplayTest, HelpListsEveryOption) {
           "--angle DEG", "--delay MS", "--rgb R,G,B", "--rgb-min R,G,B", "--rgb-max R,G,B",
           "--size-min N", "--size-max N",
           "--attribute length|speedlo|speedhi|index|curvature|slope", "--range MIN,MAX",
-          "--average COLOUR,SIZE", "--scroll X,Y"})
+          "--average COLOUR,SIZE", "--scroll X,Y", "--steadiness N", "--pressure-size on|off",
+          "--pressure-colour on|off", "--tilt on|off", "move T X Y [P [TX TY]]"})
         EXPECT_NE(help.find(option), std::string::npos) << option << " in\n" << help;
 }
 

@@ -14,6 +14,12 @@ namespace id = preferencesdialog;
 const std::array kFields{
     PreferenceField{id::kUndoSteps, "undoSteps",
                     NumberPreference{&Preferences::undoSteps, kUndoStepsRange}},
+    PreferenceField{id::kPressureSize, "pressureSize", CheckPreference{&Preferences::pressureSize}},
+    PreferenceField{id::kPressureColour, "pressureColour",
+                    CheckPreference{&Preferences::pressureColour}},
+    PreferenceField{id::kTiltTurnsNib, "tiltTurnsNib", CheckPreference{&Preferences::tiltTurnsNib}},
+    PreferenceField{id::kSteadiness, "steadiness",
+                    NumberPreference{&Preferences::steadiness, kSteadinessRange}},
 };
 
 template <class... Visitors> struct Overloaded : Visitors... { using Visitors::operator()...; };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "brush/PenSettings.h"
+
 #include <cstdint>
 
 namespace zolt {
@@ -13,6 +15,15 @@ struct Preferences {
     // How many changes Undo takes back one after another; 1 is the one
     // level of undo, without Redo.
     std::int32_t undoSteps = 1;
+
+    // Pen input: how a pen's pressure and tilt shape new strokes, and how
+    // steadily the brush follows it (see PenSettings).
+    bool pressureSize = true;
+    bool pressureColour = false;
+    bool tiltTurnsNib = false;
+    std::int32_t steadiness = 0;
+
+    PenSettings Pen() const { return {pressureSize, pressureColour, tiltTurnsNib, steadiness}; }
 
     friend bool operator==(const Preferences&, const Preferences&) = default;
 };

@@ -7,13 +7,26 @@
 namespace zolt {
 
 BrushTool::BrushTool(DrawingEditor& editor, const Clock& clock)
-    : editor_(editor), capture_(clock) {}
+    : editor_(editor), clock_(clock), capture_(clock) {}
+
+PenSample BrushTool::SampleAt(IntPoint p) {
+    Window* window = editor_.HostWindow();
+    const std::optional<PenState> pen = window ? window->PointerPen() : std::nullopt;
+    return pen ? PenSample::At(p, *pen, clock_.TickCount())
+               : PenSample::Mouse(p, clock_.TickCount());
+}
+
+PenResponse BrushTool::Response() {
+    Window* window = editor_.HostWindow();
+    return {editor_.Records().preferences.Pen(), window ? window->Background() : kWhite};
+}
 
 void BrushTool::Press(IntPoint p, KeyState) {
     leftArea_ = !IsInCaptureArea(p);
     if (leftArea_)
         return;
-    capture_.BeginStroke(editor_.Records().brushes, p, editor_.ScrollOffset());
+    capture_.BeginStroke(editor_.Records().brushes, Response(), SampleAt(p),
+                         editor_.ScrollOffset());
     editor_.Undo().Gray();
     editor_.Host().UpdateMenus();
 }
@@ -24,7 +37,7 @@ void BrushTool::Move(IntPoint p, KeyState) {
         return;
     }
     if (Window* window = editor_.HostWindow())
-        capture_.Sample(*window, p, editor_.ScrollOffset(), editor_.State().shiftDown);
+        capture_.Sample(*window, SampleAt(p), editor_.ScrollOffset(), editor_.State().shiftDown);
 }
 
 void BrushTool::StraightPiece(IntPoint p, KeyState keys) {
@@ -35,8 +48,14 @@ void BrushTool::StraightPiece(IntPoint p, KeyState keys) {
     Move(level ? IntPoint{p.x, last.y} : IntPoint{last.x, p.y}, keys);
 }
 
-void BrushTool::Release(IntPoint, KeyState) {
-    std::unique_ptr<Stroke> stroke = capture_.EndStroke();
+// A steadied stroke catches up with the release point, unless that lies
+// outside the capture area (or the stroke stopped at its edge).
+void BrushTool::Release(IntPoint p, KeyState) {
+    Window* window = editor_.HostWindow();
+    const bool catchUp = window && !leftArea_ && IsInCaptureArea(p);
+    std::unique_ptr<Stroke> stroke =
+        catchUp ? capture_.EndStroke(*window, SampleAt(p), editor_.ScrollOffset())
+                : capture_.EndStroke();
     if (stroke != nullptr)
         editor_.InsertNewObject(std::move(stroke));
 }

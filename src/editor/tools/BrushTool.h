@@ -36,7 +36,13 @@ public:
     void StraightPiece(IntPoint p, KeyState keys);
 
 private:
+    // The pen at p as the window reports it now (a mouse: full pressure,
+    // upright).
+    PenSample SampleAt(IntPoint p);
+    PenResponse Response();
+
     DrawingEditor& editor_;
+    const Clock& clock_;
     StrokeCapture capture_;
     std::optional<IntRect> captureArea_;
     bool leftArea_ = false;

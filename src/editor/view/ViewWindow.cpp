@@ -13,6 +13,16 @@ void ViewWindow::Bind(Window* screen, const ViewTransform& view, IntSize& worldR
     worldRange_ = &worldRange;
 }
 
+std::optional<PenState> ViewWindow::PointerPen() const {
+    std::optional<PenState> pen = screen_->PointerPen();
+    if (pen) {
+        const Point tip = view_->ToDrawing(Point{pen->x, pen->y});
+        pen->x = tip.x;
+        pen->y = tip.y;
+    }
+    return pen;
+}
+
 IntPoint ViewWindow::PointerPosition() const {
     return view_->ToDrawingPixel(screen_->PointerPosition());
 }

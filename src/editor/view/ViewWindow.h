@@ -21,6 +21,8 @@ public:
 
     IntRect ClientRect() const override { return view_->ToDrawingRect(screen_->ClientRect()); }
     IntPoint PointerPosition() const override;
+    // The pen's tip in drawing units, to a fraction of a unit.
+    std::optional<PenState> PointerPen() const override;
     void Invalidate(const IntRect& area, bool erase) override;
     void InvalidateAll(bool erase) override { screen_->InvalidateAll(erase); }
     void UpdateNow() override { screen_->UpdateNow(); }
@@ -43,6 +45,7 @@ public:
     void SetScrollPosition(IntPoint) override {}
     bool ScrollsContents() const override { return screen_->ScrollsContents(); }
     void SetBackground(Colour colour) override { screen_->SetBackground(colour); }
+    Colour Background() const override { return screen_->Background(); }
     [[nodiscard]] bool StartTimer(int id, std::uint32_t intervalMs) override {
         return screen_->StartTimer(id, intervalMs);
     }

@@ -5,6 +5,7 @@
 #include "platform/headless/RecordingCanvas.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ public:
 
     IntPoint PointerPosition() const override { return pointer_; }
     void SetPointer(IntPoint p) { pointer_ = p; }
+    // The pen the next pointer messages come from; nothing for a mouse.
+    std::optional<PenState> PointerPen() const override { return pen_; }
+    void SetPen(std::optional<PenState> pen) { pen_ = pen; }
 
     void Invalidate(const IntRect& area, bool erase) override;
     void InvalidateAll(bool erase) override;
@@ -72,7 +76,7 @@ public:
     void SetScrollPosition(IntPoint p) override { scrollPosition_ = p; }
 
     void SetBackground(Colour colour) override { background_ = colour; }
-    Colour Background() const { return background_; }
+    Colour Background() const override { return background_; }
 
     bool StartTimer(int id, std::uint32_t intervalMs) override;
     // While set, StartTimer fails as a desktop without timers left does.
@@ -102,6 +106,7 @@ private:
 
     IntRect client_;
     IntPoint pointer_;
+    std::optional<PenState> pen_;
     WindowHandler* handler_ = nullptr;
     std::vector<Invalidation> invalidations_;
     IntRect pending_;

@@ -1,5 +1,8 @@
 // zoltcli edit keeps the program's preferences in the same file as the
 // program: a script's Preferences lasts for the next run.
+#include "brush/Stroke.h"
+#include "io/DrawingFile.h"
+#include "io/ObjectRegistry.h"
 #include "zoltcli/ZoltcliRun.h"
 
 #include <cstdlib>
@@ -75,6 +78,35 @@ TEST_P(ZoltcliPreferencesTest, ADamagedFileIsToldInOneLineAndTheScriptStillRuns)
     const CliRun after = Edit("command 702\n");
     EXPECT_EQ(after.err, "");
     EXPECT_NE(FileText().find("undoSteps=7"), std::string::npos);
+}
+
+// A pen stroke drawn by the script with the pen input preferences set in
+// the dialog first: the nib lies across the lean (level, for a pen leaning
+// towards the user), the light press draws small, and the steadied stroke
+// still starts at the press and ends at the release.
+TEST_P(ZoltcliPreferencesTest, APenStrokeFollowsThePenInputPreferences) {
+    const CliRun run = Edit("command 208 105 := 1; 106 := '40'; OK\n"
+                            "down 1000 200 300 0.2 0 40\n"
+                            "move 1016 220 305 0.5 0 40\n"
+                            "move 1033 240 310 0.8 0 40\n"
+                            "move 1050 260 315 1 0 40\n"
+                            "move 1066 280 320 1 0 40\n"
+                            "move 1083 300 325 1 0 40\n"
+                            "up 1100 300 325 0\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(FileText().find("steadiness=40"), std::string::npos) << FileText();
+    EXPECT_NE(FileText().find("tiltTurnsNib=1"), std::string::npos) << FileText();
+
+    const bool oneFive = std::string(GetParam()) == "--edition 15";
+    Drawing drawing;
+    ASSERT_FALSE(LoadDrawingFile(
+        dir.File("out.zld"), oneFive ? ObjectRegistry::Edition15() : ObjectRegistry::Edition20(),
+        drawing));
+    const MarkCollection& marks = *drawing.At(drawing.Count() - 1).GetMarks();
+    ASSERT_GE(marks.Count(), 4);
+    // The default brush, size 49, at 0.4 of its size: ends 9.8 either side.
+    EXPECT_EQ(marks[0].GetEnds(), (NibEnds{190, 300, 210, 300}));
+    EXPECT_EQ(marks.Last().GetEnds(), (NibEnds{276, 325, 324, 325}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, ZoltcliPreferencesTest,
