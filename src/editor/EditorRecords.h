@@ -10,6 +10,8 @@
 
 namespace zolt {
 
+class RecoveryCopies;
+
 // The program-wide records the editors of one program work with. The
 // application object owns them; windows get this bundle of references.
 struct EditorRecords {
@@ -20,6 +22,8 @@ struct EditorRecords {
     ObjectCollection& pasteBuffer;  // shared by all drawing windows
     const ObjectRegistry& registry; // the stream types of the drawing file
     DialogRecords& dialogs;         // the object dialogs' records and tool settings
+    // The recovery copies of the program's drawings; none in most tests.
+    RecoveryCopies* recovery = nullptr;
 };
 
 } // namespace zolt

@@ -1,5 +1,7 @@
 #include "shell15/Application15.h"
 
+#include "editor/recovery/RecoveryCopies.h"
+#include "editor/recovery/RecoveryOffer.h"
 #include "resources/Menu15.h"
 #include "resources/Menu20.h"
 #include "resources/Strings15.h"
@@ -41,7 +43,23 @@ bool Application15::Start(const std::optional<std::string>& file) {
     window_->Open();
     if (file)
         window_->Editor().LoadFile(*file);
+    OfferRecovery();
     return true;
+}
+
+void Application15::OfferRecovery() {
+    RecoveryCopies* copies = records_.recovery;
+    if (copies == nullptr || !copies->Settings().keepCopies)
+        return;
+    RecoveryOffer offer(copies->Folder(), ProgramEdition::Zolt15);
+    if (const std::optional<RecoveryEntry> chosen = offer.Ask(desktop_)) {
+        DrawingEditor& editor = window_->Editor();
+        const RecoveryDescription& d = chosen->description;
+        editor.LoadRecoveredCopy(chosen->copyPath, d.name, d.untitled);
+        copies->Adopt(editor, chosen->token, desktop_.GetClock().TickCount());
+        // The copy names this program before its claim goes.
+        copies->Drain();
+    }
 }
 
 } // namespace zolt

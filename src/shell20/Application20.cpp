@@ -1,7 +1,10 @@
 #include "shell20/Application20.h"
 
+#include "editor/recovery/RecoveryCopies.h"
+#include "editor/recovery/RecoveryOffer.h"
 #include "resources/Menu20.h"
 #include "shell20/frame/FrameWindow.h"
+#include "shell20/window/DrawingWindow.h"
 
 namespace zolt {
 
@@ -30,6 +33,23 @@ FrameHandler& Application20::Frame() {
 
 void Application20::Start(const std::vector<std::string>& files) {
     frame_->OpenStartWindows(files);
+    OfferRecovery();
+}
+
+void Application20::OfferRecovery() {
+    RecoveryCopies* copies = records_.recovery;
+    if (copies == nullptr || !copies->Settings().keepCopies)
+        return;
+    RecoveryOffer offer(copies->Folder(), ProgramEdition::Zolt20);
+    while (const std::optional<RecoveryEntry> chosen = offer.Ask(desktop_)) {
+        DrawingWindow& window = frame_->CreateDrawingWindow();
+        const RecoveryDescription& d = chosen->description;
+        window.Editor().LoadRecoveredCopy(chosen->copyPath, d.name, d.untitled);
+        copies->Adopt(window.Editor(), chosen->token, desktop_.GetClock().TickCount());
+    }
+    // The copies recovered name this program before their claims go.
+    copies->Drain();
+    frame_->UpdateMenus();
 }
 
 } // namespace zolt

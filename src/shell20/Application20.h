@@ -18,6 +18,7 @@
 namespace zolt {
 
 class FrameWindow;
+class RecoveryCopies;
 
 // The application object of the 2.0 edition, "ZOLT". It owns the
 // program-wide records (brush settings, interaction state, working options,
@@ -51,9 +52,16 @@ public:
     // The handler the host sends the frame's commands and events to.
     FrameHandler& Frame();
 
+    // The recovery copies the drawings keep; set before Start (without it
+    // none are kept).
+    void SetRecovery(RecoveryCopies* copies) { records_.recovery = copies; }
+
     // Opens one empty drawing window titled "   <untitled>", or, when files
     // are named, one window per file with that drawing loaded (a file that
     // fails to load shows its stream error; its window stays usable).
+    // Then the recovery copies left by programs that stopped without saving
+    // are offered (RECOVER_DRAWINGS) until the user cancels: each one
+    // recovered opens in a window of its own.
     void Start(const std::vector<std::string>& files);
 
     // The program-wide records (tests and the command line read them).
@@ -65,6 +73,8 @@ public:
     FrameWindow& FrameLogic() { return *frame_; }
 
 private:
+    void OfferRecovery();
+
     Desktop& desktop_;
     InteractionState state_;
     BrushSettings brushes_;
