@@ -27,6 +27,7 @@ struct EditRequest {
     std::string script;
     std::optional<IntSize> size; // the edition's own unless given
     ProgramEdition edition = ProgramEdition::Zolt20;
+    std::optional<std::string> recovery; // the recovery folder, when copies are kept
 };
 
 // "SCRIPT:LINE: what is wrong".
@@ -49,7 +50,7 @@ int Edit(const EditRequest& request) {
     if (const auto* error = std::get_if<EditScriptError>(&parsed))
         return ScriptError(request.script, error->line, error->message);
     const auto& actions = std::get<std::vector<EditAction>>(parsed);
-    EditSession session(request.edition, request.size);
+    EditSession session(request.edition, request.size, request.recovery);
     if (const auto refused = session.FindRefusedAction(actions))
         return ScriptError(request.script, refused->line, refused->message);
 
@@ -112,6 +113,14 @@ CommandRun AddEditCommand(CLI::App& program) {
                    [request](const std::string& v) {
                        request->size = ParseSize(v);
                        return request->size.has_value();
+                   });
+    AddValueOption(command, "--recovery", "DIR",
+                   "Keep recovery copies in DIR as the program would, by the script's clock;\n"
+                   "the run ends as if the program died after the last action (writing OUT\n"
+                   "is no Save), so the copies written by then stay.",
+                   [request](const std::string& v) {
+                       request->recovery = v;
+                       return !v.empty();
                    });
     AddEditionOption(command, request->edition,
                      "Play the script in the 1.5 edition's window, with its button panel, and\n"

@@ -200,6 +200,16 @@ Problem ParseScroll(std::string_view rest, EditAction& action) {
     return std::nullopt;
 }
 
+Problem ParseWait(std::string_view rest, EditAction& action) {
+    const std::vector<std::string_view> words = ScriptWords(rest);
+    const auto tick =
+        words.size() == 1 ? WholeNumberIn<std::uint32_t>(words[0], 0, 0xFFFFFFFFu) : std::nullopt;
+    if (!tick)
+        return std::string("wait expects T, a whole number of milliseconds on the clock");
+    action.tick = *tick;
+    return std::nullopt;
+}
+
 Problem ParseAnswer(std::string_view rest, EditAction& action) {
     constexpr std::pair<std::string_view, MessageAnswer> kAnswers[] = {
         {"yes", MessageAnswer::Yes},
@@ -268,6 +278,10 @@ constexpr ActionWord kActionWords[] = {
     {"answer", "yes|no|cancel|ok",
      "answer the next message box so (unanswered: OK, or No when it asks)", Type::Answer,
      WithoutVerb<ParseAnswer>},
+    {"wait", "T",
+     "let the clock run on to T milliseconds with nothing done (the timers tick,\n"
+     "recovery copies due by then are written)",
+     Type::Wait, WithoutVerb<ParseWait>},
 };
 
 // One line's action; nothing for a blank line; the problem of a bad one.

@@ -40,6 +40,7 @@ struct EditAction {
         Text,   // text
         Scroll, // point: the scroll bar positions
         Answer, // answer
+        Wait,   // tick: the clock moves on
     };
 
     Type type = Type::Command;

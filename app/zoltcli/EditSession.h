@@ -2,7 +2,9 @@
 
 #include "EditScript.h"
 #include "EditTarget.h"
+#include "editor/recovery/RecoveryCopies.h"
 #include "io/ProgramEdition.h"
+#include "io/RecoveryWriter.h"
 #include "model/ObjectCollection.h"
 #include "platform/headless/ScriptedDesktop.h"
 
@@ -29,8 +31,12 @@ namespace zolt::cli {
 // window starts tick as the script's clock passes their periods.
 class EditSession {
 public:
-    // The client area is the edition's own size unless given.
-    EditSession(ProgramEdition edition, std::optional<IntSize> clientSize);
+    // The client area is the edition's own size unless given. With a
+    // recovery folder the drawings keep recovery copies there, by the
+    // script's clock, and the session ends as if the program died after the
+    // script's last line: the copies written by then stay.
+    EditSession(ProgramEdition edition, std::optional<IntSize> clientSize,
+                const std::optional<std::string>& recoveryFolder = std::nullopt);
     ~EditSession();
     EditSession(const EditSession&) = delete;
     EditSession& operator=(const EditSession&) = delete;
@@ -85,7 +91,13 @@ private:
     // and the messages shown are printed.
     void Idle();
 
+    // The recovery copies' clock reaches now.
+    void TickRecovery(std::uint32_t now);
+
     testing::ScriptedDesktop desktop_;
+    // Made before the program and gone after it.
+    std::unique_ptr<RecoveryWriter> recoveryWriter_;
+    std::unique_ptr<RecoveryCopies> recovery_;
     std::unique_ptr<EditTarget> target_;
     std::vector<Ticking> timers_;
     std::size_t messagesPrinted_ = 0;

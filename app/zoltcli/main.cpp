@@ -19,9 +19,9 @@ struct DeclaredCommand {
 std::vector<DeclaredCommand> DeclareCommands(CLI::App& program) {
     using namespace zolt::cli;
     std::vector<DeclaredCommand> commands;
-    for (auto add :
-         {AddDumpCommand, AddResaveCommand, AddEpsCommand, AddReplayCommand, AddRenderCommand,
-          AddEditCommand, AddPrintCommand, AddLookCommand, AddThumbnailCommand}) {
+    for (auto add : {AddDumpCommand, AddResaveCommand, AddEpsCommand, AddReplayCommand,
+                     AddRenderCommand, AddEditCommand, AddPrintCommand, AddLookCommand,
+                     AddThumbnailCommand, AddRecoverCommand}) {
         CommandRun run = add(program);
         commands.push_back({program.get_subcommands({}).back(), std::move(run)});
     }
