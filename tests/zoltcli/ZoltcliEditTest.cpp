@@ -248,6 +248,7 @@ TEST_F(ZoltcliEditTest, EveryActionWordPlays) {
                                        "scroll 1 2\n"
                                        "scroll 0 0\n"
                                        "answer ok\n"
+                                       "wait 2000\n"
                                        "command 301 103 := '2#'; OK  # the quotes keep their #\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "Data error: Number must be between 3 and 200\n");
@@ -268,7 +269,8 @@ TEST_F(ZoltcliEditTest, FilesThatCannotBeReadOrWrittenExitWithTwo) {
          "ZOLT - stream error: Error code = "},
         {kTwoMarks + " " + Out() + " " + dir.File("missing.txt"), 2, "zoltcli: cannot read "},
         {kTwoMarks + " " + Out(), 1,
-         "usage: zoltcli edit IN.zld OUT.zld SCRIPT [--size WxH] [--edition 15]\n"},
+         "usage: zoltcli edit IN.zld OUT.zld SCRIPT [--size WxH] [--recovery DIR]\n"
+         "         [--edition 15]\n"},
         {kTwoMarks + " " + Out() + " " + Script() + " --size 0x480", 1, "usage: zoltcli edit"},
         {kTwoMarks + " " + Out() + " " + Script() + " --size 640", 1, "usage: zoltcli edit"},
     };
@@ -285,13 +287,14 @@ TEST_F(ZoltcliEditTest, FilesThatCannotBeReadOrWrittenExitWithTwo) {
 
 TEST_F(ZoltcliEditTest, HelpListsTheCommandAndItsActions) {
     const CliRun help = RunZoltcli("--help");
-    EXPECT_NE(help.out.find("zoltcli edit IN.zld OUT.zld SCRIPT [--size WxH] [--edition 15]\n"),
+    EXPECT_NE(help.out.find("zoltcli edit IN.zld OUT.zld SCRIPT [--size WxH] [--recovery DIR] "
+                            "[--edition 15]\n"),
               std::string::npos);
     const CliRun actions = RunZoltcli("edit --help");
     EXPECT_EQ(actions.exitCode, 0);
-    for (const char* word :
-         {"command ID [DIALOG]", "down T X Y", "move T X Y", "up T X Y", "shift on|off",
-          "ctrl on|off", "key NAME", "type TEXT", "scroll X Y", "answer yes|no|cancel|ok"})
+    for (const char* word : {"command ID [DIALOG]", "down T X Y", "move T X Y", "up T X Y",
+                             "shift on|off", "ctrl on|off", "key NAME", "type TEXT", "scroll X Y",
+                             "answer yes|no|cancel|ok", "wait T"})
         EXPECT_NE(actions.out.find(std::string("\n  ") + word + "\n"), std::string::npos) << word;
 }
 
