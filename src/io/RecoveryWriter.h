@@ -11,8 +11,11 @@
 
 namespace zolt {
 
-// One recovery copy to put down: the snapshot of a drawing (the copy's own
-// objects, which nobody else touches), its description and where it goes.
+// One recovery copy to put down: the snapshot of a drawing, its
+// description and where it goes. The snapshot's objects may share data with
+// the drawing's (DrawingObject::SnapshotInto) that neither changes in
+// place; it is freed on the thread that made it (ReleaseWritten), never on
+// the writer's.
 struct RecoveryJob {
     std::string folder;
     std::string token;
@@ -38,6 +41,9 @@ public:
     virtual std::optional<int> TakeFailure() = 0;
     // Returns once everything asked is done.
     virtual void Drain() = 0;
+    // Frees the snapshots written since, on the calling thread (the one
+    // that made them).
+    virtual void ReleaseWritten() = 0;
 };
 
 // Writes and removes at once, on the caller's thread.
@@ -49,6 +55,7 @@ public:
     void Remove(const std::string& folder, const std::string& token) override;
     std::optional<int> TakeFailure() override;
     void Drain() override {}
+    void ReleaseWritten() override {}
 
 private:
     const ObjectRegistry& registry_;

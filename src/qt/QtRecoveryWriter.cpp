@@ -61,6 +61,15 @@ void QtRecoveryWriter::Drain() {
     changed_.wait(lock, [this] { return tasks_.empty() && !busy_; });
 }
 
+void QtRecoveryWriter::ReleaseWritten() {
+    std::vector<RecoveryJob> written;
+    {
+        std::lock_guard lock(mutex_);
+        written.swap(written_);
+    }
+    // Freed here, on the thread that made them, once unlocked.
+}
+
 void QtRecoveryWriter::Run() {
     std::unique_lock lock(mutex_);
     while (true) {
@@ -77,9 +86,9 @@ void QtRecoveryWriter::Run() {
         else
             error = WriteRecoveryCopy(task.job.folder, task.job.token, registry_, *task.job.drawing,
                                       task.job.description);
-        // The snapshot is freed here, off the window's thread.
-        task.job.drawing.reset();
         lock.lock();
+        if (task.job.drawing)
+            written_.push_back(std::move(task.job));
         busy_ = false;
         if (error != 0 && !failure_)
             failure_ = error;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace zolt::qt {
 
@@ -16,7 +17,8 @@ namespace zolt::qt {
 // waits for the disk: the snapshot handed over is written there with the
 // safe replace of Save, and removals follow in the order asked. A copy of
 // a drawing not yet begun when a newer one comes is dropped for the newer.
-// Going, it finishes what was asked (the removals of a clean exit among
+// The snapshots written wait to be freed on the window's thread. Going, it
+// finishes what was asked (the removals of a clean exit among
 // them) before the thread ends.
 class QtRecoveryWriter final : public RecoveryWriter {
 public:
@@ -29,6 +31,7 @@ public:
     void Remove(const std::string& folder, const std::string& token) override;
     std::optional<int> TakeFailure() override;
     void Drain() override;
+    void ReleaseWritten() override;
 
 private:
     struct Task {
@@ -42,6 +45,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Task> tasks_;
+    std::vector<RecoveryJob> written_; // freed by ReleaseWritten
     bool busy_ = false;
     bool stopping_ = false;
     std::optional<int> failure_;

@@ -83,12 +83,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BadDescription{"UnknownEdition", "edition=1.5", "edition=3.0"},
                       BadDescription{"NegativeCount", "objects=3", "objects=-3"},
                       BadDescription{"CountNotANumber", "objects=3", "objects=3x"},
-                      BadDescription{"ProcessZero", "pid=", "pid=0"},
+                      BadDescription{"ProcessZero", "pid=" + std::to_string(::getpid()), "pid=0"},
                       BadDescription{"HugeProcessId", "pid=", "pid=99999999999"},
                       BadDescription{"BadEscape", "%0A", "%0G"},
                       BadDescription{"EscapeCutShort", "%0A", "%0"},
                       BadDescription{"RawControlCharacter", "odd name", "odd\tname"},
-                      BadDescription{"NamelessFile", "name=/home/ann/odd name", "name="},
+                      BadDescription{"NamelessFile", "name=/home/ann/odd name%0A%2541.zld",
+                                     "name="},
                       BadDescription{"BootIdNotHex", "boot=", "boot=;rm "}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,6 +1,7 @@
 #include "editor/recovery/RecoveryCopies.h"
 
 #include "editor/DrawingEditor.h"
+#include "editor/recovery/RecoverySnapshot.h"
 #include "io/FileReasons.h"
 #include "resources/RecoveryDialogs.h"
 #include "resources/SharedStrings.h"
@@ -93,15 +94,11 @@ void RecoveryCopies::RemoveCopy(Slot& slot) {
 
 void RecoveryCopies::WriteCopy(Slot& slot) {
     DrawingEditor& editor = *slot.editor;
-    const ObjectCollection& drawing = editor.Drawing();
     RecoveryJob job;
     job.folder = folder_;
     job.token = slot.token;
-    job.drawing = std::make_unique<ObjectCollection>(drawing.Capacity(), drawing.Growth());
     // The snapshot: copies of the objects, which the writer's thread owns.
-    for (DrawingObject& object : editor.Drawing())
-        if (!object.DuplicateInto(*job.drawing, 0))
-            break;
+    job.drawing = SnapshotDrawing(editor.Drawing());
     const FileState& file = editor.File();
     RecoveryDescription& d = job.description;
     d.untitled = file.untitled;
@@ -123,6 +120,7 @@ void RecoveryCopies::Tick(std::uint32_t now) {
     if (ticking_)
         return;
     ticking_ = true;
+    writer_.ReleaseWritten();
     const std::uint32_t delayMs =
         std::uint32_t(std::clamp(settings_.delaySeconds, RecoverySettings::kLeastDelaySeconds,
                                  RecoverySettings::kMostDelaySeconds)) *
