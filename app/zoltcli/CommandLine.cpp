@@ -3,6 +3,7 @@
 #include "ArgumentValues.h"
 #include "CliMessages.h"
 
+#include <CLI/CLI.hpp>
 #include <vector>
 
 namespace zolt::cli {
@@ -156,6 +157,16 @@ void AddArgument(CLI::App& command, const std::string& name, std::string& value,
     command.add_option(name, value, description)->required();
 }
 
+void AddOptionalArgument(CLI::App& command, const std::string& name, std::string& value,
+                         const std::string& description) {
+    command.add_option(name, value, description);
+}
+
+void AddFlag(CLI::App& command, const std::string& name, const std::string& shown, bool& given,
+             const std::string& description) {
+    command.add_flag(name, given, description)->type_name(shown);
+}
+
 void AddArgument(CLI::App& command, const std::string& name, const std::string& description,
                  ValueReader read) {
     command.add_option_function<std::string>(name, ReadingOrRefusing(name, read), description)
@@ -178,6 +189,14 @@ void AddEditionOption(CLI::App& command, ProgramEdition& edition, const std::str
 void RefuseValue(const std::string& reason) {
     throw CLI::ValidationError(reason);
 }
+
+// The help of the program and of its commands, made from what they
+// declare.
+class HelpFormatter final : public CLI::Formatter {
+public:
+    std::string make_help(const CLI::App* app, std::string name,
+                          CLI::AppFormatMode mode) const override;
+};
 
 std::string HelpFormatter::make_help(const CLI::App* app, std::string, CLI::AppFormatMode) const {
     return app->get_parent() == nullptr ? ProgramUsage(*app) : CommandHelp(*app);
@@ -227,6 +246,10 @@ int RefuseCommandLine(const CLI::App& program, const CLI::ParseError& error) {
         std::fprintf(stderr, "zoltcli: unknown command '%s'\n", left.front().c_str());
     PrintProgramUsage(program, stderr);
     return kUsageError;
+}
+
+void UseProgramHelp(CLI::App& program) {
+    program.formatter(std::make_shared<HelpFormatter>());
 }
 
 } // namespace zolt::cli

@@ -2,12 +2,18 @@
 
 #include "io/ProgramEdition.h"
 
-#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// The command-line parser is a large header library; the commands only
+// pass its App along, so only this file's source and main() read it.
+namespace CLI {
+class App;
+class ParseError;
+} // namespace CLI
 
 // The program's command line: one subcommand per command, declared by the
 // command itself, and the help and usage errors every command shares.
@@ -30,6 +36,9 @@ CLI::App& AddCommand(CLI::App& program, const std::string& name, const std::stri
 // An argument the command needs in its place, taken as given.
 void AddArgument(CLI::App& command, const std::string& name, std::string& value,
                  const std::string& description);
+// An argument the command may go without (the value stays as it is).
+void AddOptionalArgument(CLI::App& command, const std::string& name, std::string& value,
+                         const std::string& description);
 // An argument whose value read checks.
 void AddArgument(CLI::App& command, const std::string& name, const std::string& description,
                  ValueReader read);
@@ -40,6 +49,11 @@ void AddArgument(CLI::App& command, const std::string& name, const std::string& 
 void AddValueOption(CLI::App& command, const std::string& name, const std::string& valueName,
                     const std::string& description, ValueReader read);
 
+// An option without a value of its own, shown as "--NAME SHOWN" (SHOWN
+// says what the arguments then are).
+void AddFlag(CLI::App& command, const std::string& name, const std::string& shown, bool& given,
+             const std::string& description);
+
 // "--edition 15|20": the edition whose files (and program) the command
 // works with.
 void AddEditionOption(CLI::App& command, ProgramEdition& edition, const std::string& description);
@@ -48,13 +62,9 @@ void AddEditionOption(CLI::App& command, ProgramEdition& edition, const std::str
 // it refuses with a reason of its own.
 [[noreturn]] void RefuseValue(const std::string& reason);
 
-// The help of the program (the commands' usage lines) and of its commands,
-// made from what they declare.
-class HelpFormatter final : public CLI::Formatter {
-public:
-    std::string make_help(const CLI::App* app, std::string name,
-                          CLI::AppFormatMode mode) const override;
-};
+// Gives the program the help of the program (the commands' usage lines)
+// and of its commands, made from what they declare.
+void UseProgramHelp(CLI::App& program);
 
 // The command's usage after "zoltcli ": its name, arguments and options,
 // wrapped to the width of a terminal.

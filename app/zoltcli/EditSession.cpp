@@ -2,6 +2,10 @@
 
 #include "CliMessages.h"
 
+#ifdef ZOLT_WITH_QT
+#include "qt/QtSettingsStore.h"
+#endif
+
 #include <algorithm>
 #include <cstdio>
 
@@ -41,6 +45,10 @@ void PrintGrayed(int id) {
 EditSession::EditSession(ProgramEdition edition, std::optional<IntSize> clientSize,
                          const std::optional<std::string>& recoveryFolder) {
     desktop_.unqueuedAnswer = testing::ScriptedDesktop::UnqueuedAnswer::OkOrNo;
+#ifdef ZOLT_WITH_QT
+    preferencesFile_ = std::make_unique<qt::QtSettingsStore>(qt::PreferencesFilePath());
+    desktop_.preferencesStore = preferencesFile_.get();
+#endif
     target_ = edition == ProgramEdition::Zolt15 ? MakeEditTarget15(desktop_, clientSize)
                                                 : MakeEditTarget20(desktop_, clientSize);
     if (recoveryFolder) {

@@ -26,6 +26,10 @@ namespace zolt::cli {
 //     session.Finish();
 //     SaveDrawingFile(out, registry, *session.Result());
 //
+// The preferences are read from, and Preferences writes them to, the
+// program's own preferences file (where zoltcli is built with Qt), so a
+// script's change lasts for the next run as in the program.
+//
 // Every message box is answered (queued answers first, then OK, or No when
 // it asks) and printed on standard error as "CAPTION: TEXT". The timers a
 // window starts tick as the script's clock passes their periods.
@@ -94,6 +98,7 @@ private:
     // The recovery copies' clock reaches now.
     void TickRecovery(std::uint32_t now);
 
+    std::unique_ptr<SettingsStore> preferencesFile_;
     testing::ScriptedDesktop desktop_;
     // Made before the program and gone after it.
     std::unique_ptr<RecoveryWriter> recoveryWriter_;

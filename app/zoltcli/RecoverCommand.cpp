@@ -20,8 +20,8 @@ namespace {
 
 struct RecoverRequest {
     const CLI::App* command = nullptr;
-    std::optional<std::string> listFolder; // --list: "" for the default folder
-    std::string file;
+    bool list = false;
+    std::string file; // with --list: the folder, if given
     std::string out;
 };
 
@@ -75,10 +75,10 @@ int WriteOut(const RecoverRequest& request) {
 }
 
 int Recover(const RecoverRequest& request) {
-    if (request.listFolder) {
-        if (!request.file.empty() || !request.out.empty())
-            return UsageError(*request.command, "--list takes no FILE or OUT.zld");
-        return List(*request.listFolder);
+    if (request.list) {
+        if (!request.out.empty())
+            return UsageError(*request.command, "--list takes one DIR at most");
+        return List(request.file);
     }
     if (request.file.empty() || request.out.empty())
         return UsageError(*request.command, "expected FILE and OUT.zld, or --list");
@@ -100,20 +100,12 @@ CommandRun AddRecoverCommand(CLI::App& program) {
         "With FILE and OUT.zld, writes the copy FILE out as a drawing.\n"
         "Exit status: 0 done, 1 usage error, 2 a file not read or written.\n");
     request->command = &command;
-    command.add_option("FILE", request->file, "A recovery copy (a \"file\" of the list).");
-    command.add_option("OUT.zld", request->out, "The drawing (\"-\": standard output).");
-    command
-        .add_option_function<std::string>(
-            "--list", [request](const std::string& folder) { request->listFolder = folder; },
-            "List the copies in DIR (the programs' own folder unless given).")
-        ->type_name("[DIR]")
-        ->expected(0, 1)
-        ->trigger_on_parse();
-    return [request, &command] {
-        if (command.count("--list") > 0 && !request->listFolder)
-            request->listFolder = std::string();
-        return Recover(*request);
-    };
+    AddOptionalArgument(command, "FILE", request->file,
+                        "A recovery copy (a \"file\" of the list); with --list, DIR.");
+    AddOptionalArgument(command, "OUT.zld", request->out, "The drawing (\"-\": standard output).");
+    AddFlag(command, "--list", "[DIR]", request->list,
+            "List the copies in DIR (the programs' own folder unless given).");
+    return [request] { return Recover(*request); };
 }
 
 } // namespace zolt::cli

@@ -4,6 +4,7 @@
 #include "Commands.h"
 #include "Version.h"
 
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -32,7 +33,7 @@ std::vector<DeclaredCommand> DeclareCommands(CLI::App& program) {
 
 int main(int argc, char** argv) {
     CLI::App program("The command-line companion of the drawing program.", "zoltcli");
-    program.formatter(std::make_shared<zolt::cli::HelpFormatter>());
+    zolt::cli::UseProgramHelp(program);
     program.set_help_flag("--help", "List the commands and their arguments, and exit.");
     bool version = false;
     program.add_flag("--version", version, "Show the version and exit.");

@@ -235,6 +235,10 @@ void DrawingEditor::StartNewDrawing() {
     host_.UpdateMenus();
 }
 
+void DrawingEditor::ApplyPreferences() {
+    // The undo steps are read as each change is kept.
+}
+
 void DrawingEditor::LoadFile(const std::string& path) {
     files_->Load(path);
     // The menus follow the drawing read, as after File > Open.

@@ -80,6 +80,10 @@ public:
     // unmodified); the paste buffer stays.
     void StartNewDrawing();
 
+    // The program's preferences changed (Preferences): the drawing follows
+    // them from now on.
+    void ApplyPreferences();
+
     // Loads a drawing file, as Open does after its dialog, and brings the
     // menus up to date.
     void LoadFile(const std::string& path);

@@ -4,6 +4,7 @@
 #include "editor/DialogRecords.h"
 #include "editor/InteractionState.h"
 #include "editor/WorkingOptions.h"
+#include "editor/preferences/Preferences.h"
 #include "io/ObjectRegistry.h"
 #include "model/ObjectCollection.h"
 #include "platform/Desktop.h"
@@ -22,6 +23,7 @@ struct EditorRecords {
     ObjectCollection& pasteBuffer;  // shared by all drawing windows
     const ObjectRegistry& registry; // the stream types of the drawing file
     DialogRecords& dialogs;         // the object dialogs' records and tool settings
+    Preferences& preferences;       // ZOLT's own, kept between runs
     // The recovery copies of the program's drawings; none in most tests.
     RecoveryCopies* recovery = nullptr;
 };

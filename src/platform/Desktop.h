@@ -5,6 +5,7 @@
 #include "platform/Font.h"
 #include "platform/IntGeometry.h"
 #include "platform/PrintJob.h"
+#include "platform/SettingsStore.h"
 
 #include <optional>
 #include <string>
@@ -82,6 +83,11 @@ public:
 
     virtual ScreenMetrics Screen() const = 0;
     virtual std::vector<FontFace> InstalledFontFaces() const = 0;
+
+    // The file in the user's configuration folder that keeps the program's
+    // own preferences between runs; null on a desktop that keeps none (they
+    // then last for the run).
+    virtual SettingsStore* PreferencesStore() { return nullptr; }
 };
 
 } // namespace zolt

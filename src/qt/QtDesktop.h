@@ -4,6 +4,7 @@
 #include "qt/QtClock.h"
 #include "qt/QtManualViewer.h"
 #include "qt/QtPrinters.h"
+#include "qt/QtSettingsStore.h"
 
 #include <string>
 
@@ -13,7 +14,8 @@ namespace zolt::qt {
 // file dialogs (Qt's own, so that they behave alike everywhere), the clock,
 // the manual (in the desktop's viewer, else in a window of the program's
 // own), the screen and the installed fonts; printing on the default
-// printer (into a PDF file when none is set up) and the clipboard.
+// printer (into a PDF file when none is set up), the clipboard and the
+// preferences file.
 class QtDesktop final : public Desktop {
 public:
     QtDesktop();
@@ -34,11 +36,13 @@ public:
     bool CopyWindowToClipboard(const Window& window) override;
     ScreenMetrics Screen() const override;
     std::vector<FontFace> InstalledFontFaces() const override;
+    SettingsStore* PreferencesStore() override { return &preferences_; }
 
 private:
     QtClock clock_;
     QtManualViewer manual_;
     QtPrinters printers_;
+    QtSettingsStore preferences_{PreferencesFilePath()};
 };
 
 } // namespace zolt::qt

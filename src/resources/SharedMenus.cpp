@@ -38,6 +38,8 @@ MenuItemTemplate EditPopup(std::string clipboardText, bool clipboardGrayed) {
                            Item::Item(kCopyToClipboard, std::move(clipboardText), clipboardGrayed),
                            Item::Item(kPaste, "&Paste\tIns", kGrayed),
                            Item::Item(kDelete, "&Delete\tDel", kGrayed),
+                           Item::Separator(),
+                           Item::Item(kPreferences, "Pr&eferences..."),
                        });
 }
 

@@ -9,8 +9,8 @@ namespace zolt {
 // The "&File" popup both editions have; only the ids of New and Open differ.
 MenuItemTemplate FilePopup(int newId, int openId);
 
-// The "&Edit" popup both editions have; the clipboard item is written and
-// starts differently in each.
+// The "&Edit" popup both editions have, Preferences at its end; the
+// clipboard item is written and starts differently in each.
 MenuItemTemplate EditPopup(std::string clipboardText, bool clipboardGrayed);
 
 } // namespace zolt

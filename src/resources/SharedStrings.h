@@ -21,6 +21,13 @@ inline constexpr std::string_view kDrawingFull =
     "The drawing is full: it holds 16380 objects, the most a drawing can hold. The last object "
     "was not added.";
 inline constexpr std::string_view kAboutCaption = "ZOLT - about";
+// "The preferences file " PATH " could not be read (" REASON "): ..."
+inline constexpr std::string_view kPreferencesNotRead = "The preferences file ";
+inline constexpr std::string_view kPreferencesNotReadWhy = " could not be read (";
+inline constexpr std::string_view kPreferencesNotReadThen = "): the default preferences are used.";
+// "The preferences could not be saved in " PATH " (" REASON "): ..."
+inline constexpr std::string_view kPreferencesNotSaved = "The preferences could not be saved in ";
+inline constexpr std::string_view kPreferencesNotSavedThen = "): they hold until the program ends.";
 } // namespace texts
 
 } // namespace zolt

@@ -1,9 +1,11 @@
 #include "shell15/Application15.h"
 
+#include "editor/preferences/PreferencesCommand.h"
 #include "editor/recovery/RecoveryCopies.h"
 #include "editor/recovery/RecoveryOffer.h"
 #include "resources/Menu15.h"
 #include "resources/Menu20.h"
+#include "resources/SharedStrings.h"
 #include "resources/Strings15.h"
 #include "shell15/Commands15.h"
 #include "shell15/window/MainWindow15.h"
@@ -11,9 +13,10 @@
 namespace zolt {
 
 Application15::Application15(MainWindowHost& host, Desktop& desktop)
-    : host_(host), desktop_(desktop),
-      registry_(ObjectRegistry::Edition15()), records_{desktop_,     state_,    brushes_, options_,
-                                                       pasteBuffer_, registry_, dialogs_},
+    : host_(host), desktop_(desktop), registry_(ObjectRegistry::Edition15()),
+      preferencesProblem_(ReadPreferences(desktop_, preferences_)),
+      records_{desktop_,     state_,    brushes_, options_,
+               pasteBuffer_, registry_, dialogs_, preferences_},
       commands_(MakeCommands15()) {
     ApplyOptions15(optionsRecord_, options_);
     // The font list is built once, when the program starts.
@@ -30,6 +33,12 @@ std::vector<AcceleratorTemplate> Application15::HotKeys() {
     return EditHotKeys();
 }
 
+void Application15::SetRecovery(RecoveryCopies* copies) {
+    records_.recovery = copies;
+    if (copies != nullptr)
+        copies->Follow(preferences_);
+}
+
 bool Application15::Start(const std::optional<std::string>& file) {
     // True colour only: 24 or 32 bits a pixel (the desktops of today give
     // one of the two).
@@ -43,6 +52,9 @@ bool Application15::Start(const std::optional<std::string>& file) {
     window_->Open();
     if (file)
         window_->Editor().LoadFile(*file);
+    if (preferencesProblem_)
+        desktop_.ShowMessage(window_->Editor().HostWindow(), *preferencesProblem_,
+                             texts::kProgramName, MessageButtons::Ok, MessageIcon::Exclamation);
     OfferRecovery();
     return true;
 }

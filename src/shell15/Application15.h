@@ -6,6 +6,7 @@
 #include "editor/InteractionState.h"
 #include "editor/WorkingOptions.h"
 #include "editor/commands/CommandTable.h"
+#include "editor/preferences/Preferences.h"
 #include "io/ObjectRegistry.h"
 #include "model/ObjectCollection.h"
 #include "platform/Desktop.h"
@@ -23,7 +24,8 @@ namespace zolt {
 class MainWindow15;
 class RecoveryCopies;
 
-// The application object of the 1.5 edition: the program-wide records, the
+// The application object of the 1.5 edition: the program-wide records (the
+// preferences read from the desktop's preferences file among them), the
 // command table and the one main window.
 //
 //     QtMainWindowHost host(Application15::Menu(), Application15::HotKeys());
@@ -43,7 +45,7 @@ public:
 
     // The recovery copies the drawing keeps; set before Start (without it
     // none are kept).
-    void SetRecovery(RecoveryCopies* copies) { records_.recovery = copies; }
+    void SetRecovery(RecoveryCopies* copies);
 
     // The start-up checks (the screen's colour depth), then the main window,
     // with the named drawing loaded. False when a check refused to start.
@@ -58,6 +60,7 @@ public:
     WorkingOptions& Options() { return options_; }
     Options15Record& OptionsRecord() { return optionsRecord_; }
     ObjectCollection& PasteBuffer() { return pasteBuffer_; }
+    Preferences& GetPreferences() { return preferences_; }
 
 private:
     void OfferRecovery();
@@ -71,6 +74,8 @@ private:
     ObjectCollection pasteBuffer_{100, 25};
     ObjectRegistry registry_;
     DialogRecords dialogs_;
+    Preferences preferences_;
+    std::optional<std::string> preferencesProblem_; // the file's, told at the start
     EditorRecords records_;
     const CommandTable commands_;
     std::unique_ptr<MainWindow15> window_;

@@ -5,6 +5,7 @@
 #include "editor/EditorRecords.h"
 #include "editor/InteractionState.h"
 #include "editor/WorkingOptions.h"
+#include "editor/preferences/Preferences.h"
 #include "io/ObjectRegistry.h"
 #include "model/ObjectCollection.h"
 #include "platform/Desktop.h"
@@ -12,6 +13,7 @@
 #include "platform/MenuTemplate.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +24,8 @@ class RecoveryCopies;
 
 // The application object of the 2.0 edition, "ZOLT". It owns the
 // program-wide records (brush settings, interaction state, working options,
-// the paste buffer, the object dialogs' records) and the frame window logic.
+// the paste buffer, the object dialogs' records, the preferences read from
+// the desktop's preferences file) and the frame window logic.
 //
 // How a program drives it:
 //
@@ -54,14 +57,15 @@ public:
 
     // The recovery copies the drawings keep; set before Start (without it
     // none are kept).
-    void SetRecovery(RecoveryCopies* copies) { records_.recovery = copies; }
+    void SetRecovery(RecoveryCopies* copies);
 
     // Opens one empty drawing window titled "   <untitled>", or, when files
     // are named, one window per file with that drawing loaded (a file that
-    // fails to load shows its stream error; its window stays usable).
-    // Then the recovery copies left by programs that stopped without saving
-    // are offered (RECOVER_DRAWINGS) until the user cancels: each one
-    // recovered opens in a window of its own.
+    // fails to load shows its stream error; its window stays usable). A
+    // preferences file that could not be read is told then. Then the
+    // recovery copies left by programs that stopped without saving are
+    // offered (RECOVER_DRAWINGS) until the user cancels: each one recovered
+    // opens in a window of its own.
     void Start(const std::vector<std::string>& files);
 
     // The program-wide records (tests and the command line read them).
@@ -70,11 +74,13 @@ public:
     WorkingOptions& Options() { return options_; }
     ObjectCollection& PasteBuffer() { return pasteBuffer_; }
     DialogRecords& Dialogs() { return dialogs_; }
+    Preferences& GetPreferences() { return preferences_; }
     FrameWindow& FrameLogic() { return *frame_; }
 
 private:
     void OfferRecovery();
 
+    FrameHost& host_;
     Desktop& desktop_;
     InteractionState state_;
     BrushSettings brushes_;
@@ -82,6 +88,8 @@ private:
     ObjectCollection pasteBuffer_{100, 25};
     ObjectRegistry registry_;
     DialogRecords dialogs_;
+    Preferences preferences_;
+    std::optional<std::string> preferencesProblem_; // the file's, told at the start
     EditorRecords records_;
     std::unique_ptr<FrameWindow> frame_;
 };

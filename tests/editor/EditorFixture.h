@@ -102,7 +102,9 @@ protected:
     ObjectCollection pasteBuffer{100, 25};
     ObjectRegistry registry = ObjectRegistry::Edition20();
     DialogRecords dialogs = DialogsWithFonts();
-    EditorRecords records{desktop, state, brushes, options, pasteBuffer, registry, dialogs};
+    Preferences preferences;
+    EditorRecords records{desktop,     state,    brushes, options,
+                          pasteBuffer, registry, dialogs, preferences};
     TestEditorHost host;
     CommandTable commands = EditorTestCommands();
     DrawingEditor editor{records, host, commands};

@@ -65,6 +65,7 @@ protected:
     RecoveryCopiesTest() {
         std::filesystem::remove_all(folder);
         records.recovery = &copies;
+        copies.Follow(preferences);
     }
 
     static std::string TestFolder() {
@@ -113,7 +114,9 @@ protected:
     ObjectCollection pasteBuffer{100, 25};
     ObjectRegistry registry = ObjectRegistry::Edition20();
     DialogRecords dialogs = DialogsWithFonts();
-    EditorRecords records{desktop, state, brushes, options, pasteBuffer, registry, dialogs};
+    Preferences preferences;
+    EditorRecords records{desktop,     state,    brushes, options,
+                          pasteBuffer, registry, dialogs, preferences};
     CommandTable commands = EditorTestCommands();
     const std::string folder = TestFolder();
     ImmediateRecoveryWriter writer{registry};
@@ -199,14 +202,17 @@ TEST_F(RecoveryCopiesTest, SwitchedOffNoCopiesAreKept) {
     copies.Tick(0);
     copies.Tick(2000);
     ASSERT_EQ(Copies().size(), 1u);
-    copies.SetSettings({.keepCopies = false, .delaySeconds = 2});
+    // As the Preferences dialog leaves them: the next tick follows.
+    preferences.keepRecoveryCopies = false;
+    copies.Tick(2100);
     EXPECT_TRUE(Copies().empty());
     DrawStroke(editor, *hosts[0], 90);
     copies.Tick(3000);
     copies.Tick(9000);
     EXPECT_TRUE(Copies().empty());
 
-    copies.SetSettings({.keepCopies = true, .delaySeconds = 10});
+    preferences.keepRecoveryCopies = true;
+    preferences.recoverySeconds = 10;
     DrawStroke(editor, *hosts[0], 120);
     copies.Tick(10'000);
     copies.Tick(19'999);

@@ -6,6 +6,7 @@
 #include "resources/BrushDialogs.h"
 #include "resources/Dialogs15.h"
 #include "resources/OptionsDialog20.h"
+#include "resources/PreferencesDialog.h"
 #include "resources/PrintDialogs.h"
 #include "resources/ShapeLineDialogs.h"
 #include "resources/StrokeEditDialogs.h"
@@ -47,7 +48,8 @@ const std::vector<DialogCase> kDialogs20{{StrokeSetupUniform},      {StrokeSetup
                                          {TextAlterDialogTemplate}, {TextMoveDialogTemplate},
                                          {TextEditDialogTemplate},  {TextLookDialogTemplate},
                                          {OptionsDialog20},         {PrintGraphicDialog},
-                                         {CancelPrintDialog},       {AboutBox20}};
+                                         {CancelPrintDialog},       {AboutBox20},
+                                         {PreferencesDialog}};
 
 const std::vector<DialogCase> kDialogs15{{StrokeDrawUniformly},
                                          {StrokeDrawVariable},
@@ -64,7 +66,8 @@ const std::vector<DialogCase> kDialogs15{{StrokeDrawUniformly},
                                          {Options15},
                                          {PrintGraphicDialog},
                                          {CancelPrintDialog},
-                                         {AboutBox15}};
+                                         {AboutBox15},
+                                         {PreferencesDialog}};
 
 // The size a caption takes when it is written; where it shows a mnemonic,
 // the "&" before the letter takes no room.

@@ -97,7 +97,9 @@ TEST_F(QtFrameTest, MenuBarHasTheTemplatesPopupsItemsSeparatorsAndGrayedStates) 
                                            "C&opy\tAlt+C (grayed)",
                                            "Copy to &Windows Clipboard (grayed)",
                                            "&Paste\tIns (grayed)",
-                                           "&Delete\tDel (grayed)"};
+                                           "&Delete\tDel (grayed)",
+                                           "-",
+                                           "Pr&eferences..."};
     EXPECT_EQ(Items(*frame.Menus().Popup(1)), edit);
     EXPECT_EQ(frame.Menus().Popup(5), nullptr); // "O&ptions" is a command
 

@@ -43,6 +43,12 @@ std::string RecoveryCopies::TokenOf(const DrawingEditor& editor) const {
     return {};
 }
 
+RecoverySettings RecoveryCopies::Settings() const {
+    if (preferences_ == nullptr)
+        return settings_;
+    return {preferences_->keepRecoveryCopies, preferences_->recoverySeconds};
+}
+
 void RecoveryCopies::SetSettings(const RecoverySettings& settings) {
     settings_ = settings;
     if (!settings_.keepCopies)
@@ -121,15 +127,20 @@ void RecoveryCopies::Tick(std::uint32_t now) {
         return;
     ticking_ = true;
     writer_.ReleaseWritten();
+    const RecoverySettings settings = Settings();
     const std::uint32_t delayMs =
-        std::uint32_t(std::clamp(settings_.delaySeconds, RecoverySettings::kLeastDelaySeconds,
+        std::uint32_t(std::clamp(settings.delaySeconds, RecoverySettings::kLeastDelaySeconds,
                                  RecoverySettings::kMostDelaySeconds)) *
         1000u;
     for (Slot& slot : slots_) {
         DrawingEditor& editor = *slot.editor;
         const bool changed = editor.Revision() != slot.seenRevision;
         slot.seenRevision = editor.Revision();
-        if (!settings_.keepCopies || folder_.empty())
+        if (!settings.keepCopies) {
+            RemoveCopy(slot); // switched off: no copy is kept
+            continue;
+        }
+        if (folder_.empty())
             continue;
         if (!editor.File().modified) {
             RemoveCopy(slot);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/preferences/Preferences.h"
 #include "editor/recovery/RecoverySchedule.h"
 #include "editor/recovery/RecoverySettings.h"
 #include "io/ProgramEdition.h"
@@ -38,9 +39,14 @@ public:
     RecoveryCopies(const RecoveryCopies&) = delete;
     RecoveryCopies& operator=(const RecoveryCopies&) = delete;
 
-    const RecoverySettings& Settings() const { return settings_; }
+    // The settings in force: those of the preferences followed, else those
+    // set.
+    RecoverySettings Settings() const;
     // Switching copies off removes every copy kept.
     void SetSettings(const RecoverySettings& settings);
+    // Takes the settings from the program's preferences from now on (read
+    // at each tick: a change in the Preferences dialog holds from the next).
+    void Follow(const Preferences& preferences) { preferences_ = &preferences; }
     const std::string& Folder() const { return folder_; }
     ProgramEdition Edition() const { return edition_; }
 
@@ -85,6 +91,7 @@ private:
     const ProgramEdition edition_;
     const ProcessIdentity identity_;
     RecoverySettings settings_;
+    const Preferences* preferences_ = nullptr;
     std::vector<Slot> slots_;
     bool failureTold_ = false;
     bool ticking_ = false;

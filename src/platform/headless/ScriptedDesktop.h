@@ -3,6 +3,7 @@
 #include "platform/Desktop.h"
 #include "platform/headless/FakePrintJob.h"
 #include "platform/headless/ManualClock.h"
+#include "platform/headless/MemorySettingsStore.h"
 #include "platform/headless/ScriptedDialog.h"
 
 #include <deque>
@@ -54,6 +55,7 @@ public:
     }
     ScreenMetrics Screen() const override { return screen; }
     std::vector<FontFace> InstalledFontFaces() const override { return fontFaces; }
+    SettingsStore* PreferencesStore() override { return preferencesStore; }
 
     void QueueAnswer(MessageAnswer answer) { answers_.push_back(answer); }
     // nullopt stands for Cancel.
@@ -98,6 +100,10 @@ public:
     ScreenMetrics screen;
     std::vector<FontFace> fontFaces;         // none: text is typed in the default face
     std::vector<std::string> manualSections; // each View Manual, the section it asked for
+    // The preferences file: one in memory, unless a test or the command line
+    // points this at another (a real file) or at none.
+    MemorySettingsStore preferences;
+    SettingsStore* preferencesStore = &preferences;
 
 private:
     std::deque<MessageAnswer> answers_;

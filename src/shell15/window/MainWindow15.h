@@ -113,6 +113,8 @@ private:
     void NewDrawing();
     void ShowAbout();
     void RunOptions();
+    // Preferences: on OK the drawing follows them at once.
+    void RunPreferences();
     // Draw Uniformly... and Draw Variable...: the brush dialogs.
     void SetUpBrush(void (*setUp)(DrawingEditor&, const DialogTemplate&),
                     const DialogTemplate& dialog);

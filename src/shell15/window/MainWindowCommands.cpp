@@ -3,6 +3,7 @@
 #include "editor/commands/CommandTable.h"
 #include "editor/commands/EditorCommands.h"
 #include "editor/commands/StrokeDisplay.h"
+#include "editor/preferences/PreferencesCommand.h"
 #include "editor/tools/BrushTool.h"
 #include "editor/tools/JoinTool.h"
 #include "model/BoundsAccumulator.h"
@@ -38,6 +39,7 @@ CommandTableFor<MainWindow15> MainWindow15::WindowCommands() {
     table.Register(kHideSelectors, {[](Window& window) { window.SetSelectorsDisplayed(false); },
                                     HoldsObjects, kWaits});
     table.Register(kOptions, {[](Window& window) { window.RunOptions(); }, {}, kWaits});
+    table.Register(kPreferences, {[](Window& window) { window.RunPreferences(); }, {}, kWaits});
     table.Register(kSetupBrushSimple, {[](Window& window) {
                        window.SetUpBrush(SetUpUniformBrush, StrokeDrawUniformly());
                    }});
@@ -100,6 +102,14 @@ void MainWindow15::RunOptions() {
     GiveSelectedStrokeDisplay(editor_, std::uint8_t(options_.displayStep), options_.frameOnly == 1);
     ApplyOptions15(options_, records_.options);
     window_->Invalidate(layout_.DrawingArea(), true);
+}
+
+void MainWindow15::RunPreferences() {
+    if (records_.state.buttonDown ||
+        !RunPreferencesDialog(records_.desktop, window_, records_.preferences))
+        return;
+    editor_.ApplyPreferences();
+    UpdateMenus();
 }
 
 bool MainWindow15::MayClose() {

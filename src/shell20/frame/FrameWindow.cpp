@@ -2,6 +2,7 @@
 
 #include "Version.h"
 #include "editor/AboutBoxSession.h"
+#include "editor/preferences/PreferencesCommand.h"
 #include "resources/AboutBoxes.h"
 #include "resources/CommandIds20.h"
 #include "resources/SharedStrings.h"
@@ -49,6 +50,7 @@ CommandTableFor<FrameWindow> FrameWindow::FrameCommands() {
     table.Register(kNew, {[](FrameWindow& frame) { frame.New(); }});
     table.Register(kExit, {[](FrameWindow& frame) { frame.Exit(); }});
     table.Register(kOptions, {[](FrameWindow& frame) { frame.RunOptions(); }});
+    table.Register(kPreferences, {[](FrameWindow& frame) { frame.RunPreferences(); }});
     table.Register(kViewManual, {[](FrameWindow& frame) { frame.ShowManual(); }});
     table.Register(kAbout, {[](FrameWindow& frame) { frame.ShowAbout(); }});
     table.Register(kCascade, {[](FrameWindow& frame) { frame.host_.CascadeChildren(); }});
@@ -111,6 +113,15 @@ void FrameWindow::RunOptions() {
     for (const auto& window : windows_)
         windows.push_back(window.get());
     options_.Run(&host_.FrameWindow(), windows, active_);
+}
+
+void FrameWindow::RunPreferences() {
+    if (records_.state.buttonDown ||
+        !RunPreferencesDialog(records_.desktop, &host_.FrameWindow(), records_.preferences))
+        return;
+    for (const auto& window : windows_)
+        window->Editor().ApplyPreferences();
+    UpdateMenus();
 }
 
 void FrameWindow::ShowManual() {

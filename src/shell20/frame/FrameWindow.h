@@ -20,8 +20,8 @@ class DrawingWindow;
 // every drawing window before New, Exit, Close All or closing the frame.
 class FrameWindow final : public FrameHandler, public FrameMessages {
 public:
-    // The commands the frame answers itself: New, Exit, Options, View
-    // Manual, About and the Windows menu. The drawing window answers the
+    // The commands the frame answers itself: New, Exit, Options,
+    // Preferences, View Manual, About and the Windows menu. The drawing window answers the
     // rest from the editor's table (Commands20).
     static CommandTableFor<FrameWindow> FrameCommands();
 
@@ -61,6 +61,8 @@ private:
     void New();
     void Exit();
     void RunOptions();
+    // Preferences: on OK every drawing window follows them at once.
+    void RunPreferences();
     void ShowManual();
     void ShowAbout();
     void CloseAll();

@@ -23,7 +23,7 @@ public:
         : options_(options),
           registry_(ObjectRegistry::Edition20()), records_{desktop,  state_,       brushes_,
                                                            options_, pasteBuffer_, registry_,
-                                                           dialogs_},
+                                                           dialogs_, preferences_},
           window_(records_, *this, commands_) {
         dialogs_.textEntry.LoadFonts(desktop.InstalledFontFaces());
     }
@@ -43,6 +43,7 @@ private:
     ObjectCollection pasteBuffer_;
     ObjectRegistry registry_;
     DialogRecords dialogs_;
+    Preferences preferences_; // the defaults: the file is not read for painting
     EditorRecords records_;
     CommandTable commands_; // paints only: it runs no command
     DrawingWindow window_;

@@ -1,0 +1,86 @@
+// zoltcli edit keeps the program's preferences in the same file as the
+// program: a script's Preferences lasts for the next run.
+#include "zoltcli/ZoltcliRun.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <optional>
+#include <string>
+
+namespace zolt {
+namespace {
+
+using iotest::CliRun;
+using iotest::RunZoltcli;
+
+const std::string kTwoMarks = std::string(ZOLT_TEST_DATA) + "/two-marks.zld";
+
+// Runs zoltcli with the configuration folder in a scratch folder.
+class ZoltcliPreferencesTest : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        if (const char* old = std::getenv("XDG_CONFIG_HOME"))
+            oldConfig_ = old;
+        ::setenv("XDG_CONFIG_HOME", dir.File("config").c_str(), 1);
+    }
+    void TearDown() override {
+        oldConfig_ ? ::setenv("XDG_CONFIG_HOME", oldConfig_->c_str(), 1)
+                   : ::unsetenv("XDG_CONFIG_HOME");
+    }
+
+    CliRun Edit(const std::string& script) {
+        std::ofstream(dir.File("script.txt"), std::ios::binary) << script;
+        return RunZoltcli("edit " + std::string(GetParam()) + " " + kTwoMarks + " " +
+                          dir.File("out.zld") + " " + dir.File("script.txt"));
+    }
+    std::string File() const { return dir.File("config") + "/zolt/preferences.ini"; }
+    std::string FileText() const {
+        std::ifstream in(File(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    iotest::ScratchDirectory dir;
+
+private:
+    std::optional<std::string> oldConfig_;
+};
+
+TEST_P(ZoltcliPreferencesTest, PreferencesIsWrittenAndReadByTheNextRun) {
+    const CliRun set = Edit("command 208 100 := '50'; OK\n");
+    ASSERT_EQ(set.exitCode, 0) << set.err;
+    EXPECT_EQ(set.err, "");
+    EXPECT_NE(FileText().find("undoSteps=50"), std::string::npos) << FileText();
+
+    // The next run's dialog shows 50: typing nothing and OK keeps it; a
+    // refused number leaves the file alone.
+    const CliRun refused = Edit("command 208 100 := '2000'; OK; Cancel\n");
+    ASSERT_EQ(refused.exitCode, 0) << refused.err;
+    EXPECT_EQ(refused.err, "Data error: Number must be between 1 and 1000\n");
+    EXPECT_NE(FileText().find("undoSteps=50"), std::string::npos);
+}
+
+TEST_P(ZoltcliPreferencesTest, ADamagedFileIsToldInOneLineAndTheScriptStillRuns) {
+    std::filesystem::create_directories(dir.File("config") + "/zolt");
+    std::ofstream(File(), std::ios::binary) << "\x01\x02 [[[ not settings\n";
+    const CliRun run = Edit("command 702\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "ZOLT: The preferences file " + File() +
+                           " could not be read (it is damaged): the default preferences are "
+                           "used.\n");
+    // Preferences then writes a sound file in its place.
+    ASSERT_EQ(Edit("command 208 100 := '7'; OK\n").exitCode, 0);
+    const CliRun after = Edit("command 702\n");
+    EXPECT_EQ(after.err, "");
+    EXPECT_NE(FileText().find("undoSteps=7"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, ZoltcliPreferencesTest,
+                         ::testing::Values("--edition 20", "--edition 15"), [](const auto& info) {
+                             return std::string(info.index == 0 ? "Edition20" : "Edition15");
+                         });
+
+} // namespace
+} // namespace zolt
