@@ -8,6 +8,7 @@
 #include "resources/OptionsDialog20.h"
 #include "resources/PreferencesDialog.h"
 #include "resources/PrintDialogs.h"
+#include "resources/RecoveryDialogs.h"
 #include "resources/ShapeLineDialogs.h"
 #include "resources/StrokeEditDialogs.h"
 #include "resources/StrokeLookDialog.h"
@@ -49,7 +50,7 @@ const std::vector<DialogCase> kDialogs20{{StrokeSetupUniform},      {StrokeSetup
                                          {TextEditDialogTemplate},  {TextLookDialogTemplate},
                                          {OptionsDialog20},         {PrintGraphicDialog},
                                          {CancelPrintDialog},       {AboutBox20},
-                                         {PreferencesDialog}};
+                                         {PreferencesDialog},       {RecoverDrawingsDialog}};
 
 const std::vector<DialogCase> kDialogs15{{StrokeDrawUniformly},
                                          {StrokeDrawVariable},
@@ -67,7 +68,8 @@ const std::vector<DialogCase> kDialogs15{{StrokeDrawUniformly},
                                          {PrintGraphicDialog},
                                          {CancelPrintDialog},
                                          {AboutBox15},
-                                         {PreferencesDialog}};
+                                         {PreferencesDialog},
+                                         {RecoverDrawingsDialog}};
 
 // The size a caption takes when it is written; where it shows a mnemonic,
 // the "&" before the letter takes no room.
