@@ -158,7 +158,9 @@ def draw_until_killed(program, hand, rng, during_write):
         for _ in range(rng.randint(1, 3)):
             hand.stroke()
             hand.pause(rng.uniform(0.05, 0.4))
-        hand.pause(DELAY + rng.uniform(0.1, 0.3))
+        # The copy begins at the first tick after the delay (every 100 ms)
+        # and takes a few tens of milliseconds for this drawing.
+        hand.pause(DELAY + rng.uniform(0.0, 0.15))
         hand.kill(program.process)
     program.process.wait()
     if hand.down:
