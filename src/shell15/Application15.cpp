@@ -68,7 +68,7 @@ void Application15::OfferRecovery() {
         DrawingEditor& editor = window_->Editor();
         const RecoveryDescription& d = chosen->description;
         editor.LoadRecoveredCopy(chosen->copyPath, d.name, d.untitled);
-        copies->Adopt(editor, chosen->token, desktop_.GetClock().TickCount());
+        copies->Adopt(editor, *chosen, desktop_.GetClock().TickCount());
         // The copy names this program before its claim goes.
         copies->Drain();
     }

@@ -57,7 +57,7 @@ void Application20::OfferRecovery() {
         DrawingWindow& window = frame_->CreateDrawingWindow();
         const RecoveryDescription& d = chosen->description;
         window.Editor().LoadRecoveredCopy(chosen->copyPath, d.name, d.untitled);
-        copies->Adopt(window.Editor(), chosen->token, desktop_.GetClock().TickCount());
+        copies->Adopt(window.Editor(), *chosen, desktop_.GetClock().TickCount());
     }
     // The copies recovered name this program before their claims go.
     copies->Drain();

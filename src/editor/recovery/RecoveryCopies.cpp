@@ -75,14 +75,14 @@ void RecoveryCopies::Close(DrawingEditor& editor) {
     slots_.erase(found);
 }
 
-void RecoveryCopies::Adopt(DrawingEditor& editor, const std::string& token, std::uint32_t now) {
+void RecoveryCopies::Adopt(DrawingEditor& editor, const RecoveryEntry& copy, std::uint32_t now) {
     Slot* slot = Find(editor);
     if (slot == nullptr)
         return;
     RemoveCopy(*slot);
-    slot->token = token;
+    slot->token = copy.token;
     slot->seenRevision = editor.Revision();
-    slot->lastChangeTime = std::time(nullptr);
+    slot->lastChangeTime = copy.description.time;
     slot->hasCopy = true;
     slot->schedule.Changed(now);
     // Written at once, so that the copy names this process before anyone

@@ -54,8 +54,9 @@ public:
     // The drawing goes: its copy with it.
     void Close(DrawingEditor& editor);
     // The editor holds the drawing recovered from that copy, which becomes
-    // the editor's own (its description names this process at once).
-    void Adopt(DrawingEditor& editor, const std::string& token, std::uint32_t now);
+    // the editor's own (its description names this process at once, and
+    // keeps the time of the drawing's last change).
+    void Adopt(DrawingEditor& editor, const RecoveryEntry& copy, std::uint32_t now);
 
     // Returns once every copy asked for is written or removed.
     void Drain() { writer_.Drain(); }
