@@ -28,6 +28,7 @@ struct EditRequest {
     std::optional<IntSize> size; // the edition's own unless given
     ProgramEdition edition = ProgramEdition::Zolt20;
     std::optional<std::string> recovery; // the recovery folder, when copies are kept
+    std::string recoverDialog;           // played in RECOVER_DRAWINGS at start
 };
 
 // "SCRIPT:LINE: what is wrong".
@@ -65,7 +66,11 @@ int Edit(const EditRequest& request) {
         }
     }
 
-    if (!session.Start(request.in)) {
+    if (!request.recoverDialog.empty() && !request.recovery) {
+        std::fprintf(stderr, "zoltcli: --recover needs --recovery DIR\n");
+        return kUsageError;
+    }
+    if (!session.Start(request.in, request.recoverDialog)) {
         std::fprintf(stderr, "zoltcli: the program refused to start\n");
         return kUsageError;
     }
@@ -120,6 +125,15 @@ CommandRun AddEditCommand(CLI::App& program) {
                    "is no Save), so the copies written by then stay.",
                    [request](const std::string& v) {
                        request->recovery = v;
+                       return !v.empty();
+                   });
+    AddValueOption(command, "--recover", "DIALOG",
+                   "Play DIALOG in \"ZOLT - recover drawings\" when the program starts with\n"
+                   "copies of a program that is gone in the --recovery DIR (\"select 101 0; OK\"\n"
+                   "recovers the first; the script then plays in its window); without it the\n"
+                   "dialog is cancelled.",
+                   [request](const std::string& v) {
+                       request->recoverDialog = v;
                        return !v.empty();
                    });
     AddEditionOption(command, request->edition,

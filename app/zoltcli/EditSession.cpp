@@ -84,8 +84,11 @@ EditSession::FindRefusedAction(const std::vector<EditAction>& actions) const {
     return std::nullopt;
 }
 
-bool EditSession::Start(const std::string& file) {
+bool EditSession::Start(const std::string& file, const std::string& recoverDialog) {
+    if (!recoverDialog.empty())
+        desktop_.QueueDialogScript(recoverDialog);
     const bool started = target_->Start(file);
+    desktop_.ClearDialogScripts();
     Idle();
     return started;
 }

@@ -52,8 +52,10 @@ public:
     std::optional<EditScriptError> FindRefusedAction(const std::vector<EditAction>& actions) const;
 
     // Starts the program with the file loaded; false when it refused to
-    // start.
-    bool Start(const std::string& file);
+    // start. The recovery copies it offers then (RECOVER_DRAWINGS) are
+    // answered by recoverDialog, a dialog script ("select 101 0; OK"); the
+    // dialog is cancelled without one.
+    bool Start(const std::string& file, const std::string& recoverDialog = {});
     // Plays one action; false, with what is wrong, when it cannot happen.
     bool Run(const EditAction& action, std::string& problem);
     // The script has ended: a button still held is let go where it is.

@@ -270,7 +270,7 @@ TEST_F(ZoltcliEditTest, FilesThatCannotBeReadOrWrittenExitWithTwo) {
         {kTwoMarks + " " + Out() + " " + dir.File("missing.txt"), 2, "zoltcli: cannot read "},
         {kTwoMarks + " " + Out(), 1,
          "usage: zoltcli edit IN.zld OUT.zld SCRIPT [--size WxH] [--recovery DIR]\n"
-         "         [--edition 15]\n"},
+         "         [--recover DIALOG] [--edition 15]\n"},
         {kTwoMarks + " " + Out() + " " + Script() + " --size 0x480", 1, "usage: zoltcli edit"},
         {kTwoMarks + " " + Out() + " " + Script() + " --size 640", 1, "usage: zoltcli edit"},
     };
@@ -287,9 +287,7 @@ TEST_F(ZoltcliEditTest, FilesThatCannotBeReadOrWrittenExitWithTwo) {
 
 TEST_F(ZoltcliEditTest, HelpListsTheCommandAndItsActions) {
     const CliRun help = RunZoltcli("--help");
-    EXPECT_NE(help.out.find("zoltcli edit IN.zld OUT.zld SCRIPT [--size WxH] [--recovery DIR] "
-                            "[--edition 15]\n"),
-              std::string::npos);
+    EXPECT_NE(help.out.find("zoltcli edit IN.zld OUT.zld SCRIPT [options]\n"), std::string::npos);
     const CliRun actions = RunZoltcli("edit --help");
     EXPECT_EQ(actions.exitCode, 0);
     for (const char* word : {"command ID [DIALOG]", "down T X Y", "move T X Y", "up T X Y",

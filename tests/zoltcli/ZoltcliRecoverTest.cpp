@@ -89,6 +89,28 @@ TEST_F(ZoltcliRecoverTest, ACopyIsWrittenTwoSecondsAfterTheLastChangeAndStaysAft
     }
 }
 
+TEST_F(ZoltcliRecoverTest, TheNextRunRecoversTheCopyAndGoesOnWithIt) {
+    ASSERT_EQ(Edit(StrokeAt(1000, 100) + "wait 5000\n").exitCode, 0);
+
+    // Cancelled, the copy waits; recovered, the script draws on it.
+    ASSERT_EQ(Edit(StrokeAt(1000, 200) + "wait 5000\n").exitCode, 0);
+    ASSERT_EQ(List().size(), 2u) << "the second run kept a copy of its own";
+    std::filesystem::remove_all(Folder());
+    ASSERT_EQ(Edit(StrokeAt(1000, 100) + "wait 5000\n").exitCode, 0);
+    const CliRun recovered = Edit(StrokeAt(1000, 300) + "wait 5000\n", "--recover 'OK'");
+    ASSERT_EQ(recovered.exitCode, 0) << recovered.err;
+    Drawing out;
+    ASSERT_FALSE(LoadDrawingFile(dir.File("out.zld"), ObjectRegistry::Edition20(), out));
+    EXPECT_EQ(out.Count(), 2) << "the recovered stroke and the new one";
+    const std::vector<nlohmann::json> copies = List();
+    ASSERT_EQ(copies.size(), 1u) << "the recovered copy became the run's own";
+    EXPECT_EQ(ObjectsIn(copies[0]["file"]), 2);
+
+    const CliRun alone = RunZoltcli("edit " + kEmpty + " " + dir.File("out.zld") + " " +
+                                    dir.File("script.txt") + " --recover OK");
+    EXPECT_EQ(alone.exitCode, 1) << "--recover without --recovery";
+}
+
 TEST_F(ZoltcliRecoverTest, ALongRunOfChangesIsCopiedEveryThirtySeconds) {
     std::string script;
     for (std::uint32_t t = 0; t <= 40'000; t += 1000)
