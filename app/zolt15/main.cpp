@@ -1,9 +1,12 @@
 // zolt15: the 1.5 edition of the drawing program, one drawing in one window
 // with a button panel. "zolt15 FILE" opens that drawing.
 #include "Version.h"
+#include "editor/recovery/RecoveryCopies.h"
 #include "qt/QtDesktop.h"
 #include "qt/QtMainWindowHost.h"
 #include "qt/QtProgramStart.h"
+#include "qt/QtRecoveryWriter.h"
+#include "qt/QtTicker.h"
 #include "shell15/Application15.h"
 
 #include <QApplication>
@@ -38,10 +41,17 @@ int main(int argc, char** argv) {
         files.empty() ? std::nullopt : std::optional<std::string>(files.front());
 
     zolt::qt::QtDesktop desktop;
-    zolt::qt::QtMainWindowHost window(zolt::Application15::Menu(),
-                                      zolt::Application15::HotKeys());
+    // The recovery copies outlive the drawing, whose closing removes its
+    // copy, and the writer outlives both, finishing every write and removal.
+    zolt::qt::QtRecoveryWriter recoveryWriter(zolt::ObjectRegistry::Edition15());
+    zolt::RecoveryCopies recovery(recoveryWriter, desktop, zolt::DefaultRecoveryFolder(),
+                                  zolt::ProgramEdition::Zolt15);
+    zolt::qt::QtMainWindowHost window(zolt::Application15::Menu(), zolt::Application15::HotKeys());
     zolt::Application15 program(window, desktop);
+    program.SetRecovery(&recovery);
     if (!program.Start(file))
         return 1;
+    const zolt::qt::QtTicker recoveryClock(zolt::kRecoveryTickMs,
+                                           [&] { recovery.Tick(desktop.GetClock().TickCount()); });
     return application.exec();
 }

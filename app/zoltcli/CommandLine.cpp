@@ -160,6 +160,16 @@ void AddArgument(CLI::App& command, const std::string& name, std::string& value,
     command.add_option(name, value, description)->required();
 }
 
+void AddOptionalArgument(CLI::App& command, const std::string& name, std::string& value,
+                         const std::string& description) {
+    command.add_option(name, value, description);
+}
+
+void AddFlag(CLI::App& command, const std::string& name, const std::string& shown, bool& given,
+             const std::string& description) {
+    command.add_flag(name, given, description)->type_name(shown);
+}
+
 void AddArgument(CLI::App& command, const std::string& name, const std::string& description,
                  ValueReader read) {
     command.add_option_function<std::string>(name, ReadingOrRefusing(name, read), description)

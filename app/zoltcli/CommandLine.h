@@ -36,6 +36,9 @@ CLI::App& AddCommand(CLI::App& program, const std::string& name, const std::stri
 // An argument the command needs in its place, taken as given.
 void AddArgument(CLI::App& command, const std::string& name, std::string& value,
                  const std::string& description);
+// An argument the command may go without (the value stays as it is).
+void AddOptionalArgument(CLI::App& command, const std::string& name, std::string& value,
+                         const std::string& description);
 // An argument whose value read checks.
 void AddArgument(CLI::App& command, const std::string& name, const std::string& description,
                  ValueReader read);
@@ -50,6 +53,11 @@ void AddValueOption(CLI::App& command, const std::string& name, const std::strin
 // is given.
 void AddFlagOption(CLI::App& command, const std::string& name, bool& value,
                    const std::string& description);
+
+// An option without a value of its own, shown as "--NAME SHOWN" (SHOWN
+// says what the arguments then are).
+void AddFlag(CLI::App& command, const std::string& name, const std::string& shown, bool& given,
+             const std::string& description);
 
 // "--edition 15|20": the edition whose files (and program) the command
 // works with.

@@ -20,5 +20,6 @@ CommandRun AddEditCommand(CLI::App& program);
 CommandRun AddPrintCommand(CLI::App& program);
 CommandRun AddLookCommand(CLI::App& program);
 CommandRun AddThumbnailCommand(CLI::App& program);
+CommandRun AddRecoverCommand(CLI::App& program);
 
 } // namespace zolt::cli

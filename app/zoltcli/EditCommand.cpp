@@ -27,6 +27,8 @@ struct EditRequest {
     std::string script;
     std::optional<IntSize> size; // the edition's own unless given
     ProgramEdition edition = ProgramEdition::Zolt20;
+    std::optional<std::string> recovery; // the recovery folder, when copies are kept
+    std::string recoverDialog;           // played in RECOVER_DRAWINGS at start
 };
 
 // "SCRIPT:LINE: what is wrong".
@@ -49,7 +51,7 @@ int Edit(const EditRequest& request) {
     if (const auto* error = std::get_if<EditScriptError>(&parsed))
         return ScriptError(request.script, error->line, error->message);
     const auto& actions = std::get<std::vector<EditAction>>(parsed);
-    EditSession session(request.edition, request.size);
+    EditSession session(request.edition, request.size, request.recovery);
     if (const auto refused = session.FindRefusedAction(actions))
         return ScriptError(request.script, refused->line, refused->message);
 
@@ -64,7 +66,11 @@ int Edit(const EditRequest& request) {
         }
     }
 
-    if (!session.Start(request.in)) {
+    if (!request.recoverDialog.empty() && !request.recovery) {
+        std::fprintf(stderr, "zoltcli: --recover needs --recovery DIR\n");
+        return kUsageError;
+    }
+    if (!session.Start(request.in, request.recoverDialog)) {
         std::fprintf(stderr, "zoltcli: the program refused to start\n");
         return kUsageError;
     }
@@ -112,6 +118,23 @@ CommandRun AddEditCommand(CLI::App& program) {
                    [request](const std::string& v) {
                        request->size = ParseSize(v);
                        return request->size.has_value();
+                   });
+    AddValueOption(command, "--recovery", "DIR",
+                   "Keep recovery copies in DIR as the program would, by the script's clock;\n"
+                   "the run ends as if the program died after the last action (writing OUT\n"
+                   "is no Save), so the copies written by then stay.",
+                   [request](const std::string& v) {
+                       request->recovery = v;
+                       return !v.empty();
+                   });
+    AddValueOption(command, "--recover", "DIALOG",
+                   "Play DIALOG in \"ZOLT - recover drawings\" when the program starts with\n"
+                   "copies of a program that is gone in the --recovery DIR (\"select 101 0; OK\"\n"
+                   "recovers the first; the script then plays in its window); without it the\n"
+                   "dialog is cancelled.",
+                   [request](const std::string& v) {
+                       request->recoverDialog = v;
+                       return !v.empty();
                    });
     AddEditionOption(command, request->edition,
                      "Play the script in the 1.5 edition's window, with its button panel, and\n"

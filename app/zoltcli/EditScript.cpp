@@ -227,6 +227,16 @@ Problem ParseWheel(std::string_view rest, EditAction& action) {
     return std::nullopt;
 }
 
+Problem ParseWait(std::string_view rest, EditAction& action) {
+    const std::vector<std::string_view> words = ScriptWords(rest);
+    const auto tick =
+        words.size() == 1 ? WholeNumberIn<std::uint32_t>(words[0], 0, 0xFFFFFFFFu) : std::nullopt;
+    if (!tick)
+        return std::string("wait expects T, a whole number of milliseconds on the clock");
+    action.tick = *tick;
+    return std::nullopt;
+}
+
 Problem ParseAnswer(std::string_view rest, EditAction& action) {
     constexpr std::pair<std::string_view, MessageAnswer> kAnswers[] = {
         {"yes", MessageAnswer::Yes},
@@ -324,6 +334,10 @@ constexpr ActionWord kActionWords[] = {
      "user, negative towards): it scrolls up or down (with Shift left or right);\n"
      "with Ctrl held it zooms a step a notch about the point under the pointer",
      Type::Wheel, WithoutVerb<ParseWheel>},
+    {"wait", "T",
+     "let the clock run on to T milliseconds with nothing done (the timers tick,\n"
+     "recovery copies due by then are written)",
+     Type::Wait, WithoutVerb<ParseWait>},
 };
 
 // One line's action; nothing for a blank line; the problem of a bad one.

@@ -48,6 +48,7 @@ struct EditAction {
         MiddleMove,
         MiddleUp,
         Wheel, // point, notches
+        Wait,  // tick: the clock moves on
     };
 
     Type type = Type::Command;

@@ -45,13 +45,10 @@ void PrintGrayed(int id) {
     std::fprintf(stderr, "grayed: %d\n", id);
 }
 
-std::string EditionName(ProgramEdition edition) {
-    return edition == ProgramEdition::Zolt15 ? "1.5" : "2.0";
-}
-
 } // namespace
 
-EditSession::EditSession(ProgramEdition edition, std::optional<IntSize> clientSize) {
+EditSession::EditSession(ProgramEdition edition, std::optional<IntSize> clientSize,
+                         const std::optional<std::string>& recoveryFolder) {
     desktop_.unqueuedAnswer = testing::ScriptedDesktop::UnqueuedAnswer::OkOrNo;
 #ifdef ZOLT_WITH_QT
     preferencesFile_ = std::make_unique<qt::QtSettingsStore>(qt::PreferencesFilePath());
@@ -65,9 +62,25 @@ EditSession::EditSession(ProgramEdition edition, std::optional<IntSize> clientSi
 #endif
     target_ = edition == ProgramEdition::Zolt15 ? MakeEditTarget15(desktop_, clientSize)
                                                 : MakeEditTarget20(desktop_, clientSize);
+    if (recoveryFolder) {
+        recoveryWriter_ = std::make_unique<ImmediateRecoveryWriter>(target_->Registry());
+        recovery_ =
+            std::make_unique<RecoveryCopies>(*recoveryWriter_, desktop_, *recoveryFolder, edition);
+        target_->SetRecovery(recovery_.get());
+    }
 }
 
-EditSession::~EditSession() = default;
+EditSession::~EditSession() {
+    // As if the program died: its copies stay.
+    if (recovery_)
+        recovery_->LeaveCopies();
+    target_.reset();
+}
+
+void EditSession::TickRecovery(std::uint32_t now) {
+    if (recovery_)
+        recovery_->Tick(now);
+}
 
 std::optional<EditScriptError>
 EditSession::FindRefusedAction(const std::vector<EditAction>& actions) const {
@@ -76,14 +89,17 @@ EditSession::FindRefusedAction(const std::vector<EditAction>& actions) const {
             return EditScriptError{action.line, "no menu item has the command ID " +
                                                     std::to_string(action.command)};
         if (action.type == EditAction::Type::Scroll && !target_->Scrolls())
-            return EditScriptError{action.line, "the " + EditionName(Edition()) +
+            return EditScriptError{action.line, "the " + std::string(EditionName(Edition())) +
                                                     " edition's window has no scroll bars"};
     }
     return std::nullopt;
 }
 
-bool EditSession::Start(const std::string& file) {
+bool EditSession::Start(const std::string& file, const std::string& recoverDialog) {
+    if (!recoverDialog.empty())
+        desktop_.QueueDialogScript(recoverDialog);
     const bool started = target_->Start(file);
+    desktop_.ClearDialogScripts();
     Idle();
     return started;
 }
@@ -96,6 +112,14 @@ std::optional<EditWindow> EditSession::Window(std::string& problem) {
 }
 
 bool EditSession::Run(const EditAction& action, std::string& problem) {
+    using Type = EditAction::Type;
+    const bool timed = action.type == Type::Down || action.type == Type::Move ||
+                       action.type == Type::Up || action.type == Type::RightDown ||
+                       action.type == Type::RightUp || action.type == Type::Wait;
+    // The copies due before the action comes are written first, with the
+    // drawing as it stood.
+    if (timed)
+        TickRecovery(action.tick);
     bool played = true;
     switch (action.type) {
     case EditAction::Type::Command:
@@ -137,8 +161,13 @@ bool EditSession::Run(const EditAction& action, std::string& problem) {
     case EditAction::Type::Wheel:
         played = RunWheel(action, problem);
         break;
+    case EditAction::Type::Wait:
+        TickTimersUntil(action.tick);
+        desktop_.clock.Set(action.tick);
+        break;
     }
     Idle();
+    TickRecovery(desktop_.clock.TickCount());
     return played;
 }
 
@@ -306,7 +335,8 @@ bool EditSession::RunText(const std::u32string& text, std::string& problem) {
 
 bool EditSession::RunScroll(IntPoint position, std::string& problem) {
     if (!target_->Scrolls()) {
-        problem = "the " + EditionName(Edition()) + " edition's window has no scroll bars";
+        problem =
+            "the " + std::string(EditionName(Edition())) + " edition's window has no scroll bars";
         return false;
     }
     const std::optional<EditWindow> window = Window(problem);

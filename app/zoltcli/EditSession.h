@@ -2,7 +2,9 @@
 
 #include "EditScript.h"
 #include "EditTarget.h"
+#include "editor/recovery/RecoveryCopies.h"
 #include "io/ProgramEdition.h"
+#include "io/RecoveryWriter.h"
 #include "model/ObjectCollection.h"
 #include "platform/headless/ScriptedDesktop.h"
 
@@ -35,8 +37,12 @@ namespace zolt::cli {
 // window starts tick as the script's clock passes their periods.
 class EditSession {
 public:
-    // The client area is the edition's own size unless given.
-    EditSession(ProgramEdition edition, std::optional<IntSize> clientSize);
+    // The client area is the edition's own size unless given. With a
+    // recovery folder the drawings keep recovery copies there, by the
+    // script's clock, and the session ends as if the program died after the
+    // script's last line: the copies written by then stay.
+    EditSession(ProgramEdition edition, std::optional<IntSize> clientSize,
+                const std::optional<std::string>& recoveryFolder = std::nullopt);
     ~EditSession();
     EditSession(const EditSession&) = delete;
     EditSession& operator=(const EditSession&) = delete;
@@ -48,8 +54,10 @@ public:
     std::optional<EditScriptError> FindRefusedAction(const std::vector<EditAction>& actions) const;
 
     // Starts the program with the file loaded; false when it refused to
-    // start.
-    bool Start(const std::string& file);
+    // start. The recovery copies it offers then (RECOVER_DRAWINGS) are
+    // answered by recoverDialog, a dialog script ("select 101 0; OK"); the
+    // dialog is cancelled without one.
+    bool Start(const std::string& file, const std::string& recoverDialog = {});
     // Plays one action; false, with what is wrong, when it cannot happen.
     bool Run(const EditAction& action, std::string& problem);
     // The script has ended: a button still held is let go where it is.
@@ -93,8 +101,14 @@ private:
     // and the messages shown are printed.
     void Idle();
 
+    // The recovery copies' clock reaches now.
+    void TickRecovery(std::uint32_t now);
+
     std::unique_ptr<SettingsStore> preferencesFile_;
     testing::ScriptedDesktop desktop_;
+    // Made before the program and gone after it.
+    std::unique_ptr<RecoveryWriter> recoveryWriter_;
+    std::unique_ptr<RecoveryCopies> recovery_;
     std::unique_ptr<EditTarget> target_;
     // Made when the first PNG or PDF export asks for a picture.
     std::shared_ptr<QGuiApplication> pictureApplication_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/recovery/RecoveryCopies.h"
+#include "io/ObjectRegistry.h"
 #include "io/ProgramEdition.h"
 #include "model/ObjectCollection.h"
 #include "platform/IntGeometry.h"
@@ -34,6 +36,11 @@ public:
     virtual const std::vector<AcceleratorTemplate>& HotKeys() const = 0;
     // Whether its drawing windows have scroll bars.
     virtual bool Scrolls() const = 0;
+
+    // The stream types of its drawing files.
+    virtual const ObjectRegistry& Registry() const = 0;
+    // The recovery copies its drawings keep; set before Start.
+    virtual void SetRecovery(RecoveryCopies* copies) = 0;
 
     // Starts the program with the file loaded; false when it refused to
     // start.

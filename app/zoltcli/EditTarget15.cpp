@@ -19,6 +19,9 @@ public:
     const std::vector<AcceleratorTemplate>& HotKeys() const override { return hotKeys_; }
     bool Scrolls() const override { return false; }
 
+    const ObjectRegistry& Registry() const override { return registry_; }
+    void SetRecovery(RecoveryCopies* copies) override { app_.SetRecovery(copies); }
+
     bool Start(const std::string& file) override {
         started_ = app_.Start({file});
         return started_;
@@ -48,6 +51,7 @@ public:
     }
 
 private:
+    const ObjectRegistry registry_ = ObjectRegistry::Edition15();
     const MenuTemplate menu_;
     const std::vector<AcceleratorTemplate> hotKeys_;
     testing::FakeMainWindowHost host_;

@@ -24,6 +24,9 @@ public:
     const std::vector<AcceleratorTemplate>& HotKeys() const override { return hotKeys_; }
     bool Scrolls() const override { return true; }
 
+    const ObjectRegistry& Registry() const override { return registry_; }
+    void SetRecovery(RecoveryCopies* copies) override { app_.SetRecovery(copies); }
+
     bool Start(const std::string& file) override {
         app_.Start({file});
         return true;
@@ -54,6 +57,7 @@ public:
     }
 
 private:
+    const ObjectRegistry registry_ = ObjectRegistry::Edition20();
     const MenuTemplate menu_;
     const std::vector<AcceleratorTemplate> hotKeys_;
     testing::FakeFrameHost host_;

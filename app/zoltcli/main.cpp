@@ -33,6 +33,7 @@ std::vector<DeclaredCommand> DeclareCommands(CLI::App& program) {
              AddPrintCommand,
              AddLookCommand,
              AddThumbnailCommand,
+             AddRecoverCommand,
          }) {
         CommandRun run = add(program);
         commands.push_back({program.get_subcommands({}).back(), std::move(run)});

@@ -28,6 +28,17 @@ bool Stroke::DuplicateInto(ObjectCollection& collection, std::int16_t offset) {
     return collection.Append(std::make_unique<Stroke>(*this));
 }
 
+bool Stroke::SnapshotInto(ObjectCollection& collection) {
+    // Everything but the marks is copied; the marks are set aside for the
+    // copy and shared with it after.
+    MarkCollection own = std::move(marks);
+    marks = MarkCollection();
+    auto copy = std::make_unique<Stroke>(*this);
+    marks = std::move(own);
+    copy->marks = marks.Sharing();
+    return collection.Append(std::move(copy));
+}
+
 bool Stroke::CutAt(ObjectCollection& drawing, std::int16_t x, std::int16_t y) {
     return CutStroke(*this, drawing, {x, y}) == CutOutcome::Cut;
 }

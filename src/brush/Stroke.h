@@ -46,6 +46,8 @@ public:
     bool Look(Window& window, const LookDialogs& dialogs, double x, double y) override;
 
     bool DuplicateInto(ObjectCollection& collection, std::int16_t offset) override;
+    // The copy shares the marks (MarkCollection::Sharing).
+    bool SnapshotInto(ObjectCollection& collection) override;
 
     // Moves: every mark's two nib ends are transformed; colours never change.
     // Shift and Scale map bounds as the base does; Rotate, Skew and Flip

@@ -4,6 +4,7 @@
 #include "editor/commands/CommandTable.h"
 #include "editor/commands/FileCommands.h"
 #include "editor/painting/DrawingPainter.h"
+#include "editor/recovery/RecoveryCopies.h"
 #include "editor/tools/BrushTool.h"
 #include "editor/tools/CutTool.h"
 #include "editor/tools/JoinTool.h"
@@ -15,6 +16,7 @@
 #include "editor/tools/TextTool.h"
 #include "editor/view/ViewCanvas.h"
 #include "editor/view/ZoomSteps.h"
+#include "io/FileNames.h"
 #include "model/BoundsAccumulator.h"
 #include "resources/CommandIds.h"
 #include "resources/SharedStrings.h"
@@ -46,9 +48,15 @@ DrawingEditor::DrawingEditor(EditorRecords& records, EditorHost& host, const Com
     // brush and its calligraphic or normal nib as last chosen.
     records_.state.ResetForNewWindow();
     records_.brushes.simple = true;
+    if (records_.recovery != nullptr)
+        records_.recovery->Open(*this);
 }
 
-DrawingEditor::~DrawingEditor() = default;
+DrawingEditor::~DrawingEditor() {
+    // Closed without a crash: the drawing's recovery copy goes with it.
+    if (records_.recovery != nullptr)
+        records_.recovery->Close(*this);
+}
 
 void DrawingEditor::SyncScrollOffset() {
     const Window* window = ScreenWindow();
@@ -312,6 +320,20 @@ void DrawingEditor::ApplyPreferences() {
 void DrawingEditor::LoadFile(const std::string& path) {
     files_->Load(path);
     // The menus follow the drawing read, as after File > Open.
+    host_.UpdateMenus();
+}
+
+void DrawingEditor::LoadRecoveredCopy(const std::string& copyPath, const std::string& name,
+                                      bool untitled) {
+    files_->Load(copyPath);
+    if (untitled) {
+        ForgetCurrentFile();
+    } else {
+        SetCurrentFile(name);
+        file_.epsFileName = PostScriptPathFor(name);
+        file_.epsUntitled = false;
+    }
+    MarkModified();
     host_.UpdateMenus();
 }
 

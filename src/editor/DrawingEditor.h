@@ -145,7 +145,19 @@ public:
         return {ScrollOffset(), records_.options, records_.state.shiftDown};
     }
 
-    void MarkModified() { file_.modified = true; }
+    void MarkModified() {
+        file_.modified = true;
+        NoteDrawingChanged();
+    }
+    // The objects changed (an edit, or Undo taking one back): the
+    // revision counts every such change, so that whoever copies the drawing
+    // can tell whether its copy is still current.
+    void NoteDrawingChanged() { ++revision_; }
+    std::uint64_t Revision() const { return revision_; }
+    // Loads a recovery copy: the drawing becomes the one of the copy, with
+    // the name of the drawing it was made of (or untitled), and counts as
+    // modified.
+    void LoadRecoveredCopy(const std::string& copyPath, const std::string& name, bool untitled);
     // The drawing now belongs to this file (after a load or a save).
     void SetCurrentFile(const std::string& path);
     // The drawing belongs to no file (after a failed load): untitled, with
@@ -244,6 +256,7 @@ private:
     ObjectCollection drawing_{100, 25};
     UndoRecord undo_;
     FileState file_;
+    std::uint64_t revision_ = 0;
     std::array<std::unique_ptr<Tool>, kToolKindCount> tools_;
     Tool* editionTool_ = nullptr; // in use instead of tools_ when set
     std::unique_ptr<FileCommands> files_;

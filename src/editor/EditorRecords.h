@@ -11,6 +11,8 @@
 
 namespace zolt {
 
+class RecoveryCopies;
+
 // The program-wide records the editors of one program work with. The
 // application object owns them; windows get this bundle of references.
 struct EditorRecords {
@@ -22,6 +24,8 @@ struct EditorRecords {
     const ObjectRegistry& registry; // the stream types of the drawing file
     DialogRecords& dialogs;         // the object dialogs' records and tool settings
     Preferences& preferences;       // ZOLT's own, kept between runs
+    // The recovery copies of the program's drawings; none in most tests.
+    RecoveryCopies* recovery = nullptr;
 };
 
 } // namespace zolt

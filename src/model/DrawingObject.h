@@ -177,6 +177,11 @@ public:
     // Appends an independent copy to the collection (false when it is full).
     // A non-zero offset first moves the source's own points by it.
     virtual bool DuplicateInto(ObjectCollection& collection, std::int16_t offset) = 0;
+    // Appends a copy for a recovery copy's snapshot, which another thread
+    // writes out while this object may go on changing: it may share data
+    // with this object that neither changes in place (a stroke's marks).
+    // False when the collection is full.
+    virtual bool SnapshotInto(ObjectCollection& collection) { return DuplicateInto(collection, 0); }
 
     virtual bool CutAt(ObjectCollection& drawing, std::int16_t x, std::int16_t y) {
         (void)drawing, (void)x, (void)y;

@@ -21,6 +21,8 @@ struct PreferenceRow {
 // Top to bottom; the dialog grows with its rows.
 constexpr std::array kRows{
     PreferenceRow{preferencesdialog::kUndoSteps, "&Undo steps:", 4},
+    PreferenceRow{preferencesdialog::kKeepRecoveryCopies, "&Keep recovery copies", 0},
+    PreferenceRow{preferencesdialog::kRecoverySeconds, "&seconds after a change", 3},
     PreferenceRow{preferencesdialog::kPressureSize, "&Pressure changes the size", 0},
     PreferenceRow{preferencesdialog::kPressureColour, "Pressure changes the &colour", 0},
     PreferenceRow{preferencesdialog::kTiltTurnsNib, "&Tilt turns the calligraphic nib", 0},

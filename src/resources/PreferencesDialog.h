@@ -6,6 +6,8 @@
 // code that fills and reads it.
 namespace zolt::preferencesdialog {
 inline constexpr ControlId kUndoSteps = 100;
+inline constexpr ControlId kKeepRecoveryCopies = 101;
+inline constexpr ControlId kRecoverySeconds = 102;
 inline constexpr ControlId kPressureSize = 103;
 inline constexpr ControlId kPressureColour = 104;
 inline constexpr ControlId kTiltTurnsNib = 105;

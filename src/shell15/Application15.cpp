@@ -1,6 +1,8 @@
 #include "shell15/Application15.h"
 
 #include "editor/preferences/PreferencesCommand.h"
+#include "editor/recovery/RecoveryCopies.h"
+#include "editor/recovery/RecoveryOffer.h"
 #include "resources/Menu15.h"
 #include "resources/Menu20.h"
 #include "resources/SharedStrings.h"
@@ -31,6 +33,12 @@ std::vector<AcceleratorTemplate> Application15::HotKeys() {
     return EditHotKeys();
 }
 
+void Application15::SetRecovery(RecoveryCopies* copies) {
+    records_.recovery = copies;
+    if (copies != nullptr)
+        copies->Follow(preferences_);
+}
+
 bool Application15::Start(const std::optional<std::string>& file) {
     // True colour only: 24 or 32 bits a pixel (the desktops of today give
     // one of the two).
@@ -47,7 +55,23 @@ bool Application15::Start(const std::optional<std::string>& file) {
     if (preferencesProblem_)
         desktop_.ShowMessage(window_->Editor().HostWindow(), *preferencesProblem_,
                              texts::kProgramName, MessageButtons::Ok, MessageIcon::Exclamation);
+    OfferRecovery();
     return true;
+}
+
+void Application15::OfferRecovery() {
+    RecoveryCopies* copies = records_.recovery;
+    if (copies == nullptr || !copies->Settings().keepCopies)
+        return;
+    RecoveryOffer offer(copies->Folder(), ProgramEdition::Zolt15);
+    if (const std::optional<RecoveryEntry> chosen = offer.Ask(desktop_)) {
+        DrawingEditor& editor = window_->Editor();
+        const RecoveryDescription& d = chosen->description;
+        editor.LoadRecoveredCopy(chosen->copyPath, d.name, d.untitled);
+        copies->Adopt(editor, *chosen, desktop_.GetClock().TickCount());
+        // The copy names this program before its claim goes.
+        copies->Drain();
+    }
 }
 
 } // namespace zolt

@@ -22,6 +22,7 @@
 namespace zolt {
 
 class MainWindow15;
+class RecoveryCopies;
 
 // The application object of the 1.5 edition: the program-wide records (the
 // preferences read from the desktop's preferences file among them), the
@@ -42,8 +43,15 @@ public:
     static MenuTemplate Menu();
     static std::vector<AcceleratorTemplate> HotKeys();
 
+    // The recovery copies the drawing keeps; set before Start (without it
+    // none are kept).
+    void SetRecovery(RecoveryCopies* copies);
+
     // The start-up checks (the screen's colour depth), then the main window,
     // with the named drawing loaded. False when a check refused to start.
+    // Then the recovery copies of this edition left by programs that stopped
+    // without saving are offered (RECOVER_DRAWINGS): the one recovered
+    // takes the window's drawing.
     bool Start(const std::optional<std::string>& file);
 
     MainWindow15& Window() { return *window_; }
@@ -55,6 +63,8 @@ public:
     Preferences& GetPreferences() { return preferences_; }
 
 private:
+    void OfferRecovery();
+
     MainWindowHost& host_;
     Desktop& desktop_;
     InteractionState state_;

@@ -1,9 +1,12 @@
 #include "shell20/Application20.h"
 
 #include "editor/preferences/PreferencesCommand.h"
+#include "editor/recovery/RecoveryCopies.h"
+#include "editor/recovery/RecoveryOffer.h"
 #include "resources/Menu20.h"
 #include "resources/SharedStrings.h"
 #include "shell20/frame/FrameWindow.h"
+#include "shell20/window/DrawingWindow.h"
 
 namespace zolt {
 
@@ -34,11 +37,34 @@ FrameHandler& Application20::Frame() {
     return *frame_;
 }
 
+void Application20::SetRecovery(RecoveryCopies* copies) {
+    records_.recovery = copies;
+    if (copies != nullptr)
+        copies->Follow(preferences_);
+}
+
 void Application20::Start(const std::vector<std::string>& files) {
     frame_->OpenStartWindows(files);
     if (preferencesProblem_)
         desktop_.ShowMessage(&host_.FrameWindow(), *preferencesProblem_, texts::kProgramName,
                              MessageButtons::Ok, MessageIcon::Exclamation);
+    OfferRecovery();
+}
+
+void Application20::OfferRecovery() {
+    RecoveryCopies* copies = records_.recovery;
+    if (copies == nullptr || !copies->Settings().keepCopies)
+        return;
+    RecoveryOffer offer(copies->Folder(), ProgramEdition::Zolt20);
+    while (const std::optional<RecoveryEntry> chosen = offer.Ask(desktop_)) {
+        DrawingWindow& window = frame_->CreateDrawingWindow();
+        const RecoveryDescription& d = chosen->description;
+        window.Editor().LoadRecoveredCopy(chosen->copyPath, d.name, d.untitled);
+        copies->Adopt(window.Editor(), *chosen, desktop_.GetClock().TickCount());
+    }
+    // The copies recovered name this program before their claims go.
+    copies->Drain();
+    frame_->UpdateMenus();
 }
 
 } // namespace zolt

@@ -20,6 +20,7 @@
 namespace zolt {
 
 class FrameWindow;
+class RecoveryCopies;
 
 // The application object of the 2.0 edition, "ZOLT". It owns the
 // program-wide records (brush settings, interaction state, working options,
@@ -54,10 +55,17 @@ public:
     // The handler the host sends the frame's commands and events to.
     FrameHandler& Frame();
 
+    // The recovery copies the drawings keep; set before Start (without it
+    // none are kept).
+    void SetRecovery(RecoveryCopies* copies);
+
     // Opens one empty drawing window titled "   <untitled>", or, when files
     // are named, one window per file with that drawing loaded (a file that
     // fails to load shows its stream error; its window stays usable). A
-    // preferences file that could not be read is told then.
+    // preferences file that could not be read is told then. Then the
+    // recovery copies left by programs that stopped without saving are
+    // offered (RECOVER_DRAWINGS) until the user cancels: each one recovered
+    // opens in a window of its own.
     void Start(const std::vector<std::string>& files);
 
     // The program-wide records (tests and the command line read them).
@@ -70,6 +78,8 @@ public:
     FrameWindow& FrameLogic() { return *frame_; }
 
 private:
+    void OfferRecovery();
+
     FrameHost& host_;
     Desktop& desktop_;
     InteractionState state_;

@@ -229,10 +229,16 @@ class Program:
     """One run of a program under the display in the work folder (its
     home too, and its configuration folder work/config, where it keeps its
     preferences), its output in NAME.log there, and its frame window "ZOLT"
-    (None where it did not appear). Ended when the with block ends."""
+    (None where it did not appear). Ended when the with block ends.
 
-    def __init__(self, command, work, name, lang=None, timeout=PATIENCE, last=False):
-        env = dict(os.environ, HOME=work, XDG_CONFIG_HOME=os.path.join(work, "config"))
+    Its recovery copies go to state/NAME in the work folder, so that a run
+    ended by a signal leaves nothing for the next run to offer; a check of
+    recovery names the state folder its runs share."""
+
+    def __init__(self, command, work, name, lang=None, timeout=PATIENCE, last=False,
+                 state=None):
+        env = dict(os.environ, HOME=work, XDG_CONFIG_HOME=os.path.join(work, "config"),
+                   XDG_STATE_HOME=state or os.path.join(work, "state", name))
         env.pop("QT_QPA_PLATFORM", None)
         if lang:
             env["LANG"] = env["LC_ALL"] = lang

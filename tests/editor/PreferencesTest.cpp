@@ -46,8 +46,12 @@ TEST(PreferenceValuesTest, AreWhatTheFileIsGivenBack) {
     preferences.pressureSize = false;
     preferences.tiltTurnsNib = true;
     preferences.steadiness = 42;
+    preferences.keepRecoveryCopies = false;
+    preferences.recoverySeconds = 600;
     const SettingsValues values = PreferenceValues(preferences);
     EXPECT_EQ(values, (SettingsValues{{"undoSteps", "250"},
+                                      {"keepRecoveryCopies", "0"},
+                                      {"recoverySeconds", "600"},
                                       {"pressureSize", "0"},
                                       {"pressureColour", "0"},
                                       {"tiltTurnsNib", "1"},
@@ -157,7 +161,13 @@ TEST_F(PreferencesDialogTest, OkTakesTheStepsAtOnceAndWritesTheFile) {
     EXPECT_EQ(desktop.Dialogs()[0].name, "PREFERENCES");
     EXPECT_EQ(desktop.Dialogs()[0].caption, "ZOLT - preferences");
     EXPECT_EQ(preferences.undoSteps, 50);
-    EXPECT_EQ(desktop.preferences.values.at("undoSteps"), "50");
+    EXPECT_EQ(desktop.preferences.values, (SettingsValues{{"undoSteps", "50"},
+                                                          {"keepRecoveryCopies", "1"},
+                                                          {"recoverySeconds", "2"},
+                                                          {"pressureSize", "1"},
+                                                          {"pressureColour", "0"},
+                                                          {"tiltTurnsNib", "0"},
+                                                          {"steadiness", "0"}}));
 
     // The dialog shows what holds now; OK without a change still writes.
     EXPECT_FALSE(Run("OK"));
@@ -195,6 +205,22 @@ TEST_F(PreferencesDialogTest, CancelAndRefusedNumbersChangeNothing) {
     EXPECT_EQ(desktop.preferences.writes, 0);
     ASSERT_EQ(desktop.Messages().size(), 2u);
     EXPECT_EQ(desktop.Messages()[0].text, "Number must be between 1 and 1000");
+}
+
+TEST_F(PreferencesDialogTest, RecoveryCopiesAreSwitchedAndTheirDelayChecked) {
+    // Shown as they hold; 0 and 601 seconds (what the three characters of
+    // "6011" leave) are refused with the range.
+    EXPECT_FALSE(Run("102 := '0'; OK; 102 := '6011'; OK; Cancel"));
+    ASSERT_EQ(desktop.Messages().size(), 2u);
+    EXPECT_EQ(desktop.Messages()[1].text, "Number must be between 1 and 600");
+    EXPECT_TRUE(desktop.Dialogs()[0].Control(101)->checked);
+    EXPECT_EQ(desktop.Dialogs()[0].Control(102)->text, "601") << "three characters at most";
+
+    EXPECT_TRUE(Run("101 := 0; 102 := '30'; OK"));
+    EXPECT_FALSE(preferences.keepRecoveryCopies);
+    EXPECT_EQ(preferences.recoverySeconds, 30);
+    EXPECT_EQ(desktop.preferences.values.at("keepRecoveryCopies"), "0");
+    EXPECT_EQ(desktop.preferences.values.at("recoverySeconds"), "30");
 }
 
 TEST_F(PreferencesDialogTest, AFileThatCannotBeWrittenIsToldAndThePreferencesHold) {

@@ -9,6 +9,7 @@
 #include "resources/OptionsDialog20.h"
 #include "resources/PreferencesDialog.h"
 #include "resources/PrintDialogs.h"
+#include "resources/RecoveryDialogs.h"
 #include "resources/ShapeLineDialogs.h"
 #include "resources/StrokeEditDialogs.h"
 #include "resources/StrokeLookDialog.h"
@@ -62,7 +63,8 @@ const std::vector<DialogCase> kDialogs20{{StrokeSetupUniform},
                                          {CancelPrintDialog},
                                          {ExportDialog},
                                          {AboutBox20},
-                                         {PreferencesDialog}};
+                                         {PreferencesDialog},
+                                         {RecoverDrawingsDialog}};
 
 const std::vector<DialogCase> kDialogs15{{StrokeDrawUniformly},
                                          {StrokeDrawVariable},
@@ -81,7 +83,8 @@ const std::vector<DialogCase> kDialogs15{{StrokeDrawUniformly},
                                          {CancelPrintDialog},
                                          {ExportDialog},
                                          {AboutBox15},
-                                         {PreferencesDialog}};
+                                         {PreferencesDialog},
+                                         {RecoverDrawingsDialog}};
 
 // The size a caption takes when it is written; where it shows a mnemonic,
 // the "&" before the letter takes no room.

@@ -249,6 +249,7 @@ TEST_F(ZoltcliEditTest, EveryActionWordPlays) {
                                        "scroll 1 2\n"
                                        "scroll 0 0\n"
                                        "answer ok\n"
+                                       "wait 2000\n"
                                        "command 301 103 := '2#'; OK  # the quotes keep their #\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "Data error: Number must be between 3 and 200\n");
@@ -355,7 +356,8 @@ TEST_F(ZoltcliEditTest, FilesThatCannotBeReadOrWrittenExitWithTwo) {
          "ZOLT - stream error: Error code = "},
         {kTwoMarks + " " + Out() + " " + dir.File("missing.txt"), 2, "zoltcli: cannot read "},
         {kTwoMarks + " " + Out(), 1,
-         "usage: zoltcli edit IN.zld OUT.zld SCRIPT [--size WxH] [--edition 15]\n"},
+         "usage: zoltcli edit IN.zld OUT.zld SCRIPT [--size WxH] [--recovery DIR]\n"
+         "         [--recover DIALOG] [--edition 15]\n"},
         {kTwoMarks + " " + Out() + " " + Script() + " --size 0x480", 1, "usage: zoltcli edit"},
         {kTwoMarks + " " + Out() + " " + Script() + " --size 640", 1, "usage: zoltcli edit"},
     };
@@ -372,14 +374,13 @@ TEST_F(ZoltcliEditTest, FilesThatCannotBeReadOrWrittenExitWithTwo) {
 
 TEST_F(ZoltcliEditTest, HelpListsTheCommandAndItsActions) {
     const CliRun help = RunZoltcli("--help");
-    EXPECT_NE(help.out.find("zoltcli edit IN.zld OUT.zld SCRIPT [--size WxH] [--edition 15]\n"),
-              std::string::npos);
+    EXPECT_NE(help.out.find("zoltcli edit IN.zld OUT.zld SCRIPT [options]\n"), std::string::npos);
     const CliRun actions = RunZoltcli("edit --help");
     EXPECT_EQ(actions.exitCode, 0);
     for (const char* word :
          {"command ID [DIALOG]", "down T X Y [P [TX TY]]", "move T X Y [P [TX TY]]",
           "up T X Y [P [TX TY]]", "shift on|off", "ctrl on|off", "key NAME", "type TEXT",
-          "scroll X Y", "answer yes|no|cancel|ok", "file PATH"})
+          "scroll X Y", "answer yes|no|cancel|ok", "file PATH", "wait T"})
         EXPECT_NE(actions.out.find(std::string("\n  ") + word + "\n"), std::string::npos) << word;
 }
 

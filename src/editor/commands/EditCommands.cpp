@@ -61,6 +61,7 @@ void UndoLastChange(DrawingEditor& editor) {
             return; // the selection is no longer the one saved
         editor.InvalidateExtent(Union(before, editor.SelectionBounds()));
     }
+    editor.NoteDrawingChanged();
     editor.SelectionChanged();
     editor.Host().UpdateMenus();
     undo.Gray();

@@ -14,6 +14,10 @@ namespace id = preferencesdialog;
 const std::array kFields{
     PreferenceField{id::kUndoSteps, "undoSteps",
                     NumberPreference{&Preferences::undoSteps, kUndoStepsRange}},
+    PreferenceField{id::kKeepRecoveryCopies, "keepRecoveryCopies",
+                    CheckPreference{&Preferences::keepRecoveryCopies}},
+    PreferenceField{id::kRecoverySeconds, "recoverySeconds",
+                    NumberPreference{&Preferences::recoverySeconds, kRecoverySecondsRange}},
     PreferenceField{id::kPressureSize, "pressureSize", CheckPreference{&Preferences::pressureSize}},
     PreferenceField{id::kPressureColour, "pressureColour",
                     CheckPreference{&Preferences::pressureColour}},

@@ -14,6 +14,7 @@ namespace zolt {
 
 // The values the number preferences take.
 inline constexpr FieldRange kUndoStepsRange{1, 1000};
+inline constexpr FieldRange kRecoverySecondsRange{1, 600};
 
 // A whole number in a range (a number field of the dialog), or a yes or
 // no (a check box).

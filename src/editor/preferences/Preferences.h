@@ -15,6 +15,10 @@ struct Preferences {
     // How many changes Undo takes back one after another; 1 is the one
     // level of undo, without Redo.
     std::int32_t undoSteps = 1;
+    // Whether drawings with unsaved changes keep recovery copies, and how
+    // many seconds of quiet after a change one is written.
+    bool keepRecoveryCopies = true;
+    std::int32_t recoverySeconds = 2;
 
     // Pen input: how a pen's pressure and tilt shape new strokes, and how
     // steadily the brush follows it (see PenSettings).

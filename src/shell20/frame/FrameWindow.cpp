@@ -24,6 +24,9 @@ DrawingWindow& FrameWindow::CreateDrawingWindow() {
     DrawingWindow& created = *windows_.back();
     Window& window = host_.OpenChild(created, LoadSharedString(kStringUntitled));
     created.Attach(window);
+    // A new child is the active one; the desktop may say so only later, and
+    // the menus brought up to date meanwhile follow its drawing.
+    active_ = &created;
     return created;
 }
 
