@@ -241,11 +241,16 @@ void EditSession::RunShift(bool on) {
 }
 
 bool EditSession::RunKey(const ScriptKey& key, std::string& problem) {
+    using Kind = AcceleratorTemplate::Kind;
     for (const AcceleratorTemplate& hotKey : target_->HotKeys()) {
-        const bool matches = key.alt ? hotKey.kind == AcceleratorTemplate::Kind::AltCharacter &&
-                                           hotKey.key == int(key.character)
-                                     : hotKey.kind == AcceleratorTemplate::Kind::VirtualKey &&
-                                           hotKey.key == int(key.key);
+        bool matches = false;
+        if (key.alt)
+            matches = hotKey.kind == Kind::AltCharacter && hotKey.key == int(key.character);
+        else if (key.ctrl)
+            matches = hotKey.kind == Kind::ControlCharacter && hotKey.key == int(key.character) &&
+                      hotKey.shift == key.shift;
+        else
+            matches = hotKey.kind == Kind::VirtualKey && hotKey.key == int(key.key);
         if (matches) {
             if (target_->IsMenuItemEnabled(hotKey.command))
                 target_->SendCommand(hotKey.command);
@@ -254,8 +259,8 @@ bool EditSession::RunKey(const ScriptKey& key, std::string& problem) {
             return true;
         }
     }
-    if (key.alt)
-        return true; // Alt with a key no accelerator has: nothing happens
+    if (key.alt || key.ctrl)
+        return true; // Alt or Ctrl with a key no accelerator has: nothing happens
     const std::optional<EditWindow> window = Window(problem);
     if (!window)
         return false;

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace zolt::testing {
@@ -37,11 +38,13 @@ public:
 
     void EnableMenuItem(int id, bool enabled) override;
     bool IsMenuItemEnabled(int id) const override;
+    void ShowMenuItem(int id, bool shown) override;
+    bool IsMenuItemShown(int id) const override { return !hidden_.contains(id); }
 
     void Quit() override { quit = true; }
 
     // What the user does: a menu command or accelerator (dropped while the
-    // item is grayed), opening a popup, focusing a child, closing a child
+    // item is grayed or taken out of its menu), opening a popup, focusing a child, closing a child
     // or the frame through their close boxes.
     void SendCommand(int id);
     void OpenPopup(int index);
@@ -76,6 +79,7 @@ private:
     std::vector<Child> children_;
     WindowHandler* active_ = nullptr;
     std::map<int, bool> enabled_;
+    std::set<int> hidden_;
     std::map<int, int> changes_;
 };
 
