@@ -64,9 +64,14 @@ bool ChangeScope::Alters(const DrawingObject& object) const {
 Change Change::Before(const ChangeScope& scope, const ObjectCollection& drawing) {
     Change change;
     change.kind_ = scope.kind;
-    change.selectedBefore_ = CountSelected(drawing).Total();
     change.countBefore_ = drawing.Count();
     change.countAfter_ = drawing.Count();
+    // A whole-drawing edit says what it does as it goes: nothing of the
+    // drawing is looked at now, so an edit that adds a few objects (a
+    // paste) costs the same in any drawing.
+    if (scope.kind == ChangeKind::WholeDrawing)
+        return change;
+    change.selectedBefore_ = CountSelected(drawing).Total();
     std::int32_t position = 0;
     for (DrawingObject& object : drawing) {
         if (scope.Alters(object) && DuplicateKeepingSelection(object, change.objects_))
