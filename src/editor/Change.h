@@ -124,6 +124,13 @@ public:
     // deselected, those taken out taken out and those put on top put on top
     // again (it fits while the drawing counts what it did before the edit).
     bool StepForwardIn(ObjectCollection& drawing);
+    // Whether the completed change did nothing: it copied no selected
+    // object, or put nothing on top, took nothing out and deselected nothing.
+    bool AltersNothing() const {
+        return kind_ == ChangeKind::SelectedObjects
+                   ? !HoldsObjects()
+                   : appended_ == 0 && !HoldsObjects() && deselected_.empty();
+    }
     // Whether the change is taken back now (after StepBackIn).
     bool IsTakenBack() const { return takenBack_; }
     // About how much memory the change holds: its objects (above all the

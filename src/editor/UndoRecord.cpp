@@ -38,6 +38,12 @@ void UndoRecord::Completed(const ObjectCollection& drawing) {
     if (!KeepsHistory() || !making_)
         return;
     making_ = false;
+    // An edit that altered nothing (no selected object of its kind) is no
+    // step: Undo would have nothing to take back.
+    if (change_.AltersNothing()) {
+        change_ = Change{};
+        return;
+    }
     history_.Add({std::move(change_), std::move(selectedBefore_), SelectedPositions(drawing)});
     change_ = Change{};
     selectedBefore_.clear();

@@ -175,6 +175,91 @@ TEST_F(HistoryFixture, UndoRepaintsWhatTheStepChanged) {
     EXPECT_TRUE(editor.File().modified);
 }
 
+// Random edits and selections, then every step undone and made again:
+// each Undo gives the drawing and selection there were before its change,
+// each Redo the ones after it.
+class RandomHistoryTest : public HistoryFixture, public ::testing::WithParamInterface<unsigned> {
+protected:
+    // The drawing with every object's kind, bounds and selected flag.
+    std::string State() const {
+        std::string shown;
+        for (const DrawingObject& object : editor.Drawing()) {
+            const RealRect& b = object.bounds;
+            shown += std::to_string(int(object.Kind())) + ":" + std::to_string(int(b.left)) + "," +
+                     std::to_string(int(b.top)) + "," + std::to_string(int(b.right)) +
+                     (object.IsSelected() ? "* " : " ");
+        }
+        return shown;
+    }
+};
+
+TEST_P(RandomHistoryTest, UndoAndRedoGiveEveryStateBackInTurn) {
+    StartWithSteps(1000);
+    AddStroke({90, 40, 95, 60}, false);
+    std::uint32_t seed = GetParam();
+    const auto next = [&seed](std::uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    std::vector<std::string> before;
+    std::vector<std::string> after;
+    const auto change = [&](const char* word) {
+        before.push_back(State());
+        Play(word);
+        after.push_back(State());
+    };
+    for (int i = 0; i < 200; ++i) {
+        const bool anySelected = CountSelected(editor.Drawing()).Total() > 0;
+        switch (next(8)) {
+        case 0:
+            if (anySelected)
+                change("move");
+            break;
+        case 1:
+            if (anySelected)
+                change("delete");
+            break;
+        case 2:
+            if (anySelected) {
+                Play("copy");
+                change("paste");
+            }
+            break;
+        case 3:
+            if (anySelected)
+                change("cut");
+            break;
+        case 4:
+            change("draw");
+            break;
+        case 5:
+            Play("all");
+            break;
+        case 6:
+            Run(kToggleAll);
+            break;
+        default:
+            Play("none");
+            break;
+        }
+    }
+    ASSERT_GT(before.size(), 30u);
+    EXPECT_EQ(editor.Undo().History().Count(), before.size());
+    for (std::size_t i = before.size(); i-- > 0;) {
+        Play("undo");
+        ASSERT_EQ(State(), before[i]) << "undo of step " << i;
+    }
+    EXPECT_FALSE(editor.IsCommandEnabled(kUndo));
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        Play("redo");
+        ASSERT_EQ(State(), after[i]) << "redo of step " << i;
+    }
+    EXPECT_FALSE(editor.IsCommandEnabled(kRedo));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomHistoryTest, ::testing::Values(1u, 2u, 3u, 4u, 5u),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
+
 // What one step holds does not grow with the drawing: a paste of seven
 // objects holds their count and the selection it replaced, not a copy of
 // the drawing.
