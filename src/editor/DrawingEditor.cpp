@@ -291,11 +291,22 @@ bool DrawingEditor::InsertNewObject(std::unique_ptr<DrawingObject> object) {
         AddNewObject(*added);
         return true;
     }
-    // The new object is a step of the history; the selection it replaces
-    // comes back with Undo.
+    // The new object is a step of the history: the change deselects the
+    // others, so that Undo selects them again.
     Edit(ChangeScope::WholeDrawing(), [&] {
+        SelectionChanged();
+        const std::unique_ptr<Canvas> canvas = SelectionCanvas();
+        for (std::int32_t i = 0; i < drawing_.Count(); ++i) {
+            if (!drawing_.At(i).IsSelected())
+                continue;
+            DeselectInChange(i);
+            if (canvas)
+                host_.ShowSelectionChange(*canvas, drawing_.At(i));
+        }
         [[maybe_unused]] const bool appended = drawing_.Append(std::move(object));
-        AddNewObject(*added);
+        added->SetSelected(true);
+        ShowSelectionChange(*added);
+        host_.UpdateMenus();
     });
     return true;
 }

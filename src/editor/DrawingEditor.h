@@ -137,7 +137,7 @@ public:
     // alters them at its release): the change is kept and Undo is offered;
     // later the drawing counts as modified and apply alters it.
     void BeginChange(const ChangeScope& scope) {
-        undo_.Keep(Change::Before(scope, drawing_), drawing_);
+        undo_.Keep(Change::Before(scope, drawing_));
     }
     template <typename Apply> decltype(auto) CompleteChange(Apply&& apply) {
         MarkModified();

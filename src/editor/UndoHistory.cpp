@@ -7,8 +7,7 @@ namespace zolt {
 namespace {
 
 std::size_t StepBytes(const HistoryStep& step) {
-    return step.change.HeldBytes() +
-           (step.selectedBefore.capacity() + step.selectedAfter.capacity()) * sizeof(std::int32_t);
+    return step.change.HeldBytes() + step.selectedAfter.capacity() * sizeof(std::int32_t);
 }
 
 } // namespace

@@ -10,11 +10,13 @@
 namespace zolt {
 
 // One step of the undo history: a change made, and which objects were
-// selected before it and after it (their positions), which Undo and Redo
-// give back. Selecting is no step of its own.
+// selected after it (their positions). Selecting is no step of its own:
+// Undo selects those again before it takes the change back, which then
+// gives back the selection there was before it (a change of selected
+// objects leaves the selection as it is, a whole-drawing change knows what
+// it deselected and put on top); Redo selects them after making it again.
 struct HistoryStep {
     Change change;
-    std::vector<std::int32_t> selectedBefore;
     std::vector<std::int32_t> selectedAfter;
     std::size_t bytes = 0; // what it holds, as last counted
 };

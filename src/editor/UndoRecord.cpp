@@ -23,14 +23,11 @@ void UndoRecord::SetSteps(std::int32_t steps) {
         ShowState();
 }
 
-void UndoRecord::Keep(Change change, const ObjectCollection& drawing) {
+void UndoRecord::Keep(Change change) {
     change_ = std::move(change);
     making_ = true;
-    if (KeepsHistory()) {
-        selectedBefore_ = SelectedPositions(drawing);
-        return;
-    }
-    Enable();
+    if (!KeepsHistory())
+        Enable();
 }
 
 void UndoRecord::Completed(const ObjectCollection& drawing) {
@@ -44,9 +41,8 @@ void UndoRecord::Completed(const ObjectCollection& drawing) {
         change_ = Change{};
         return;
     }
-    history_.Add({std::move(change_), std::move(selectedBefore_), SelectedPositions(drawing)});
+    history_.Add({std::move(change_), SelectedPositions(drawing)});
     change_ = Change{};
-    selectedBefore_.clear();
     ShowState();
 }
 
@@ -70,7 +66,6 @@ void UndoRecord::CountTakenBack(const Change& change) {
 void UndoRecord::Forget() {
     change_ = Change{};
     making_ = false;
-    selectedBefore_.clear();
     history_.Clear();
     enabled_ = false;
     if (showUndo_)

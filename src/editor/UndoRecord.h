@@ -37,8 +37,8 @@ public:
 
     // The change an edit is making: kept as the one Undo takes back (the one
     // kept before is forgotten; Undo is offered), or, with a history, until
-    // Completed puts it on the history. drawing is as the edit finds it.
-    void Keep(Change change, const ObjectCollection& drawing);
+    // Completed puts it on the history.
+    void Keep(Change change);
     // The edit is done: its change learns what it put on top, and goes onto
     // the history.
     void Completed(const ObjectCollection& drawing);
@@ -84,7 +84,6 @@ private:
 
     Change change_;
     bool enabled_ = false;
-    std::vector<std::int32_t> selectedBefore_; // of the change being made, with a history
     bool making_ = false;                      // a change is kept and not completed yet
     UndoHistory history_;
     std::uint32_t wholeDrawingsTakenBack_ = 0;

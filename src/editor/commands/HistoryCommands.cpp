@@ -12,10 +12,11 @@ namespace {
 
 enum class Direction : std::uint8_t { Back, Forward };
 
-// Takes the step back or makes it again. The selection is first the one
-// the step left (or found), so that a change of the selected objects finds
-// them at their places, and afterwards the one it found (or left). What
-// changed is repainted.
+// Takes the step back or makes it again. Back, the selection is first the
+// one the step left (a change of the selected objects then finds them at
+// their places), and taking the change back gives the one it found;
+// forward, the change is made again and then the selection is the one it
+// left. What changed is repainted.
 void Walk(DrawingEditor& editor, Direction direction) {
     UndoRecord& undo = editor.Undo();
     UndoHistory& history = undo.History();
@@ -24,7 +25,8 @@ void Walk(DrawingEditor& editor, Direction direction) {
         return;
     WaitCursor wait(editor.HostWindow());
     const bool back = direction == Direction::Back;
-    editor.SelectExactly(back ? step->selectedAfter : step->selectedBefore);
+    if (back)
+        editor.SelectExactly(step->selectedAfter);
     BoundsAccumulator extent;
     extent.Add(editor.SelectionBounds());
     ObjectCollection& drawing = editor.Drawing();
@@ -37,7 +39,8 @@ void Walk(DrawingEditor& editor, Direction direction) {
         editor.Host().UpdateMenus();
         return;
     }
-    editor.SelectExactly(back ? step->selectedBefore : step->selectedAfter);
+    if (!back)
+        editor.SelectExactly(step->selectedAfter);
     editor.MarkModified();
     if (step->change.Kind() == ChangeKind::WholeDrawing) {
         undo.CountTakenBack(step->change);
