@@ -124,8 +124,10 @@ public:
     // Every edit of the drawing is one change made here: the change of
     // what scope says it is about to alter is kept as the one level of undo
     // (Undo is offered), the drawing counts as modified, and apply alters
-    // it; the answer is apply's. A whole-drawing edit's apply tells the
-    // change what it does through TakeOutInChange and DeselectInChange.
+    // it; the answer is apply's. With an undo history the completed change
+    // becomes its newest step. A whole-drawing edit's apply tells the
+    // change what it does through TakeOutInChange and DeselectInChange
+    // (every object it deselects: Undo selects them again).
     //
     //     editor.Edit(ChangeScope::Selected(), [&] { ... shift them ... });
     template <typename Apply> decltype(auto) Edit(const ChangeScope& scope, Apply&& apply) {
