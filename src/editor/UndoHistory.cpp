@@ -7,7 +7,8 @@ namespace zolt {
 namespace {
 
 std::size_t StepBytes(const HistoryStep& step) {
-    return step.change.HeldBytes() + step.selectedAfter.capacity() * sizeof(std::int32_t);
+    return step.change.HeldBytes() +
+           (step.selectedAfter.capacity() + step.selectedBefore.capacity()) * sizeof(std::int32_t);
 }
 
 } // namespace

@@ -14,11 +14,13 @@ namespace zolt {
 // Undo selects those again before it takes the change back, which then
 // gives back the selection there was before it (a change of selected
 // objects leaves the selection as it is, a whole-drawing change knows what
-// it deselected and put on top); Redo selects them after making it again.
+// it deselected and put on top), and keeps that one for Redo, which selects
+// it again before making the change again and then the one after it.
 struct HistoryStep {
     Change change;
     std::vector<std::int32_t> selectedAfter;
-    std::size_t bytes = 0; // what it holds, as last counted
+    std::vector<std::int32_t> selectedBefore; // as the last Undo left it
+    std::size_t bytes = 0;                    // what it holds, as last counted
 };
 
 // The changes of one drawing that Undo takes back one after another and Redo

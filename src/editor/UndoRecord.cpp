@@ -41,7 +41,7 @@ void UndoRecord::Completed(const ObjectCollection& drawing) {
         change_ = Change{};
         return;
     }
-    history_.Add({std::move(change_), SelectedPositions(drawing)});
+    history_.Add({std::move(change_), SelectedPositions(drawing), {}, 0});
     change_ = Change{};
     ShowState();
 }

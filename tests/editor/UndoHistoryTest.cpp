@@ -299,7 +299,7 @@ TEST(UndoHistoryLimitTest, TheMemoryLimitDropsTheOldestButKeepsTheNewest) {
     stroke->SetSelected(true);
     ASSERT_TRUE(drawing.Append(std::move(stroke)));
     const auto step = [&drawing] {
-        return HistoryStep{Change::Before(ChangeScope::Selected(), drawing), {0}};
+        return HistoryStep{Change::Before(ChangeScope::Selected(), drawing), {0}, {}, 0};
     };
     const std::size_t oneStep = Change::Before(ChangeScope::Selected(), drawing).HeldBytes();
     ASSERT_GT(oneStep, 1000 * sizeof(BrushMark));

@@ -14,9 +14,10 @@ enum class Direction : std::uint8_t { Back, Forward };
 
 // Takes the step back or makes it again. Back, the selection is first the
 // one the step left (a change of the selected objects then finds them at
-// their places), and taking the change back gives the one it found;
-// forward, the change is made again and then the selection is the one it
-// left. What changed is repainted.
+// their places), and taking the change back gives the one it found, which
+// the step keeps; forward, the selection is first that one again, then the
+// change is made again and the selection is the one it left. What changed
+// is repainted.
 void Walk(DrawingEditor& editor, Direction direction) {
     UndoRecord& undo = editor.Undo();
     UndoHistory& history = undo.History();
@@ -25,8 +26,7 @@ void Walk(DrawingEditor& editor, Direction direction) {
         return;
     WaitCursor wait(editor.HostWindow());
     const bool back = direction == Direction::Back;
-    if (back)
-        editor.SelectExactly(step->selectedAfter);
+    editor.SelectExactly(back ? step->selectedAfter : step->selectedBefore);
     BoundsAccumulator extent;
     extent.Add(editor.SelectionBounds());
     ObjectCollection& drawing = editor.Drawing();
@@ -39,7 +39,9 @@ void Walk(DrawingEditor& editor, Direction direction) {
         editor.Host().UpdateMenus();
         return;
     }
-    if (!back)
+    if (back)
+        step->selectedBefore = SelectedPositions(drawing);
+    else
         editor.SelectExactly(step->selectedAfter);
     editor.MarkModified();
     if (step->change.Kind() == ChangeKind::WholeDrawing) {
