@@ -115,6 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                     true, false},
         HistoryCase{"DeleteUndone", 10, "delete undo", "10* 50", false, true},
         HistoryCase{"DeleteRedone", 10, "delete undo redo", "50", true, false},
+        HistoryCase{"RedoAfterSelectingTakesOutWhatUndoGaveBack", 10, "delete undo none redo undo",
+                    "10* 50", false, true},
         HistoryCase{"CutUndoneAndRedone", 10, "cut undo redo undo", "10* 50", false, true},
         HistoryCase{"SecondPasteUndone", 10, "copy paste paste undo", "10 50 22*", true, true},
         HistoryCase{"PastesUndoneAndOneRedone", 10, "copy paste paste undo undo redo", "10 50 22*",
@@ -165,7 +167,7 @@ TEST_F(HistoryFixture, ChangingTheStepsTakesEffectAtOnce) {
 TEST_F(HistoryFixture, UndoRepaintsWhatTheStepChanged) {
     StartWithSteps(10);
     Play("move");
-    host.window.ClearInvalidations();
+    host.window.RunPendingPaint();
     Play("undo");
     // The stroke where it was and where it is, with the repaint margin.
     const IntRect pending = host.window.PendingArea();
@@ -173,6 +175,15 @@ TEST_F(HistoryFixture, UndoRepaintsWhatTheStepChanged) {
     EXPECT_TRUE(pending.Contains({125, 35}));
     EXPECT_FALSE(pending.Contains({300, 300}));
     EXPECT_TRUE(editor.File().modified);
+
+    // Redo after the selection changed repaints both places again.
+    Play("none");
+    host.window.RunPendingPaint();
+    ASSERT_TRUE(host.window.PendingArea().IsEmpty());
+    Play("redo");
+    EXPECT_TRUE(host.window.PendingArea().Contains({15, 15}));
+    EXPECT_TRUE(host.window.PendingArea().Contains({125, 25}));
+    EXPECT_EQ(Drawing(), "110* 50");
 }
 
 // Random edits and selections, then every step undone and made again:
