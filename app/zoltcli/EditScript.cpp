@@ -148,7 +148,16 @@ std::string KeyNames() {
     std::string names;
     for (const NamedKey& named : kNamedKeys)
         names += std::string(named.name) + ", ";
-    return names + "a single character, or alt+ or ctrl+ one of these";
+    return names + "a single character, or alt+, ctrl+ or ctrl+shift+ one of these";
+}
+
+// Takes a modifier ("alt+", "ctrl+", "shift+") off the front of name.
+bool TakeModifier(std::string_view& name, std::string_view modifier) {
+    if (name.size() <= modifier.size() ||
+        !EqualsIgnoringCase(name.substr(0, modifier.size()), modifier))
+        return false;
+    name.remove_prefix(modifier.size());
+    return true;
 }
 
 Problem ParseKey(std::string_view rest, EditAction& action) {
@@ -158,19 +167,29 @@ Problem ParseKey(std::string_view rest, EditAction& action) {
         return "key expects a key NAME";
     if (!ScriptWords(after).empty())
         return std::string("key expects one key NAME");
-    const auto held = [name](std::string_view prefix) {
-        return name.size() > prefix.size() &&
-               EqualsIgnoringCase(name.substr(0, prefix.size()), prefix);
-    };
-    const bool alt = held("alt+");
-    const bool control = !alt && held("ctrl+");
-    std::optional<ScriptKey> key = KeyNamed(alt ? name.substr(4) : control ? name.substr(5) : name);
-    if (!key)
+    std::string_view named = name;
+    bool alt = false;
+    bool ctrl = false;
+    bool shift = false;
+    while (true) {
+        if (TakeModifier(named, "alt+"))
+            alt = true;
+        else if (TakeModifier(named, "ctrl+"))
+            ctrl = true;
+        else if (TakeModifier(named, "shift+"))
+            shift = true;
+        else
+            break;
+    }
+    std::optional<ScriptKey> key = KeyNamed(named);
+    if (!key || (alt && (ctrl || shift)) || (shift && !ctrl))
         return "unknown key '" + std::string(name) + "' (" + KeyNames() + ")";
     key->alt = alt;
-    key->control = control;
-    // Alt with a letter sends that letter as the accelerators list it.
-    if (alt && key->character < 0x80)
+    key->ctrl = ctrl;
+    key->shift = shift;
+    // Alt or Ctrl with a letter sends that letter as the accelerators list
+    // it.
+    if ((alt || ctrl) && key->character < 0x80)
         key->character = char32_t(std::tolower(int(key->character)));
     action.key = *key;
     return std::nullopt;
@@ -309,8 +328,9 @@ constexpr ActionWord kActionWords[] = {
     {"ctrl", "on|off", "hold or release Ctrl for the pointer messages", Type::Ctrl, ParseOnOff},
     {"key", "NAME",
      "press and release a key: Delete, Insert, Escape, Return, Backspace, Tab, Space,\n"
-     "Left, Right, Up, Down, one character, alt+x, alt+c, alt+backspace ...;\n"
-     "a key with an accelerator sends its command",
+     "Left, Right, Up, Down, one character, alt+x, alt+c, alt+backspace, ctrl+z,\n"
+     "ctrl+y, ctrl+shift+z, ctrl+x, ctrl+c, ctrl+v, ctrl+a ...; a key with an\n"
+     "accelerator sends its command (nothing while its item is grayed)",
      Type::Key, WithoutVerb<ParseKey>},
     {"type", "TEXT", "type the rest of the line, character by character (\"#\" included)",
      Type::Text, WithoutVerb<ParseText>},

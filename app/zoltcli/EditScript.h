@@ -26,7 +26,8 @@ struct ScriptKey {
     Key key = Key::Other;
     char32_t character = 0;
     bool alt = false;
-    bool control = false;
+    bool ctrl = false;
+    bool shift = false; // with ctrl
 };
 
 struct EditAction {

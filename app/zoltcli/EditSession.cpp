@@ -297,13 +297,17 @@ void EditSession::RunShift(bool on) {
 }
 
 bool EditSession::RunKey(const ScriptKey& key, std::string& problem) {
+    using Kind = AcceleratorTemplate::Kind;
     for (const AcceleratorTemplate& hotKey : target_->HotKeys()) {
         using Kind = AcceleratorTemplate::Kind;
-        const bool matches =
-            key.alt ? hotKey.kind == Kind::AltCharacter && hotKey.key == int(key.character)
-            : key.control
-                ? hotKey.kind == Kind::ControlCharacter && hotKey.key == int(key.character)
-                : hotKey.kind == Kind::VirtualKey && hotKey.key == int(key.key);
+        bool matches = false;
+        if (key.alt)
+            matches = hotKey.kind == Kind::AltCharacter && hotKey.key == int(key.character);
+        else if (key.ctrl)
+            matches = hotKey.kind == Kind::ControlCharacter && hotKey.key == int(key.character) &&
+                      hotKey.shift == key.shift;
+        else
+            matches = hotKey.kind == Kind::VirtualKey && hotKey.key == int(key.key);
         if (matches) {
             if (target_->IsMenuItemEnabled(hotKey.command))
                 target_->SendCommand(hotKey.command);
@@ -312,7 +316,7 @@ bool EditSession::RunKey(const ScriptKey& key, std::string& problem) {
             return true;
         }
     }
-    if (key.alt || key.control)
+    if (key.alt || key.ctrl)
         return true; // Alt or Ctrl with a key no accelerator has: nothing happens
     const std::optional<EditWindow> window = Window(problem);
     if (!window)

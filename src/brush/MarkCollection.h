@@ -82,6 +82,9 @@ public:
     const RibbonQuads& Quads(std::int32_t step) const { return quads_.For(View(), step); }
     // Makes them unless they are kept or another thread is making them.
     void PrepareQuads(std::int32_t step) const { quads_.Prepare(View(), step); }
+    // Lets the kept quadrilaterals go (a stroke the undo history keeps out of
+    // the drawing is not painted); they are made again when asked for.
+    void DropQuads() { quads_.Forget(); }
 
 private:
     using MarkVector = std::vector<BrushMark>;

@@ -1,8 +1,52 @@
 #include "editor/Change.h"
 
+#include "brush/MarkCollection.h"
+
 #include <algorithm>
+#include <memory>
 
 namespace zolt {
+
+namespace {
+
+using HeldObjects = std::vector<std::unique_ptr<DrawingObject>>;
+
+// Every object of the collection, in order; the collection is left empty.
+// Taken from the top down, so that nothing moves.
+HeldObjects TakeAll(ObjectCollection& collection) {
+    HeldObjects all(std::size_t(collection.Count()));
+    for (std::int32_t i = collection.Count() - 1; i >= 0; --i)
+        all[std::size_t(i)] = collection.TakeAt(i);
+    return all;
+}
+
+// Appends objects the collection held before (there is room for them).
+void AppendAll(ObjectCollection& collection, HeldObjects objects) {
+    for (std::unique_ptr<DrawingObject>& object : objects) {
+        [[maybe_unused]] const bool appended = collection.Append(std::move(object));
+    }
+}
+
+// An object the change keeps out of the drawing is not painted: what its
+// strokes keep for painting goes.
+void KeepAside(DrawingObject& object) {
+    if (MarkCollection* marks = object.GetMarks())
+        marks->DropQuads();
+}
+
+std::size_t ObjectBytes(const DrawingObject& object) {
+    // The object itself, its font or its few points, roughly; a stroke's
+    // marks are most of what a drawing holds.
+    constexpr std::size_t kObjectBytes = 256;
+    const MarkCollection* marks = object.GetMarks();
+    return kObjectBytes + (marks ? marks->Marks().capacity() * sizeof(BrushMark) : 0);
+}
+
+template <typename Value> std::size_t VectorBytes(const std::vector<Value>& values) {
+    return values.capacity() * sizeof(Value);
+}
+
+} // namespace
 
 bool DuplicateKeepingSelection(DrawingObject& object, ObjectCollection& collection) {
     if (!object.DuplicateInto(collection, 0))
@@ -20,9 +64,14 @@ bool ChangeScope::Alters(const DrawingObject& object) const {
 Change Change::Before(const ChangeScope& scope, const ObjectCollection& drawing) {
     Change change;
     change.kind_ = scope.kind;
-    change.selectedBefore_ = CountSelected(drawing).Total();
     change.countBefore_ = drawing.Count();
     change.countAfter_ = drawing.Count();
+    // A whole-drawing edit says what it does as it goes: nothing of the
+    // drawing is looked at now, so an edit that adds a few objects (a
+    // paste) costs the same in any drawing.
+    if (scope.kind == ChangeKind::WholeDrawing)
+        return change;
+    change.selectedBefore_ = CountSelected(drawing).Total();
     std::int32_t position = 0;
     for (DrawingObject& object : drawing) {
         if (scope.Alters(object) && DuplicateKeepingSelection(object, change.objects_))
@@ -99,6 +148,94 @@ void Change::TakeBackWholeDrawing(ObjectCollection& drawing) {
     positions_.clear();
     deselected_.clear();
     countAfter_ = countBefore_;
+}
+
+bool Change::StepBackIn(ObjectCollection& drawing) {
+    // Unlike Undo's, a whole-drawing change of an empty drawing (the first
+    // object drawn) steps back too.
+    if (takenBack_ || !StillFits(drawing) ||
+        (kind_ == ChangeKind::SelectedObjects && !HoldsObjects()))
+        return false;
+    if (kind_ == ChangeKind::SelectedObjects) {
+        for (std::int32_t k = 0; k < objects_.Count(); ++k) {
+            std::unique_ptr<DrawingObject> copy = objects_.Replace(k, nullptr);
+            std::unique_ptr<DrawingObject> edited =
+                drawing.Replace(positions_[std::size_t(k)], std::move(copy));
+            KeepAside(*edited);
+            objects_.Replace(k, std::move(edited));
+        }
+    } else {
+        HeldObjects left = TakeAll(drawing);
+        HeldObjects onTop(std::make_move_iterator(left.end() - appended_),
+                          std::make_move_iterator(left.end()));
+        left.resize(left.size() - std::size_t(appended_));
+        for (const std::unique_ptr<DrawingObject>& object : onTop)
+            KeepAside(*object);
+        AppendAll(putOnTop_, std::move(onTop));
+        // The objects taken out go back between those left, each to where
+        // it stood.
+        HeldObjects takenOut = TakeAll(objects_);
+        std::size_t nextLeft = 0;
+        std::size_t nextTaken = 0;
+        for (std::int32_t i = 0; i < countBefore_; ++i) {
+            const bool wasTakenOut = nextTaken < positions_.size() && positions_[nextTaken] == i;
+            auto& from = wasTakenOut ? takenOut[nextTaken++] : left[nextLeft++];
+            [[maybe_unused]] const bool appended = drawing.Append(std::move(from));
+        }
+        for (const std::int32_t position : deselected_)
+            drawing.At(position).SetSelected(true);
+    }
+    takenBack_ = true;
+    return true;
+}
+
+bool Change::StepForwardIn(ObjectCollection& drawing) {
+    if (!takenBack_)
+        return false;
+    if (kind_ == ChangeKind::SelectedObjects) {
+        for (std::int32_t k = 0; k < objects_.Count(); ++k) {
+            const std::int32_t position = positions_[std::size_t(k)];
+            if (position >= drawing.Count())
+                return false;
+        }
+        for (std::int32_t k = 0; k < objects_.Count(); ++k) {
+            std::unique_ptr<DrawingObject> edited = objects_.Replace(k, nullptr);
+            std::unique_ptr<DrawingObject> copy =
+                drawing.Replace(positions_[std::size_t(k)], std::move(edited));
+            KeepAside(*copy);
+            objects_.Replace(k, std::move(copy));
+        }
+    } else {
+        if (drawing.Count() != countBefore_)
+            return false;
+        for (const std::int32_t position : deselected_)
+            drawing.At(position).SetSelected(false);
+        HeldObjects all = TakeAll(drawing);
+        std::size_t nextTaken = 0;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const bool takesOut =
+                nextTaken < positions_.size() && positions_[nextTaken] == std::int32_t(i);
+            if (takesOut) {
+                ++nextTaken;
+                KeepAside(*all[i]);
+                [[maybe_unused]] const bool held = objects_.Append(std::move(all[i]));
+            } else {
+                [[maybe_unused]] const bool left = drawing.Append(std::move(all[i]));
+            }
+        }
+        AppendAll(drawing, TakeAll(putOnTop_));
+    }
+    takenBack_ = false;
+    return true;
+}
+
+std::size_t Change::HeldBytes() const {
+    std::size_t bytes = sizeof(Change) + VectorBytes(positions_) + VectorBytes(deselected_);
+    for (const DrawingObject& object : objects_)
+        bytes += ObjectBytes(object);
+    for (const DrawingObject& object : putOnTop_)
+        bytes += ObjectBytes(object);
+    return bytes;
 }
 
 bool Change::StillFits(const ObjectCollection& drawing) const {

@@ -106,6 +106,37 @@ public:
     // nothing: the drawing is as the first time left it.
     bool UndoIn(ObjectCollection& drawing);
 
+    // The undo history's way (UndoHistory): the change is taken back and
+    // made again, as often as the user steps back and forward, and always
+    // holds what the other step needs. Neither copies an object.
+    //
+    // StepBackIn takes it back. SelectedObjects: the copies and the objects
+    // at their positions change places (it fits as UndoIn does; without
+    // copies there is nothing to take back). WholeDrawing, even of a drawing
+    // that was empty:
+    // the objects put on top go into the change, the ones taken out go back
+    // to their positions and the ones deselected are selected again (it fits
+    // while the drawing counts what the edit left). False when it does not
+    // fit or has nothing to take back.
+    bool StepBackIn(ObjectCollection& drawing);
+    // StepForwardIn makes it again on the drawing StepBackIn left: the
+    // objects change places once more, or the objects deselected are
+    // deselected, those taken out taken out and those put on top put on top
+    // again (it fits while the drawing counts what it did before the edit).
+    bool StepForwardIn(ObjectCollection& drawing);
+    // Whether the completed change did nothing: it copied no selected
+    // object, or put nothing on top, took nothing out and deselected nothing.
+    bool AltersNothing() const {
+        return kind_ == ChangeKind::SelectedObjects
+                   ? !HoldsObjects()
+                   : appended_ == 0 && !HoldsObjects() && deselected_.empty();
+    }
+    // Whether the change is taken back now (after StepBackIn).
+    bool IsTakenBack() const { return takenBack_; }
+    // About how much memory the change holds: its objects (above all the
+    // marks of strokes) and its positions.
+    std::size_t HeldBytes() const;
+
 private:
     bool StillFits(const ObjectCollection& drawing) const;
     void PutBackSelected(ObjectCollection& drawing);
@@ -125,6 +156,9 @@ private:
     std::int32_t countAfter_ = 0;
     std::int32_t appended_ = 0;
     std::vector<std::int32_t> deselected_;
+    // Stepped back: what the edit put on top, kept to put it there again.
+    ObjectCollection putOnTop_{100, 25};
+    bool takenBack_ = false;
 };
 
 // Appends a copy of object to collection that keeps object's selected flag

@@ -28,7 +28,9 @@ namespace zolt {
 
 DrawingEditor::DrawingEditor(EditorRecords& records, EditorHost& host, const CommandTable& commands)
     : records_(records), host_(host), commands_(commands),
-      undo_([&host](bool enabled) { host.SetMenuItemEnabled(commands::kUndo, enabled); }) {
+      undo_([&host](bool enabled) { host.SetMenuItemEnabled(commands::kUndo, enabled); },
+            [&host](bool enabled) { host.SetMenuItemEnabled(commands::kRedo, enabled); }) {
+    undo_.SetSteps(records_.preferences.undoSteps);
     file_.fileName = std::string(host.Edition().untitledName);
     tools_[std::size_t(ToolKind::Pointer)] = std::make_unique<PointerTool>(*this);
     tools_[std::size_t(ToolKind::Skew)] = std::make_unique<SkewTool>(*this);
@@ -306,15 +308,14 @@ bool DrawingEditor::IsCommandEnabled(int id) const {
 
 void DrawingEditor::StartNewDrawing() {
     drawing_.FreeAll();
-    undo_.EmptyCopies();
-    undo_.Gray();
+    undo_.Forget();
     ForgetCurrentFile();
     SelectionChanged();
     host_.UpdateMenus();
 }
 
 void DrawingEditor::ApplyPreferences() {
-    // The undo steps are read as each change is kept.
+    undo_.SetSteps(records_.preferences.undoSteps);
 }
 
 void DrawingEditor::LoadFile(const std::string& path) {
@@ -378,14 +379,35 @@ bool DrawingEditor::InsertNewObject(std::unique_ptr<DrawingObject> object) {
     object->RecomputeBounds();
     const RealRect drawn = object->bounds;
     DrawingObject* added = object.get();
-    if (!drawing_.Append(std::move(object))) {
+    if (drawing_.IsFull()) {
         ReportDrawingFull();
         // What was drawn live is not in the drawing: the screen must not
         // show it.
         InvalidateExtent(drawn);
         return false;
     }
-    AddNewObject(*added);
+    if (!undo_.KeepsHistory()) {
+        [[maybe_unused]] const bool appended = drawing_.Append(std::move(object));
+        AddNewObject(*added);
+        return true;
+    }
+    // The new object is a step of the history: the change deselects the
+    // others, so that Undo selects them again.
+    Edit(ChangeScope::WholeDrawing(), [&] {
+        SelectionChanged();
+        const std::unique_ptr<Canvas> canvas = SelectionCanvas();
+        for (std::int32_t i = 0; i < drawing_.Count(); ++i) {
+            if (!drawing_.At(i).IsSelected())
+                continue;
+            DeselectInChange(i);
+            if (canvas)
+                host_.ShowSelectionChange(*canvas, drawing_.At(i));
+        }
+        [[maybe_unused]] const bool appended = drawing_.Append(std::move(object));
+        added->SetSelected(true);
+        ShowSelectionChange(*added);
+        host_.UpdateMenus();
+    });
     return true;
 }
 
@@ -406,6 +428,23 @@ void DrawingEditor::DeselectAllOthers(const DrawingObject* keep) {
         }
     }
     host_.UpdateMenus();
+}
+
+void DrawingEditor::SelectExactly(const std::vector<std::int32_t>& positions) {
+    SelectionChanged();
+    const std::unique_ptr<Canvas> canvas = SelectionCanvas();
+    std::size_t next = 0;
+    for (std::int32_t i = 0; i < drawing_.Count(); ++i) {
+        const bool selected = next < positions.size() && positions[next] == i;
+        if (selected)
+            ++next;
+        DrawingObject& object = drawing_.At(i);
+        if (object.IsSelected() == selected)
+            continue;
+        object.SetSelected(selected);
+        if (canvas)
+            host_.ShowSelectionChange(*canvas, object);
+    }
 }
 
 void DrawingEditor::SelectAll() {

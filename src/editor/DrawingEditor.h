@@ -85,12 +85,12 @@ public:
     const CommandTable& Commands() const { return commands_; }
 
     // New in the one-drawing edition: the drawing is emptied and the last
-    // change forgotten, Undo is grayed, the file state starts afresh (untitled,
-    // unmodified); the paste buffer stays.
+    // change (or the history) forgotten, Undo and Redo are grayed, the file state starts afresh
+    // (untitled, unmodified); the paste buffer stays.
     void StartNewDrawing();
 
     // The program's preferences changed (Preferences): the drawing follows
-    // them from now on.
+    // them from now on (the undo steps).
     void ApplyPreferences();
 
     // Loads a drawing file, as Open does after its dialog, and brings the
@@ -167,8 +167,10 @@ public:
     // Every edit of the drawing is one change made here: the change of
     // what scope says it is about to alter is kept as the one level of undo
     // (Undo is offered), the drawing counts as modified, and apply alters
-    // it; the answer is apply's. A whole-drawing edit's apply tells the
-    // change what it does through TakeOutInChange and DeselectInChange.
+    // it; the answer is apply's. With an undo history the completed change
+    // becomes its newest step. A whole-drawing edit's apply tells the
+    // change what it does through TakeOutInChange and DeselectInChange
+    // (every object it deselects: Undo selects them again).
     //
     //     editor.Edit(ChangeScope::Selected(), [&] { ... shift them ... });
     template <typename Apply> decltype(auto) Edit(const ChangeScope& scope, Apply&& apply) {
@@ -179,15 +181,17 @@ public:
     // known what it does (a panel button copies them at its press and
     // alters them at its release): the change is kept and Undo is offered;
     // later the drawing counts as modified and apply alters it.
-    void BeginChange(const ChangeScope& scope) { undo_.Keep(Change::Before(scope, drawing_)); }
+    void BeginChange(const ChangeScope& scope) {
+        undo_.Keep(Change::Before(scope, drawing_));
+    }
     template <typename Apply> decltype(auto) CompleteChange(Apply&& apply) {
         MarkModified();
         if constexpr (std::is_void_v<std::invoke_result_t<Apply>>) {
             std::forward<Apply>(apply)();
-            undo_.ChangeBeingMade().Complete(drawing_);
+            undo_.Completed(drawing_);
         } else {
             auto answer = std::forward<Apply>(apply)();
-            undo_.ChangeBeingMade().Complete(drawing_);
+            undo_.Completed(drawing_);
             return answer;
         }
     }
@@ -200,13 +204,17 @@ public:
     void DeselectInChange(std::int32_t i) { undo_.ChangeBeingMade().Deselect(drawing_, i); }
     // Forgets the last change and what it holds (UndoRecord::EmptyCopies).
     void EmptyUndoCopies() { undo_.EmptyCopies(); }
+    // Exactly the objects at positions (in drawing order) are selected, the
+    // change of each shown (the handles, or the selector).
+    void SelectExactly(const std::vector<std::int32_t>& positions);
 
     // Add a new object: the object, already in the drawing, becomes the only
     // selected one, with its handles drawn; the drawing is modified.
     void AddNewObject(DrawingObject& object);
-    // Appends a finished object and adds it as above. When the drawing is
-    // full the object is dropped, the user is told, and the area it was
-    // drawn over is repainted; the answer is false.
+    // Appends a finished object and adds it as above; with an undo history
+    // that is a change, which Undo takes back. When the drawing is full the
+    // object is dropped, the user is told, and the area it was drawn over
+    // is repainted; the answer is false.
     bool InsertNewObject(std::unique_ptr<DrawingObject> object);
     // Tells the user the drawing holds as many objects as it can.
     void ReportDrawingFull();

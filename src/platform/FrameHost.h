@@ -51,6 +51,11 @@ public:
 
     virtual void EnableMenuItem(int id, bool enabled) = 0;
     virtual bool IsMenuItemEnabled(int id) const = 0;
+    // Puts a menu item of the template in its menu or takes it out (Redo is
+    // there only while the undo history is on); an item taken out sends
+    // nothing, not even through its accelerator.
+    virtual void ShowMenuItem(int id, bool shown) = 0;
+    virtual bool IsMenuItemShown(int id) const = 0;
 
     // The text of the status line's first panel (empty: the panel is empty).
     virtual void SetStatusText(std::string_view text) { (void)text; }

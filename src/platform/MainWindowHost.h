@@ -19,6 +19,11 @@ public:
 
     virtual void EnableMenuItem(int id, bool enabled) = 0;
     virtual bool IsMenuItemEnabled(int id) const = 0;
+    // Puts a menu item of the template in its menu or takes it out (Redo is
+    // there only while the undo history is on); an item taken out sends
+    // nothing, not even through its accelerator.
+    virtual void ShowMenuItem(int id, bool shown) = 0;
+    virtual bool IsMenuItemShown(int id) const = 0;
 
     // Ends the program's message loop.
     virtual void Quit() = 0;

@@ -28,14 +28,15 @@ struct MenuTemplate {
     std::vector<MenuItemTemplate> popups;
 };
 
-// A keyboard shortcut that sends a command.
+// A keyboard shortcut that sends a command: Alt or Ctrl with a character
+// (Ctrl with Shift too), or a key of its own.
 struct AcceleratorTemplate {
     enum class Kind { AltCharacter, VirtualKey, ControlCharacter };
     Kind kind = Kind::VirtualKey;
-    // the character for AltCharacter and ControlCharacter, a Key value for
-    // VirtualKey
-    int key = 0;
+    int key = 0; // the character (a small letter) for AltCharacter and ControlCharacter, a
+                 // Key value for VirtualKey
     int command = 0;
+    bool shift = false; // ControlCharacter: with Shift held as well
 };
 
 } // namespace zolt

@@ -456,6 +456,13 @@ void QtDrawingWindow::keyPressEvent(QKeyEvent* event) {
     if (!handler_)
         return;
     handler_->KeyDown(KeyOf(event->key()));
+    // A letter with Ctrl is a command (Ctrl+Z ...), never text, even while
+    // its item is grayed (Ctrl with Alt is how some keyboards type
+    // characters).
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool letter = event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z;
+    if (letter && (modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier))
+        return;
     for (const char32_t c : event->text().toUcs4()) {
         if (!handler_)
             break;

@@ -265,6 +265,14 @@ bool QtFrame::IsMenuItemEnabled(int id) const {
     return menus_->IsEnabled(id);
 }
 
+void QtFrame::ShowMenuItem(int id, bool shown) {
+    menus_->Show(id, shown);
+}
+
+bool QtFrame::IsMenuItemShown(int id) const {
+    return menus_->IsShown(id);
+}
+
 void QtFrame::Quit() {
     if (quitting_)
         return;

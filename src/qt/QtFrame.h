@@ -55,6 +55,8 @@ public:
     void EnableMenuItem(int id, bool enabled) override;
     bool IsMenuItemEnabled(int id) const override;
     void SetStatusText(std::string_view text) override;
+    void ShowMenuItem(int id, bool shown) override;
+    bool IsMenuItemShown(int id) const override;
     void Quit() override;
 
     // A child the user closed (its handler agreed): forget it and tell the

@@ -63,6 +63,14 @@ bool QtMainWindowHost::IsMenuItemEnabled(int id) const {
     return menus_->IsEnabled(id);
 }
 
+void QtMainWindowHost::ShowMenuItem(int id, bool shown) {
+    menus_->Show(id, shown);
+}
+
+bool QtMainWindowHost::IsMenuItemShown(int id) const {
+    return menus_->IsShown(id);
+}
+
 void QtMainWindowHost::Quit() {
     quitting_ = true;
     close();

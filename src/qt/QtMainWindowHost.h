@@ -30,6 +30,8 @@ public:
     Window& Open(WindowHandler& handler, std::string_view title) override;
     void EnableMenuItem(int id, bool enabled) override;
     bool IsMenuItemEnabled(int id) const override;
+    void ShowMenuItem(int id, bool shown) override;
+    bool IsMenuItemShown(int id) const override;
     void Quit() override;
 
 protected:

@@ -52,20 +52,23 @@ QKeySequence ShortcutOf(const AcceleratorTemplate& accelerator) {
         const int key = QtKeyOf(Key(accelerator.key));
         return key ? QKeySequence(key) : QKeySequence();
     }
-    // Ctrl with a character: Qt's key codes of printable characters are
-    // their upper-case codes.
-    if (accelerator.kind == Kind::ControlCharacter) {
-        const int c = std::toupper(accelerator.key);
-        return c > ' ' && c < 0x7f ? QKeySequence(Qt::CTRL | Qt::Key(c)) : QKeySequence();
-    }
-    // Alt with a character; Alt+Backspace is written with the key's code.
+    // Alt or Ctrl with a character; Alt+Backspace is written with the key's
+    // code.
+    Qt::KeyboardModifiers modifiers = Qt::AltModifier;
+    if (accelerator.kind == Kind::ControlCharacter)
+        modifiers = accelerator.shift ? (Qt::ControlModifier | Qt::ShiftModifier)
+                                      : Qt::KeyboardModifiers(Qt::ControlModifier);
     if (accelerator.key == int(Key::Backspace))
-        return QKeySequence(Qt::ALT | Qt::Key_Backspace);
+        return QKeySequence(QKeyCombination(modifiers, Qt::Key_Backspace));
     const int c = std::toupper(accelerator.key);
     if (c >= 'A' && c <= 'Z')
-        return QKeySequence(Qt::ALT | Qt::Key(Qt::Key_A + (c - 'A')));
+        return QKeySequence(QKeyCombination(modifiers, Qt::Key(Qt::Key_A + (c - 'A'))));
     if (c >= '0' && c <= '9')
-        return QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + (c - '0')));
+        return QKeySequence(QKeyCombination(modifiers, Qt::Key(Qt::Key_0 + (c - '0'))));
+    // Ctrl with another printable character ("+", "-", "="): Qt's key codes
+    // of printable characters are their own codes.
+    if (accelerator.kind == Kind::ControlCharacter && c > ' ' && c < 0x7f)
+        return QKeySequence(QKeyCombination(modifiers, Qt::Key(c)));
     return {};
 }
 
@@ -152,6 +155,16 @@ void QtMenuBar::Enable(int id, bool enabled) {
 bool QtMenuBar::IsEnabled(int id) const {
     const QAction* action = Action(id);
     return action && action->isEnabled();
+}
+
+void QtMenuBar::Show(int id, bool shown) {
+    if (QAction* action = Action(id))
+        action->setVisible(shown);
+}
+
+bool QtMenuBar::IsShown(int id) const {
+    const QAction* action = Action(id);
+    return action && action->isVisible();
 }
 
 } // namespace zolt::qt

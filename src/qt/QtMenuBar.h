@@ -33,6 +33,10 @@ public:
 
     void Enable(int id, bool enabled);
     bool IsEnabled(int id) const;
+    // An item taken out of its menu (hidden) triggers nothing, its
+    // shortcuts neither.
+    void Show(int id, bool shown);
+    bool IsShown(int id) const;
 
     // Accelerators without a menu item live on this widget's own actions.
     void AddLooseShortcuts(QWidget& window);

@@ -22,6 +22,7 @@ inline constexpr int kCopy = 203;
 inline constexpr int kCopyToClipboard = 204;
 inline constexpr int kPaste = 205;
 inline constexpr int kDelete = 206;
+inline constexpr int kRedo = 207;
 inline constexpr int kPreferences = 208;
 
 // Objects / Strokes, Text

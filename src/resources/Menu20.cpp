@@ -136,12 +136,22 @@ MenuTemplate Menu20() {
 
 std::vector<AcceleratorTemplate> EditHotKeys() {
     using Kind = AcceleratorTemplate::Kind;
+    using namespace commands;
+    constexpr bool kWithShift = true;
     return {
-        {Kind::AltCharacter, int(Key::Backspace), commands::kUndo},
-        {Kind::AltCharacter, 'x', commands::kCut},
-        {Kind::AltCharacter, 'c', commands::kCopy},
-        {Kind::VirtualKey, int(Key::Insert), commands::kPaste},
-        {Kind::VirtualKey, int(Key::Delete), commands::kDelete},
+        {Kind::AltCharacter, int(Key::Backspace), kUndo},
+        {Kind::AltCharacter, 'x', kCut},
+        {Kind::AltCharacter, 'c', kCopy},
+        {Kind::VirtualKey, int(Key::Insert), kPaste},
+        {Kind::VirtualKey, int(Key::Delete), kDelete},
+        // The keys every program has today, beside the ones above.
+        {Kind::ControlCharacter, 'z', kUndo},
+        {Kind::ControlCharacter, 'y', kRedo},
+        {Kind::ControlCharacter, 'z', kRedo, kWithShift},
+        {Kind::ControlCharacter, 'x', kCut},
+        {Kind::ControlCharacter, 'c', kCopy},
+        {Kind::ControlCharacter, 'v', kPaste},
+        {Kind::ControlCharacter, 'a', kSelectAll},
     };
 }
 

@@ -35,6 +35,7 @@ MenuItemTemplate EditPopup(std::string clipboardText, bool clipboardGrayed) {
     return Item::Popup("&Edit",
                        {
                            Item::Item(kUndo, "&Undo\tAlt+BackSpace", kGrayed),
+                           Item::Item(kRedo, "&Redo\tCtrl+Y", kGrayed),
                            Item::Separator(),
                            Item::Item(kCut, "&Cut\tAlt+X", kGrayed),
                            Item::Item(kCopy, "C&opy\tAlt+C", kGrayed),

@@ -95,6 +95,7 @@ TEST_F(QtFrameTest, MenuBarHasTheTemplatesPopupsItemsSeparatorsAndGrayedStates) 
                                            "&Exit"};
     EXPECT_EQ(Items(*frame.Menus().Popup(0)), file);
     const std::vector<std::string> edit = {"&Undo\tAlt+BackSpace (grayed)",
+                                           "&Redo\tCtrl+Y (grayed)",
                                            "-",
                                            "&Cut\tAlt+X (grayed)",
                                            "C&opy\tAlt+C (grayed)",
@@ -129,24 +130,27 @@ TEST_F(QtFrameTest, MenuBarHasTheTemplatesPopupsItemsSeparatorsAndGrayedStates) 
 TEST_F(QtFrameTest, AcceleratorsBecomeShortcutsOfTheirItems) {
     struct Expected {
         int id;
-        QKeySequence keys;
+        QList<QKeySequence> keys;
     };
-    for (const Expected& e : {Expected{commands::kUndo, QKeySequence(Qt::ALT | Qt::Key_Backspace)},
-                              Expected{commands::kCut, QKeySequence(Qt::ALT | Qt::Key_X)},
-                              Expected{commands::kCopy, QKeySequence(Qt::ALT | Qt::Key_C)},
-                              Expected{commands::kPaste, QKeySequence(Qt::Key_Insert)},
-                              Expected{commands::kDelete, QKeySequence(Qt::Key_Delete)}})
-        EXPECT_EQ(frame.Menus().Action(e.id)->shortcut(), e.keys) << e.id;
-    // The View menu's: Ctrl++ and Ctrl+= both zoom in.
-    EXPECT_EQ(frame.Menus().Action(commands::kZoomIn)->shortcuts(),
-              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Plus),
-                                   QKeySequence(Qt::CTRL | Qt::Key_Equal)}));
+    const auto ctrl = [](Qt::Key key) { return QKeySequence(Qt::CTRL | key); };
     for (const Expected& e :
-         {Expected{commands::kZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Minus)},
-          Expected{commands::kActualSize, QKeySequence(Qt::CTRL | Qt::Key_0)},
-          Expected{commands::kZoomToDrawing, QKeySequence(Qt::CTRL | Qt::Key_9)},
-          Expected{commands::kZoomToSelection, QKeySequence(Qt::CTRL | Qt::Key_8)}})
-        EXPECT_EQ(frame.Menus().Action(e.id)->shortcut(), e.keys) << e.id;
+         {Expected{commands::kUndo, {QKeySequence(Qt::ALT | Qt::Key_Backspace), ctrl(Qt::Key_Z)}},
+          Expected{commands::kRedo,
+                   {ctrl(Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
+          Expected{commands::kCut, {QKeySequence(Qt::ALT | Qt::Key_X), ctrl(Qt::Key_X)}},
+          Expected{commands::kCopy, {QKeySequence(Qt::ALT | Qt::Key_C), ctrl(Qt::Key_C)}},
+          Expected{commands::kPaste, {QKeySequence(Qt::Key_Insert), ctrl(Qt::Key_V)}},
+          Expected{commands::kDelete, {QKeySequence(Qt::Key_Delete)}},
+          Expected{commands::kSelectAll, {ctrl(Qt::Key_A)}}})
+        EXPECT_EQ(frame.Menus().Action(e.id)->shortcuts(), e.keys) << e.id;
+    // The View menu's: Ctrl++ and Ctrl+= both zoom in.
+    for (const Expected& e :
+         {Expected{commands::kZoomIn, {ctrl(Qt::Key_Plus), ctrl(Qt::Key_Equal)}},
+          Expected{commands::kZoomOut, {ctrl(Qt::Key_Minus)}},
+          Expected{commands::kActualSize, {ctrl(Qt::Key_0)}},
+          Expected{commands::kZoomToDrawing, {ctrl(Qt::Key_9)}},
+          Expected{commands::kZoomToSelection, {ctrl(Qt::Key_8)}}})
+        EXPECT_EQ(frame.Menus().Action(e.id)->shortcuts(), e.keys) << e.id;
 }
 
 TEST_F(QtFrameTest, ItemsSendTheirCommandsAndPopupsTellTheyAreOpening) {
@@ -359,6 +363,50 @@ TEST_F(QtFrameTest, DragThroughTheRealWidgetMakesTheSameStrokeAsTheFakes) {
     frame.Quit();
 }
 
+// With ten undo steps the real frame has Redo, and Ctrl+Z and Ctrl+Y walk
+// the history of a stroke drawn through the widget; with one step Redo is
+// not in the menu and Ctrl+Y does nothing.
+TEST_F(QtFrameTest, CtrlZAndCtrlYWalkTheHistoryOfTheRealWindow) {
+    zolt::testing::ScriptedDesktop desktop;
+    desktop.preferences.values = {{"undoSteps", "10"}};
+    Application20 application(frame, desktop);
+    frame.SetHandler(application.Frame());
+    application.Start({});
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    EXPECT_TRUE(frame.Menus().Action(commands::kRedo)->isVisible());
+    QtDrawingWindow& widget = OnlyChild().DrawingWindow();
+    auto* drawing = dynamic_cast<DrawingWindow*>(widget.Handler());
+    ASSERT_NE(drawing, nullptr);
+    QWidget& view = *widget.viewport();
+    testing::PressAt(view, {50, 50});
+    for (int x = 60; x <= 120; x += 10) {
+        desktop.clock.Advance(20);
+        testing::DragTo(view, {x, 50});
+    }
+    testing::ReleaseAt(view, {120, 50});
+    ASSERT_EQ(drawing->Drawing().Count(), 1);
+
+    QTest::keyClick(&widget, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(drawing->Drawing().Count(), 0);
+    EXPECT_TRUE(frame.Menus().IsEnabled(commands::kRedo));
+    QTest::keyClick(&widget, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(drawing->Drawing().Count(), 1);
+    QTest::keyClick(&widget, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&widget, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(drawing->Drawing().Count(), 1);
+    EXPECT_FALSE(frame.Menus().IsEnabled(commands::kRedo));
+
+    desktop.QueueDialogScript("100 := '1'; OK");
+    frame.Menus().Action(commands::kPreferences)->trigger();
+    Settle();
+    EXPECT_FALSE(frame.Menus().Action(commands::kRedo)->isVisible());
+    QTest::keyClick(&widget, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(drawing->Drawing().Count(), 1); // a fresh one-level undo
+    frame.Quit();
+}
+
 // A text line being typed in the real frame goes on while a menu has the
 // keyboard: opened by the mouse, or by Alt and a letter, and closed again
 // with Escape or by choosing another tool. Focus going to another window
@@ -431,6 +479,16 @@ TEST_F(QtFrameTypingTest, GoesOnAfterAnotherToolIsChosenWithAltAndALetter) {
     Settle();
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     ASSERT_EQ(QApplication::focusWidget(), widget);
+    QTest::keyClicks(widget, "cd");
+    QTest::keyClick(widget, Qt::Key_Return);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"abcd"}));
+}
+
+TEST_F(QtFrameTypingTest, TheCommonKeysTypeNothingWhileTheirItemsAreGrayed) {
+    QTest::keyClicks(widget, "ab");
+    for (const Qt::Key key : {Qt::Key_Z, Qt::Key_Y, Qt::Key_X, Qt::Key_C, Qt::Key_V, Qt::Key_A})
+        QTest::keyClick(widget, key, Qt::ControlModifier);
+    QTest::keyClick(widget, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClicks(widget, "cd");
     QTest::keyClick(widget, Qt::Key_Return);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"abcd"}));

@@ -38,5 +38,26 @@ TEST_F(Shell15Test, PreferencesEndsTheEditMenuAndIsKept) {
     EXPECT_EQ(desktop.preferences.values.at("undoSteps"), "10");
 }
 
+// With ten undo steps a panel change is a step: Undo and Redo walk it, and
+// Redo is in the menu only then.
+TEST_F(Shell15Test, PanelChangesAreStepsOfTheHistory) {
+    EXPECT_FALSE(host.IsMenuItemShown(commands15::kRedo));
+    desktop.QueueDialogScript("100 := '10'; OK");
+    host.SendCommand(commands15::kPreferences);
+    EXPECT_TRUE(host.IsMenuItemShown(commands15::kRedo));
+    const DrawingObject& stroke = AddStroke({300, 300, 400, 400}, true);
+    const RealRect before = stroke.bounds;
+    HoldButton(5, 2); // shrink
+    const RealRect shrunk = Main().Editor().Drawing().At(0).bounds;
+    ASSERT_LT(shrunk.right - shrunk.left, before.right - before.left);
+
+    host.SendCommand(commands15::kUndo);
+    EXPECT_EQ(Main().Editor().Drawing().At(0).bounds, before);
+    EXPECT_TRUE(host.IsMenuItemEnabled(commands15::kRedo));
+    host.SendCommand(commands15::kRedo);
+    EXPECT_EQ(Main().Editor().Drawing().At(0).bounds, shrunk);
+    EXPECT_FALSE(host.IsMenuItemEnabled(commands15::kRedo));
+}
+
 } // namespace
 } // namespace zolt::testing

@@ -55,5 +55,29 @@ TEST_F(Shell20Test, PreferencesTakesEffectForTheProgramAndIsKept) {
     EXPECT_EQ(app.GetPreferences().undoSteps, 4);
 }
 
+TEST_F(Shell20Test, RedoIsInTheMenuOnlyWithMoreThanOneStep) {
+    const MenuItemTemplate& edit = Menu20().popups[1];
+    EXPECT_EQ(edit.items[1].id, commands::kRedo);
+    EXPECT_EQ(edit.items[1].text, "&Redo\tCtrl+Y");
+    EXPECT_FALSE(host.IsMenuItemShown(commands::kRedo));
+
+    desktop.QueueDialogScript("100 := '10'; OK");
+    host.SendCommand(commands::kPreferences);
+    EXPECT_TRUE(host.IsMenuItemShown(commands::kRedo));
+    EXPECT_FALSE(host.IsMenuItemEnabled(commands::kRedo));
+    DrawStroke();
+    EXPECT_TRUE(host.IsMenuItemEnabled(commands::kUndo));
+    host.SendCommand(commands::kUndo);
+    EXPECT_EQ(Active().Drawing().Count(), 0);
+    EXPECT_FALSE(host.IsMenuItemEnabled(commands::kUndo));
+    EXPECT_TRUE(host.IsMenuItemEnabled(commands::kRedo));
+    host.SendCommand(commands::kRedo);
+    EXPECT_EQ(Active().Drawing().Count(), 1);
+
+    desktop.QueueDialogScript("100 := '1'; OK");
+    host.SendCommand(commands::kPreferences);
+    EXPECT_FALSE(host.IsMenuItemShown(commands::kRedo));
+}
+
 } // namespace
 } // namespace zolt::testing

@@ -47,6 +47,10 @@ void StepOn(DrawingObject& object, double offset) {
 
 void UndoLastChange(DrawingEditor& editor) {
     UndoRecord& undo = editor.Undo();
+    if (undo.KeepsHistory()) {
+        UndoStep(editor);
+        return;
+    }
     if (!undo.CanTakeBack())
         return;
     WaitCursor wait(editor.HostWindow());
@@ -139,6 +143,9 @@ void RegisterEditCommands(CommandTable& table) {
     table.Register(kUndo, {UndoLastChange,
                            [](const DrawingEditor& editor) { return editor.Undo().IsEnabled(); },
                            WhileModePending::Waits});
+    table.Register(
+        kRedo, {RedoStep, [](const DrawingEditor& editor) { return editor.Undo().IsRedoEnabled(); },
+                WhileModePending::Waits});
     table.Register(kCut, {CutSelection, AnySelected, WhileModePending::Waits});
     table.Register(kCopy, {CopySelection, AnySelected});
     table.Register(kPaste,

@@ -12,7 +12,7 @@ struct StrokeEditRecords;
 // The commands each feature of the editor adds to a table. An edition builds
 // its table from these and adds its own.
 
-// Undo, Cut, Copy, Paste and Delete (201-206 without 204).
+// Undo, Cut, Copy, Paste, Delete and Redo (201-207 without 204).
 void RegisterEditCommands(CommandTable& table);
 // Select All, De-select All and Toggle All (701-703).
 void RegisterSelectionCommands(CommandTable& table);

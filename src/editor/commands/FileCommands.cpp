@@ -51,7 +51,11 @@ void FileCommands::Open() {
 
 void FileCommands::Load(const std::string& path) {
     WaitCursor wait(Owner());
-    editor_.EmptyUndoCopies();
+    // An opened drawing starts without a history.
+    if (editor_.Undo().KeepsHistory())
+        editor_.Undo().Forget();
+    else
+        editor_.EmptyUndoCopies();
     const std::optional<StreamError> error =
         LoadDrawingFile(path, editor_.Records().registry, editor_.Drawing());
     StreamErrorReporter(editor_.GetDesktop(), editor_.Host().Edition().edition, path).Report(error);

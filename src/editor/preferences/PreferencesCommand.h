@@ -23,4 +23,9 @@ std::optional<std::string> ReadPreferences(Desktop& desktop, Preferences& prefer
 // changed them: the caller then applies them to its drawing windows.
 bool RunPreferencesDialog(Desktop& desktop, const Window* owner, Preferences& preferences);
 
+// Whether the Edit menu has Redo: only with an undo history.
+inline bool OffersRedo(const Preferences& preferences) {
+    return preferences.undoSteps > 1;
+}
+
 } // namespace zolt

@@ -14,6 +14,13 @@ bool AnySelected(const ObjectCollection& drawing) {
     return false;
 }
 
+bool AnyUnder(const ObjectCollection& drawing, IntPoint p, IntPoint scroll) {
+    for (const DrawingObject& object : drawing)
+        if (object.IsUnder(p, scroll))
+            return true;
+    return false;
+}
+
 bool InsideSelection(const ObjectCollection& drawing, IntPoint p, IntPoint scroll) {
     for (const DrawingObject& object : drawing)
         if (object.IsSelected() && object.IsUnder(p, scroll))
@@ -40,6 +47,8 @@ void PointerTool::Press(IntPoint p, KeyState) {
         drag_.Start(selection, p, scroll);
     else if (anySelected_)
         rotate_.Start(selection, p, scroll);
+    else if (!AnyUnder(editor_.Drawing(), p, scroll))
+        band_.Arm(p);
 }
 
 TransformFrame* PointerTool::FrameInUse() {
@@ -54,6 +63,10 @@ TransformFrame* PointerTool::FrameInUse() {
 }
 
 void PointerTool::Move(IntPoint p, KeyState) {
+    if (band_.IsArmed()) {
+        band_.Track(p);
+        return;
+    }
     InteractionState& state = editor_.State();
     if (FrameInUse() == nullptr) {
         if (sizeArmed_)
@@ -78,6 +91,8 @@ void PointerTool::Release(IntPoint p, KeyState keys) {
     TransformFrame* frame = FrameInUse();
     const bool wasSizing = state.sizing;
     state.sizing = state.dragging = state.rotating = false;
+    if (band_.IsArmed() && band_.Release())
+        return;
     if (frame == nullptr) {
         ClickSelection(p, keys);
         return;
@@ -88,6 +103,7 @@ void PointerTool::Release(IntPoint p, KeyState keys) {
 }
 
 void PointerTool::Cancel() {
+    band_.Cancel();
     InteractionState& state = editor_.State();
     if (TransformFrame* frame = FrameInUse())
         EraseFrame(editor_, *frame);

@@ -3,6 +3,7 @@
 #include "editor/frames/DragFrame.h"
 #include "editor/frames/RotateFrame.h"
 #include "editor/frames/SizeFrame.h"
+#include "editor/tools/BandSelection.h"
 #include "editor/tools/Tool.h"
 
 namespace zolt {
@@ -14,10 +15,11 @@ class DrawingObject;
 // adds to the selection. With something selected a drag changes it: pressed
 // on a handle it sizes, pressed inside the selection it moves, pressed
 // elsewhere it rotates about the selection's centre. The first move decides
-// which; a release without a move is a click.
+// which; a release without a move is a click. With nothing selected, a drag
+// from empty drawing selects with a rubber band (BandSelection).
 class PointerTool final : public Tool {
 public:
-    explicit PointerTool(DrawingEditor& editor) : editor_(editor) {}
+    explicit PointerTool(DrawingEditor& editor) : editor_(editor), band_(editor) {}
 
     void Press(IntPoint p, KeyState keys) override;
     void Move(IntPoint p, KeyState keys) override;
@@ -33,6 +35,7 @@ public:
     const SizeFrame& Sizing() const { return size_; }
     const DragFrame& Dragging() const { return drag_; }
     const RotateFrame& Rotating() const { return rotate_; }
+    const BandSelection& Band() const { return band_; }
 
 private:
     void ClickSelection(IntPoint p, KeyState keys);
@@ -43,6 +46,7 @@ private:
     SizeFrame size_;
     DragFrame drag_;
     RotateFrame rotate_;
+    BandSelection band_;
     bool sizeArmed_ = false;
     bool anySelected_ = false;
 };

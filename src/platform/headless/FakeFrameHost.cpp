@@ -83,8 +83,15 @@ bool FakeFrameHost::IsMenuItemEnabled(int id) const {
     return it == enabled_.end() || it->second;
 }
 
+void FakeFrameHost::ShowMenuItem(int id, bool shown) {
+    if (shown)
+        hidden_.erase(id);
+    else
+        hidden_.insert(id);
+}
+
 void FakeFrameHost::SendCommand(int id) {
-    if (handler_ != nullptr && IsMenuItemEnabled(id))
+    if (handler_ != nullptr && IsMenuItemEnabled(id) && IsMenuItemShown(id))
         handler_->Command(id);
 }
 

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,13 +39,15 @@ public:
 
     void EnableMenuItem(int id, bool enabled) override;
     bool IsMenuItemEnabled(int id) const override;
+    void ShowMenuItem(int id, bool shown) override;
+    bool IsMenuItemShown(int id) const override { return !hidden_.contains(id); }
 
     void SetStatusText(std::string_view text) override { statusText = std::string(text); }
 
     void Quit() override { quit = true; }
 
     // What the user does: a menu command or accelerator (dropped while the
-    // item is grayed), opening a popup, focusing a child, closing a child
+    // item is grayed or taken out of its menu), opening a popup, focusing a child, closing a child
     // or the frame through their close boxes.
     void SendCommand(int id);
     void OpenPopup(int index);
@@ -80,6 +83,7 @@ private:
     std::vector<Child> children_;
     WindowHandler* active_ = nullptr;
     std::map<int, bool> enabled_;
+    std::set<int> hidden_;
     std::map<int, int> changes_;
 };
 

@@ -32,7 +32,7 @@ bool FakeMainWindowHost::IsMenuItemEnabled(int id) const {
 }
 
 void FakeMainWindowHost::SendCommand(int id) {
-    if (handler_ != nullptr && IsMenuItemEnabled(id))
+    if (handler_ != nullptr && IsMenuItemEnabled(id) && IsMenuItemShown(id))
         handler_->Command(id);
 }
 

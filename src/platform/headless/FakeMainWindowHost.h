@@ -5,6 +5,7 @@
 #include "platform/headless/FakeWindow.h"
 
 #include <map>
+#include <set>
 
 namespace zolt::testing {
 
@@ -18,10 +19,17 @@ public:
     Window& Open(WindowHandler& handler, std::string_view title) override;
     void EnableMenuItem(int id, bool enabled) override { enabled_[id] = enabled; }
     bool IsMenuItemEnabled(int id) const override;
+    void ShowMenuItem(int id, bool shown) override {
+        if (shown)
+            hidden_.erase(id);
+        else
+            hidden_.insert(id);
+    }
+    bool IsMenuItemShown(int id) const override { return !hidden_.contains(id); }
     void Quit() override { quit = true; }
 
     // What the user does: a menu command or accelerator (dropped while the
-    // item is grayed); closing the window through its close box.
+    // item is grayed or taken out of its menu); closing the window through its close box.
     void SendCommand(int id);
     bool UserCloses();
 
@@ -35,6 +43,7 @@ private:
     FakeWindow window_;
     WindowHandler* handler_ = nullptr;
     std::map<int, bool> enabled_;
+    std::set<int> hidden_;
 };
 
 } // namespace zolt::testing

@@ -4,6 +4,7 @@
 #include "editor/WaitCursor.h"
 #include "editor/commands/CommandTable.h"
 #include "editor/commands/StrokeDisplay.h"
+#include "editor/preferences/PreferencesCommand.h"
 #include "editor/tools/BrushTool.h"
 #include "model/BoundsAccumulator.h"
 #include "model/Geometry.h"
@@ -40,6 +41,7 @@ void MainWindow15::Open() {
     title += texts15::kUntitled;
     window_ = &host_.Open(*this, title);
     window_->SetBackground(kWhite);
+    host_.ShowMenuItem(commands15::kRedo, OffersRedo(records_.preferences));
     // Whatever was painted while the window came up used no real layout.
     FollowClientSize();
     window_->InvalidateAll(true);

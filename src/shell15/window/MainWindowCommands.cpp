@@ -109,6 +109,7 @@ void MainWindow15::RunPreferences() {
         !RunPreferencesDialog(records_.desktop, window_, records_.preferences))
         return;
     editor_.ApplyPreferences();
+    host_.ShowMenuItem(kRedo, OffersRedo(records_.preferences));
     UpdateMenus();
 }
 

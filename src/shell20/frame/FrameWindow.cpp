@@ -15,7 +15,9 @@ namespace zolt {
 
 FrameWindow::FrameWindow(FrameHost& host, EditorRecords& records)
     : host_(host), records_(records), commands_(MakeCommands20()), frameCommands_(FrameCommands()),
-      options_(records) {}
+      options_(records) {
+    host_.ShowMenuItem(commands::kRedo, OffersRedo(records_.preferences));
+}
 
 FrameWindow::~FrameWindow() = default;
 
@@ -124,6 +126,7 @@ void FrameWindow::RunPreferences() {
         return;
     for (const auto& window : windows_)
         window->Editor().ApplyPreferences();
+    host_.ShowMenuItem(commands::kRedo, OffersRedo(records_.preferences));
     UpdateMenus();
 }
 
