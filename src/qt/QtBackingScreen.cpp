@@ -145,16 +145,20 @@ QRegion QtBackingScreen::PaintPending(WindowHandler* handler) {
 }
 
 // The band threads for a paint of the area, when it is large enough for
-// them to pay: a band of fewer rows costs more to hand out than it saves,
-// so a low area gets fewer threads than there are CPUs.
+// them to pay: bands narrower than kPixelsInABand (across the area's longer
+// side, which the canvas cuts) cost more to hand out than they save. The
+// threads are started once, as many as the CPUs the program may use, and
+// kept: an area too narrow for all of them gets fewer bands, not a new set
+// of threads.
 raster::QuadBands* QtBackingScreen::BandsFor(const QRect& area) {
     constexpr int kBandedArea = 256 * 256;
-    constexpr int kRowsInABand = 8;
-    const int threads = std::min(paintThreads_, area.height() / kRowsInABand);
-    if (threads < 2 || area.width() * area.height() < kBandedArea)
+    constexpr int kPixelsInABand = 8;
+    const int useful =
+        std::min(paintThreads_, std::max(area.width(), area.height()) / kPixelsInABand);
+    if (useful < 2 || area.width() * area.height() < kBandedArea)
         return nullptr;
-    if (!bands_ || bands_->Threads() != threads)
-        bands_ = std::make_unique<raster::QuadBands>(threads);
+    if (!bands_ || bands_->Threads() != paintThreads_)
+        bands_ = std::make_unique<raster::QuadBands>(paintThreads_);
     return bands_.get();
 }
 
