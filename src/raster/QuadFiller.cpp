@@ -32,36 +32,56 @@ inline Fixed CrossingOf(IntPoint a, Fixed step, std::int32_t y) {
     return kOne / 2 + Fixed(a.x) * kOne + step * (Fixed(y) - a.y) + (step >> 1);
 }
 
-// Writes spans of one pixel. A span of up to four pixels takes four
-// stores, at its first pixel, its middle two and its last, so that its
-// length takes no branch (an empty one goes to a scratch row instead); a
-// longer one is written four pixels at a time, the last four overlapping
-// the ones before.
+// Writes spans of one pixel, a long one four pixels at a time, the last
+// four overlapping the ones before.
 class SpanWriter {
 public:
     explicit SpanWriter(std::uint32_t pixel) : block_{pixel, pixel, pixel, pixel} {}
 
-    // Sets the pixels left .. right - 1 of a row (none when right <= left).
+    // Sets the pixels left .. right - 1 of a row (none when right <= left),
+    // a short span pixel by pixel (one to three in three overlapping
+    // writes).
     void operator()(std::int32_t, std::uint32_t* row, std::int32_t left, std::int32_t right) {
         const std::int32_t count = right - left;
+        if (count <= 0)
+            return;
+        std::uint32_t* p = row + left;
         const std::uint32_t pixel = block_[0];
-        if (count <= 4) {
-            std::uint32_t* const p = count > 0 ? row + left : scratch_.data();
-            const std::int32_t last = count > 0 ? count - 1 : 0;
+        if (count < 4) {
             p[0] = pixel;
-            p[last >> 1] = pixel;
-            p[(last + 1) >> 1] = pixel;
-            p[last] = pixel;
+            p[count >> 1] = pixel;
+            p[count - 1] = pixel;
             return;
         }
-        std::uint32_t* p = row + left;
+        Long(p, count);
+    }
+
+    // The same, a span of up to four pixels in four stores, at its first
+    // pixel, its middle two and its last, so that its length takes no branch
+    // (an empty one goes to a scratch row instead): the spans of a small
+    // mark, whose lengths vary from row to row.
+    void Branchless(std::int32_t, std::uint32_t* row, std::int32_t left, std::int32_t right) {
+        const std::int32_t count = right - left;
+        if (count > 4) {
+            Long(row + left, count);
+            return;
+        }
+        std::uint32_t* const p = count > 0 ? row + left : scratch_.data();
+        const std::int32_t last = count > 0 ? count - 1 : 0;
+        const std::uint32_t pixel = block_[0];
+        p[0] = pixel;
+        p[last >> 1] = pixel;
+        p[(last + 1) >> 1] = pixel;
+        p[last] = pixel;
+    }
+
+private:
+    void Long(std::uint32_t* p, std::int32_t count) {
         std::uint32_t* const lastFour = p + count - 4;
         for (; p < lastFour; p += 4)
             Store(p);
         Store(lastFour);
     }
-
-private:
     void Store(std::uint32_t* at) { std::memcpy(at, block_.data(), sizeof block_); }
 
     std::array<std::uint32_t, 4> block_;
@@ -76,6 +96,9 @@ public:
     void operator()(std::int32_t y, std::uint32_t*, std::int32_t left, std::int32_t right) {
         if (left < right)
             spans_.push_back({y, left, right});
+    }
+    void Branchless(std::int32_t y, std::uint32_t* row, std::int32_t left, std::int32_t right) {
+        (*this)(y, row, left, right);
     }
 
 private:
@@ -286,11 +309,23 @@ inline Crossing EdgeAt(IntPoint a, IntPoint b, std::int32_t y) {
     return {CrossingOf(upper, step, y), step};
 }
 
+// Quadrilaterals of fewer rows are walked down stepping every edge.
+constexpr std::int32_t kFewRows = 16;
+
 } // namespace
 
 template <typename Write>
 void QuadFiller::FillDownBothWays(const Quad& quad, int top, const IntRect& within,
                                   const Rows& rows, Write& write) const {
+    if (rows.to - rows.from < kFewRows)
+        WalkDown<false>(quad, top, within, rows, write);
+    else
+        WalkDown<true>(quad, top, within, rows, write);
+}
+
+template <bool bySegments, typename Write>
+void QuadFiller::WalkDown(const Quad& quad, int top, const IntRect& within, const Rows& rows,
+                          Write& write) const {
     // The corners from the top one on, and where the edges from each to the
     // next cross the first row written.
     const IntPoint c0 = quad[top];
@@ -306,22 +341,47 @@ void QuadFiller::FillDownBothWays(const Quad& quad, int top, const IntRect& with
     const std::ptrdiff_t stride = pixels_.stride;
     std::uint32_t* row = pixels_.Row(rows.from);
     // One side runs c0, c1, c2, c3, the other c0, c3, c2, c1, each as far
-    // as the bottom corner. Every edge is stepped on every row and each side
-    // takes the one it follows there: asking on which rows a side turns a
-    // corner costs more, on the few rows of most marks, than the steps.
-    Fixed x0 = e0.x, x1 = e1.x, x2 = e2.x, x3 = e3.x;
-    for (std::int32_t y = rows.from; y <= rows.to; ++y) {
-        const bool aboveC2 = y < c2.y;
-        const Fixed a = y < c1.y ? x0 : (aboveC2 ? x1 : x2);
-        const Fixed b = y < c3.y ? x3 : (aboveC2 ? x2 : x1);
-        const std::int32_t from = PixelOf(a < b ? a : b);
-        const std::int32_t to = PixelOf(a < b ? b : a);
-        write(y, row, from > left ? from : left, to < right ? to : right);
-        row += stride;
-        x0 += e0.step;
-        x1 += e1.step;
-        x2 += e2.step;
-        x3 += e3.step;
+    // as the bottom corner.
+    if constexpr (!bySegments) {
+        // Every edge is stepped on every row and each side takes the one it
+        // follows there: on the few rows of a small mark, asking where a
+        // side turns a corner costs more than the steps.
+        Fixed x0 = e0.x, x1 = e1.x, x2 = e2.x, x3 = e3.x;
+        for (std::int32_t y = rows.from; y <= rows.to; ++y) {
+            const bool aboveC2 = y < c2.y;
+            const Fixed a = y < c1.y ? x0 : (aboveC2 ? x1 : x2);
+            const Fixed b = y < c3.y ? x3 : (aboveC2 ? x2 : x1);
+            const std::int32_t from = PixelOf(a < b ? a : b);
+            const std::int32_t to = PixelOf(a < b ? b : a);
+            write.Branchless(y, row, from > left ? from : left, to < right ? to : right);
+            row += stride;
+            x0 += e0.step;
+            x1 += e1.step;
+            x2 += e2.step;
+            x3 += e3.step;
+        }
+    } else {
+        // Each side steps the edge it follows as far as the row where
+        // either side turns a corner.
+        const std::int32_t stop = rows.to + 1;
+        for (std::int32_t y = rows.from; y < stop;) {
+            const Crossing& one = y < c1.y ? e0 : (y < c2.y ? e1 : e2);
+            const Crossing& other = y < c3.y ? e3 : (y < c2.y ? e2 : e1);
+            const std::int32_t oneTurns = y < c1.y ? c1.y : (y < c2.y ? c2.y : stop);
+            const std::int32_t otherTurns = y < c3.y ? c3.y : (y < c2.y ? c2.y : stop);
+            const std::int32_t until = std::min({oneTurns, otherTurns, stop});
+            const Fixed stepA = one.step;
+            const Fixed stepB = other.step;
+            Fixed a = one.x + stepA * (y - rows.from);
+            Fixed b = other.x + stepB * (y - rows.from);
+            for (; y < until; ++y) {
+                write(y, row, std::max(PixelOf(std::min(a, b)), left),
+                      std::min(PixelOf(std::max(a, b)), right));
+                row += stride;
+                a += stepA;
+                b += stepB;
+            }
+        }
     }
 }
 
