@@ -17,6 +17,10 @@
 // quadrilaterals (worked out beforehand), written with plain stores after
 // the same erase: what a repaint costs at the least without changing what
 // is drawn.
+// BM_QuadFiller: the same quadrilaterals handed straight to the filler, a
+// run of one colour at a time, after the same erase (no window, strokes or
+// canvas); "pixels != spans" counts the pixels that differ from the spans
+// the span floor writes.
 // BM_ScrollStep: one step of the scroll bar (50 px) of a drawing window on
 // the screen showing the benchmark drawing, until it is painted and shown.
 // BM_LoadBenchmarkDrawing: reading the benchmark drawing's file (saved
@@ -276,6 +280,48 @@ void BM_SpanFloor(benchmark::State& state, BenchmarkNib nib) {
 }
 BENCHMARK_CAPTURE(BM_SpanFloor, marks, kVaryingNib)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SpanFloor, large_nib, kLargeNib)->Unit(benchmark::kMillisecond);
+
+// The quadrilaterals of the benchmark drawing handed straight to the filler
+// a run of one colour at a time, after the same erase: the repaint without
+// the window, the strokes and the canvas.
+void BM_QuadFiller(benchmark::State& state, BenchmarkNib nib) {
+    const std::vector<std::unique_ptr<Stroke>> strokes = MakeStrokes(nib);
+    const std::vector<bench::MarkQuadrilateral> quads = bench::QuadrilateralsOf(strokes);
+    struct Run {
+        std::vector<IntQuad> quads;
+        std::uint32_t pixel;
+    };
+    std::vector<Run> runs;
+    for (const bench::MarkQuadrilateral& q : quads) {
+        const std::uint32_t pixel = QColor(q.colour.red, q.colour.green, q.colour.blue).rgb();
+        if (runs.empty() || runs.back().pixel != pixel)
+            runs.push_back({{}, pixel});
+        runs.back().quads.push_back(q.corners);
+    }
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    const IntRect all{0, 0, kWidth, kHeight};
+    const raster::QuadFiller filler(
+        raster::PixelRows{reinterpret_cast<std::uint32_t*>(image.bits()), image.bytesPerLine() / 4,
+                          image.width(), image.height()},
+        all);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        for (const Run& run : runs)
+            filler.FillRun(run.quads, {0, 0}, 1, run.pixel, all);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * kTotalMarks);
+    // Against the spans the span floor writes (the painter's pixels there).
+    QImage bySpans(kWidth, kHeight, QImage::Format_RGB32);
+    bySpans.fill(Qt::white);
+    for (const PaintedSpan& span : SpansOf(strokes, bySpans)) {
+        auto* const row = reinterpret_cast<std::uint32_t*>(bySpans.scanLine(span.y));
+        std::fill(row + span.left, row + span.right, span.pixel);
+    }
+    state.counters["pixels != spans"] = DifferingPixels(image, bySpans);
+}
+BENCHMARK_CAPTURE(BM_QuadFiller, marks, kVaryingNib)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_QuadFiller, large_nib, kLargeNib)->Unit(benchmark::kMillisecond);
 
 #ifdef ZOLT_BENCH_CAIRO
 void BM_RepaintCairo(benchmark::State& state, BenchmarkNib nib) {

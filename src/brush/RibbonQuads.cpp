@@ -2,6 +2,7 @@
 
 #include "brush/MarkQuads.h"
 #include "brush/QuadHitTest.h"
+#include "model/Round.h"
 
 #include <algorithm>
 
@@ -16,7 +17,14 @@ RibbonQuads::RibbonQuads(std::span<const BrushMark> marks, std::int32_t step)
     }
     quads_.reserve(std::size_t(step_ > 1 ? last / step_ + 1 : last));
     rows_.reserve(quads_.capacity());
-    NibEnds previous = marks[0].GetEnds();
+    // The ends of each mark are rounded once, as it is reached, and kept
+    // for the quadrilateral after it (MarkQuad rounds the same ends the same
+    // way).
+    const auto endsOf = [](const BrushMark& mark) {
+        const NibEnds e = mark.GetEnds();
+        return std::array<IntPoint, 2>{{{Round(e.x1), Round(e.y1)}, {Round(e.x2), Round(e.y2)}}};
+    };
+    std::array<IntPoint, 2> previous = endsOf(marks[0]);
     for (std::int32_t counter = 1; counter <= last; ++counter) {
         // Skipped marks leave the previous ends alone, so the next
         // quadrilateral reaches back to the last painted mark.
@@ -26,8 +34,9 @@ RibbonQuads::RibbonQuads(std::span<const BrushMark> marks, std::int32_t step)
         const Colour colour = mark.GetColour();
         if (runs_.empty() || runs_.back().colour != colour)
             runs_.push_back({std::int32_t(quads_.size()), colour});
-        const IntQuad quad = MarkQuad(previous, mark);
-        previous = mark.GetEnds();
+        const std::array<IntPoint, 2> ends = endsOf(mark);
+        const IntQuad quad{previous[1], ends[1], ends[0], previous[0]};
+        previous = ends;
         const IntRect box = BoxOf(quad);
         if (quads_.size() % kChunk == 0)
             chunks_.push_back(box);

@@ -135,26 +135,55 @@ QRegion QtBackingScreen::PaintPending(WindowHandler* handler) {
     pendingErase_ = false;
 
     // Bands paint within one rectangle.
-    QtCanvas canvas(image_, region,
-                    region.rectCount() == 1 ? BandsFor(region.boundingRect()) : nullptr);
-    if (erase)
+    raster::QuadBands* bands = region.rectCount() == 1 ? BandsFor(region.boundingRect()) : nullptr;
+    const bool erasedInBands = erase && bands && EraseInBands(region.boundingRect(), *bands);
+    QtCanvas canvas(image_, region, bands);
+    if (erase && !erasedInBands)
         canvas.Erase(region.boundingRect(), background_);
     if (handler)
         handler->Paint(canvas, ToIntRect(region.boundingRect()));
     return region;
 }
 
+bool QtBackingScreen::EraseInBands(const QRect& area, raster::QuadBands& bands) {
+    const qreal ratio = image_.devicePixelRatio();
+    if (image_.format() != QImage::Format_RGB32 || ratio < 1.0 || ratio != std::round(ratio))
+        return false;
+    const int scale = int(ratio);
+    const QRect device = QRect(area.topLeft() * scale, area.size() * scale)
+                             .intersected(QRect(QPoint(0, 0), image_.size()));
+    if (device.isEmpty())
+        return true;
+    const QRgb pixel = ToQColor(background_).rgb();
+    uchar* const bits = image_.bits();
+    const qsizetype bytesPerLine = image_.bytesPerLine();
+    const int pieces = bands.Threads();
+    bands.Run(pieces, [&](int piece) {
+        const int top = device.top() + device.height() * piece / pieces;
+        const int bottom = device.top() + device.height() * (piece + 1) / pieces;
+        for (int y = top; y < bottom; ++y) {
+            auto* const row = reinterpret_cast<QRgb*>(bits + y * bytesPerLine) + device.left();
+            std::fill(row, row + device.width(), pixel);
+        }
+    });
+    return true;
+}
+
 // The band threads for a paint of the area, when it is large enough for
-// them to pay: a band of fewer rows costs more to hand out than it saves,
-// so a low area gets fewer threads than there are CPUs.
+// them to pay: bands narrower than kPixelsInABand (across the area's longer
+// side, which the canvas cuts) cost more to hand out than they save. The
+// threads are started once, as many as the CPUs the program may use, and
+// kept: an area too narrow for all of them gets fewer bands, not a new set
+// of threads.
 raster::QuadBands* QtBackingScreen::BandsFor(const QRect& area) {
     constexpr int kBandedArea = 256 * 256;
-    constexpr int kRowsInABand = 8;
-    const int threads = std::min(paintThreads_, area.height() / kRowsInABand);
-    if (threads < 2 || area.width() * area.height() < kBandedArea)
+    constexpr int kPixelsInABand = 8;
+    const int useful =
+        std::min(paintThreads_, std::max(area.width(), area.height()) / kPixelsInABand);
+    if (useful < 2 || area.width() * area.height() < kBandedArea)
         return nullptr;
-    if (!bands_ || bands_->Threads() != threads)
-        bands_ = std::make_unique<raster::QuadBands>(threads);
+    if (!bands_ || bands_->Threads() != paintThreads_)
+        bands_ = std::make_unique<raster::QuadBands>(paintThreads_);
     return bands_.get();
 }
 

@@ -82,6 +82,10 @@ private:
     std::unique_ptr<raster::QuadBands> bands_;
 
     raster::QuadBands* BandsFor(const QRect& area);
+    // Erases the area (client pixels) to the background on the band
+    // threads, a piece of its rows on each; false when the image's format
+    // or pixel ratio leaves the erase to the painter.
+    bool EraseInBands(const QRect& area, raster::QuadBands& bands);
 };
 
 } // namespace zolt::qt

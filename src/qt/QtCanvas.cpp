@@ -313,27 +313,37 @@ void QtCanvas::PaintMarks(const MarkPainter& paint, const IntRect& update) {
     NoteDrawn(ToQRectF(update), 1);
     // More bands than threads, so that the threads done first take the
     // bands that are left rather than wait for the one with the most marks;
-    // no band lower than kRowsInABand rows, which would cost more to hand
-    // out than it saves.
+    // no band narrower than kPixelsInABand, which would cost more to hand
+    // out than it saves. A wide low area (the strip a scroll brings into
+    // view) is cut into columns rather than rows: a mark a few pixels across
+    // then mostly falls in one band, where rows of a few pixels would have
+    // it filled in two.
     constexpr int kBandsPerThread = 2;
-    constexpr std::int32_t kRowsInABand = 8;
+    constexpr std::int32_t kPixelsInABand = 8;
+    constexpr std::int32_t kColumnsFromWidthPerHeight = 4;
+    const bool columns = update.Width() >= kColumnsFromWidthPerHeight * update.Height();
+    const std::int32_t across = columns ? update.Width() : update.Height();
+    const std::int32_t start = columns ? update.left : update.top;
     const int count =
-        std::max(1, std::min(kBandsPerThread * bands_->Threads(), update.Height() / kRowsInABand));
-    // Band b ends where band b + 1 starts: the bands differ by a row at most.
+        std::max(1, std::min(kBandsPerThread * bands_->Threads(), across / kPixelsInABand));
+    // Band b ends where band b + 1 starts: the bands differ by a pixel at
+    // most.
     const auto edge = [&](int band) {
-        return update.top + std::int32_t(std::int64_t(update.Height()) * band / count);
+        return start + std::int32_t(std::int64_t(across) * band / count);
     };
     const std::int32_t scale = quadFill_.Scale();
     std::atomic<bool> declined = false;
     bands_->Run(count, [&](int band) {
-        const IntRect rows{update.left, edge(band), update.right, edge(band + 1)};
-        if (rows.IsEmpty())
+        const IntRect part = columns
+                                 ? IntRect{edge(band), update.top, edge(band + 1), update.bottom}
+                                 : IntRect{update.left, edge(band), update.right, edge(band + 1)};
+        if (part.IsEmpty())
             return;
         raster::QuadBandCanvas canvas(
             quadFill_,
-            {rows.left * scale, rows.top * scale, rows.right * scale, rows.bottom * scale},
+            {part.left * scale, part.top * scale, part.right * scale, part.bottom * scale},
             origin_);
-        paint(canvas, rows);
+        paint(canvas, part);
         if (canvas.Declined())
             declined = true;
     });

@@ -236,10 +236,20 @@ void QtDrawingWindow::SetScrollPosition(IntPoint positionInUnits) {
 void QtDrawingWindow::scrollContentsBy(int dx, int dy) {
     // What stays in view moves with the scroll, as the desktop's scrolled
     // windows do; only what comes into view is painted again.
-    screen_.Scroll(QPoint(dx * kScrollUnit, dy * kScrollUnit));
+    const QPoint distance(dx * kScrollUnit, dy * kScrollUnit);
+    screen_.Scroll(distance);
     if (screen_.HasPending())
         RequestDeferredPaint();
-    viewport()->update();
+    // The window's pixels on the screen move too, and only what comes into
+    // view is shown again (once the deferred paint, asked for first, has
+    // painted it). The caret is drawn over the image, so it is shown again
+    // where it was moved to and where it stands.
+    const bool caretShown = caretExists_ && caretVisible_;
+    viewport()->scroll(distance.x(), distance.y());
+    if (caretShown) {
+        viewport()->update(CaretRect().translated(distance));
+        viewport()->update(CaretRect());
+    }
     if (settingScroll_ || !handler_)
         return;
     if (dx != 0) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace zolt::qt {
 
@@ -106,27 +105,24 @@ bool QtQuadFill::FillWithin(std::span<const IntPoint> corners, IntPoint origin, 
 }
 
 std::size_t QtQuadFill::FittingOnDevice(std::span<const IntQuad> quads, IntPoint origin) const {
-    // The box of the whole run first: within half the limit of the origin
-    // every corner fits whatever the spread.
-    std::int32_t left = std::numeric_limits<std::int32_t>::max();
-    std::int32_t top = left;
-    std::int32_t right = std::numeric_limits<std::int32_t>::min();
-    std::int32_t bottom = right;
+    // Within half the limit of the origin every corner fits whatever the
+    // spread: a corner c is there when lowest <= c <= highest, that is when
+    // neither c - lowest nor highest - c is negative, which one OR over the
+    // whole run tells.
+    constexpr std::int64_t kNear = raster::QuadFiller::kCoordinateLimit / 2;
+    const std::int64_t reach = kNear / scale_;
+    const std::int64_t lowestX = std::int64_t(origin.x) - reach;
+    const std::int64_t highestX = std::int64_t(origin.x) + reach;
+    const std::int64_t lowestY = std::int64_t(origin.y) - reach;
+    const std::int64_t highestY = std::int64_t(origin.y) + reach;
+    std::int64_t outside = 0;
     for (const IntQuad& quad : quads) {
         for (const IntPoint& corner : quad) {
-            left = std::min(left, corner.x);
-            right = std::max(right, corner.x);
-            top = std::min(top, corner.y);
-            bottom = std::max(bottom, corner.y);
+            outside |= (corner.x - lowestX) | (highestX - corner.x) | (corner.y - lowestY) |
+                       (highestY - corner.y);
         }
     }
-    constexpr std::int64_t kNear = raster::QuadFiller::kCoordinateLimit / 2;
-    const auto near = [this](std::int32_t c, std::int32_t o) {
-        const std::int64_t device = (std::int64_t(c) - o) * scale_;
-        return device >= -kNear && device <= kNear;
-    };
-    if (near(left, origin.x) && near(right, origin.x) && near(top, origin.y) &&
-        near(bottom, origin.y))
+    if (outside >= 0)
         return quads.size();
     std::size_t fitting = 0;
     raster::QuadFiller::Quad device;

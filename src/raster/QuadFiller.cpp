@@ -32,14 +32,15 @@ inline Fixed CrossingOf(IntPoint a, Fixed step, std::int32_t y) {
     return kOne / 2 + Fixed(a.x) * kOne + step * (Fixed(y) - a.y) + (step >> 1);
 }
 
-// Writes spans of one pixel: a short one pixel by pixel (a span of one to
-// three is three overlapping writes), a longer one four pixels at a time,
-// the last four overlapping the ones before.
+// Writes spans of one pixel, a long one four pixels at a time, the last
+// four overlapping the ones before.
 class SpanWriter {
 public:
     explicit SpanWriter(std::uint32_t pixel) : block_{pixel, pixel, pixel, pixel} {}
 
-    // Sets the pixels left .. right - 1 of a row (none when right <= left).
+    // Sets the pixels left .. right - 1 of a row (none when right <= left),
+    // a short span pixel by pixel (one to three in three overlapping
+    // writes).
     void operator()(std::int32_t, std::uint32_t* row, std::int32_t left, std::int32_t right) {
         const std::int32_t count = right - left;
         if (count <= 0)
@@ -52,16 +53,39 @@ public:
             p[count - 1] = pixel;
             return;
         }
+        Long(p, count);
+    }
+
+    // The same, a span of up to four pixels in four stores, at its first
+    // pixel, its middle two and its last, so that its length takes no branch
+    // (an empty one goes to a scratch row instead): the spans of a small
+    // mark, whose lengths vary from row to row.
+    void Branchless(std::int32_t, std::uint32_t* row, std::int32_t left, std::int32_t right) {
+        const std::int32_t count = right - left;
+        if (count > 4) {
+            Long(row + left, count);
+            return;
+        }
+        std::uint32_t* const p = count > 0 ? row + left : scratch_.data();
+        const std::int32_t last = count > 0 ? count - 1 : 0;
+        const std::uint32_t pixel = block_[0];
+        p[0] = pixel;
+        p[last >> 1] = pixel;
+        p[(last + 1) >> 1] = pixel;
+        p[last] = pixel;
+    }
+
+private:
+    void Long(std::uint32_t* p, std::int32_t count) {
         std::uint32_t* const lastFour = p + count - 4;
         for (; p < lastFour; p += 4)
             Store(p);
         Store(lastFour);
     }
-
-private:
     void Store(std::uint32_t* at) { std::memcpy(at, block_.data(), sizeof block_); }
 
     std::array<std::uint32_t, 4> block_;
+    std::array<std::uint32_t, 4> scratch_;
 };
 
 // Keeps the spans instead of setting them.
@@ -72,6 +96,9 @@ public:
     void operator()(std::int32_t y, std::uint32_t*, std::int32_t left, std::int32_t right) {
         if (left < right)
             spans_.push_back({y, left, right});
+    }
+    void Branchless(std::int32_t y, std::uint32_t* row, std::int32_t left, std::int32_t right) {
+        (*this)(y, row, left, right);
     }
 
 private:
@@ -266,43 +293,94 @@ void QuadFiller::FillRun(std::span<const Quad> quads, IntPoint origin, std::int3
     }
 }
 
+namespace {
+
+// An edge of a quadrilateral crossing each row twice, as the walk down its
+// sides steps it: where it crosses the centre line of row y, and its step.
+// A level edge, which no side follows, gets the step 0. Worked out without
+// a branch on which way the edge runs.
+inline Crossing EdgeAt(IntPoint a, IntPoint b, std::int32_t y) {
+    const bool down = a.y <= b.y;
+    const IntPoint upper = down ? a : b;
+    const IntPoint lower = down ? b : a;
+    const std::int64_t rows = std::int64_t(lower.y) - upper.y;
+    const Fixed slope = RowStep::Of(std::int64_t(lower.x) - upper.x, rows > 0 ? rows : 1);
+    const Fixed step = rows > 0 ? slope : 0;
+    return {CrossingOf(upper, step, y), step};
+}
+
+// Quadrilaterals of fewer rows are walked down stepping every edge.
+constexpr std::int32_t kFewRows = 16;
+
+} // namespace
+
 template <typename Write>
 void QuadFiller::FillDownBothWays(const Quad& quad, int top, const IntRect& within,
                                   const Rows& rows, Write& write) const {
+    if (rows.to - rows.from < kFewRows)
+        WalkDown<false>(quad, top, within, rows, write);
+    else
+        WalkDown<true>(quad, top, within, rows, write);
+}
+
+template <bool bySegments, typename Write>
+void QuadFiller::WalkDown(const Quad& quad, int top, const IntRect& within, const Rows& rows,
+                          Write& write) const {
     // The corners from the top one on, and where the edges from each to the
     // next cross the first row written.
     const IntPoint c0 = quad[top];
     const IntPoint c1 = quad[(top + 1) & 3];
     const IntPoint c2 = quad[(top + 2) & 3];
     const IntPoint c3 = quad[(top + 3) & 3];
-    const Crossing e0 = CrossingAt(c0, c1, rows.from);
-    const Crossing e1 = CrossingAt(c1, c2, rows.from);
-    const Crossing e2 = CrossingAt(c2, c3, rows.from);
-    const Crossing e3 = CrossingAt(c3, c0, rows.from);
+    const Crossing e0 = EdgeAt(c0, c1, rows.from);
+    const Crossing e1 = EdgeAt(c1, c2, rows.from);
+    const Crossing e2 = EdgeAt(c2, c3, rows.from);
+    const Crossing e3 = EdgeAt(c3, c0, rows.from);
     const std::int32_t left = within.left;
     const std::int32_t right = within.right;
     const std::ptrdiff_t stride = pixels_.stride;
-    const std::int32_t stop = rows.to + 1;
     std::uint32_t* row = pixels_.Row(rows.from);
-    for (std::int32_t y = rows.from; y < stop;) {
-        // One side runs c0, c1, c2, c3, the other c0, c3, c2, c1, each as
-        // far as the bottom corner: the edges each follows on row y, and
-        // the row where either turns a corner.
-        const Crossing& one = y < c1.y ? e0 : (y < c2.y ? e1 : e2);
-        const Crossing& other = y < c3.y ? e3 : (y < c2.y ? e2 : e1);
-        const std::int32_t oneTurns = y < c1.y ? c1.y : (y < c2.y ? c2.y : stop);
-        const std::int32_t otherTurns = y < c3.y ? c3.y : (y < c2.y ? c2.y : stop);
-        const std::int32_t until = std::min({oneTurns, otherTurns, stop});
-        const Fixed stepA = one.step;
-        const Fixed stepB = other.step;
-        Fixed a = one.x + stepA * (y - rows.from);
-        Fixed b = other.x + stepB * (y - rows.from);
-        for (; y < until; ++y) {
-            write(y, row, std::max(PixelOf(std::min(a, b)), left),
-                  std::min(PixelOf(std::max(a, b)), right));
+    // One side runs c0, c1, c2, c3, the other c0, c3, c2, c1, each as far
+    // as the bottom corner.
+    if constexpr (!bySegments) {
+        // Every edge is stepped on every row and each side takes the one it
+        // follows there: on the few rows of a small mark, asking where a
+        // side turns a corner costs more than the steps.
+        Fixed x0 = e0.x, x1 = e1.x, x2 = e2.x, x3 = e3.x;
+        for (std::int32_t y = rows.from; y <= rows.to; ++y) {
+            const bool aboveC2 = y < c2.y;
+            const Fixed a = y < c1.y ? x0 : (aboveC2 ? x1 : x2);
+            const Fixed b = y < c3.y ? x3 : (aboveC2 ? x2 : x1);
+            const std::int32_t from = PixelOf(a < b ? a : b);
+            const std::int32_t to = PixelOf(a < b ? b : a);
+            write.Branchless(y, row, from > left ? from : left, to < right ? to : right);
             row += stride;
-            a += stepA;
-            b += stepB;
+            x0 += e0.step;
+            x1 += e1.step;
+            x2 += e2.step;
+            x3 += e3.step;
+        }
+    } else {
+        // Each side steps the edge it follows as far as the row where
+        // either side turns a corner.
+        const std::int32_t stop = rows.to + 1;
+        for (std::int32_t y = rows.from; y < stop;) {
+            const Crossing& one = y < c1.y ? e0 : (y < c2.y ? e1 : e2);
+            const Crossing& other = y < c3.y ? e3 : (y < c2.y ? e2 : e1);
+            const std::int32_t oneTurns = y < c1.y ? c1.y : (y < c2.y ? c2.y : stop);
+            const std::int32_t otherTurns = y < c3.y ? c3.y : (y < c2.y ? c2.y : stop);
+            const std::int32_t until = std::min({oneTurns, otherTurns, stop});
+            const Fixed stepA = one.step;
+            const Fixed stepB = other.step;
+            Fixed a = one.x + stepA * (y - rows.from);
+            Fixed b = other.x + stepB * (y - rows.from);
+            for (; y < until; ++y) {
+                write(y, row, std::max(PixelOf(std::min(a, b)), left),
+                      std::min(PixelOf(std::max(a, b)), right));
+                row += stride;
+                a += stepA;
+                b += stepB;
+            }
         }
     }
 }

@@ -99,6 +99,11 @@ private:
     template <typename Write>
     void FillDownBothWays(const Quad& quad, int top, const IntRect& within, const Rows& rows,
                           Write& write) const;
+    // The walk down: every edge stepped on every row (a quadrilateral of few
+    // rows), or each side's edge as far as the next corner.
+    template <bool bySegments, typename Write>
+    void WalkDown(const Quad& quad, int top, const IntRect& within, const Rows& rows,
+                  Write& write) const;
     // Any quadrilateral: every edge as the painter holds it at the sides,
     // the crossings of each row sorted.
     template <typename Write>

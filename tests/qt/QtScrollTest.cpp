@@ -225,6 +225,44 @@ TEST_F(QtScrollTest, EveryStepShowsWhatAWholeRepaintShows) {
     }
 }
 
+// What the screen shows of the window's drawing area.
+QImage OnTheScreen(QtDrawingWindow& window) {
+    QWidget* view = window.viewport();
+    const QPoint at = view->mapToGlobal(QPoint(0, 0));
+    return view->screen()
+        ->grabWindow(0, at.x(), at.y(), view->width(), view->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// A step moves the window's pixels on the screen too and shows the strip
+// that came into view once it is painted: after every step the screen shows
+// the window's image, with the caret where it stands.
+TEST_F(QtScrollTest, TheScreenShowsTheImageAfterEveryStep) {
+    ShownDrawing scrolled(cursors, {420, 330});
+    Settle();
+    scrolled.Repainted();
+    Settle();
+    QtDrawingWindow& window = scrolled.Window();
+    const ScrollStep steps[] = {
+        {Qt::Vertical, QAbstractSlider::SliderSingleStepAdd},
+        {Qt::Horizontal, QAbstractSlider::SliderSingleStepAdd},
+        {Qt::Vertical, QAbstractSlider::SliderPageStepAdd},
+        {Qt::Vertical, QAbstractSlider::SliderSingleStepSub},
+        {Qt::Horizontal, QAbstractSlider::SliderSingleStepSub},
+    };
+    int step = 0;
+    for (const ScrollStep& s : steps) {
+        Trigger(window, s);
+        Settle();
+        const QImage image = window.BackingImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(OnTheScreen(window),
+                  image.copy(0, 0, window.viewport()->width(), window.viewport()->height()))
+            << "after step " << step;
+        ++step;
+    }
+}
+
 // What was invalid and not yet painted when the window scrolls moves with
 // the drawing: a shape added just before the scroll shows where it is after
 // it.

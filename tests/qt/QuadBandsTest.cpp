@@ -232,6 +232,33 @@ TEST(QuadBandsTest, DrawingPaintedInBandsIsThePaintedOnOneThread) {
     EXPECT_EQ(render(7), alone);
 }
 
+// The erase before a paint of one large rectangle is made on the band
+// threads: it sets the rectangle's pixels to the background, and nothing
+// outside it, as the painter does on one thread, at any pixel ratio.
+TEST(QuadBandsTest, AnEraseInBandsSetsThePixelsOfOneThread) {
+    testing::TestApplication();
+    auto erase = [](int threads, qreal ratio) {
+        QtBackingScreen screen;
+        screen.SetPaintThreads(threads);
+        screen.SetBackground({12, 200, 90});
+        screen.Resize({700, 500}, ratio);
+        screen.PaintPending(nullptr);
+        QImage& image = screen.Image();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, 0xff000000u | std::uint32_t(x * 7919 + y * 104729));
+        screen.Invalidate(QRect(37, 41, 600, 400), true);
+        screen.PaintPending(nullptr);
+        return image.copy();
+    };
+    for (const qreal ratio : {1.0, 2.0, 1.5}) {
+        const QImage alone = erase(1, ratio);
+        EXPECT_EQ(alone.pixel(int(40 * ratio), int(45 * ratio)) & 0xffffff, 0x0cc85au);
+        EXPECT_NE(alone.pixel(int(30 * ratio), int(45 * ratio)) & 0xffffff, 0x0cc85au);
+        EXPECT_EQ(erase(4, ratio), alone) << "ratio " << ratio;
+    }
+}
+
 // Restricts the calling thread to the first `count` CPUs it may run on now,
 // and gives it back its own mask when it goes.
 class RestrictedAffinity {

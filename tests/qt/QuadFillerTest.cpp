@@ -132,7 +132,7 @@ IntPoint Near(Dice& dice, int margin = 8) {
 
 // The kinds of quadrilateral the filler must fill as the painter does, in
 // device pixels.
-enum class Kind { Marks, Scattered, Crossed, Concave, Flat, Slivers, FarOutside, AtLimits };
+enum class Kind { Marks, Small, Scattered, Crossed, Concave, Flat, Slivers, FarOutside, AtLimits };
 
 // The quadrilateral between two positions of a nib, as a stroke makes it.
 Quad MarkLike(Dice& dice) {
@@ -157,6 +157,18 @@ Quad Make(Kind kind, Dice& dice) {
     switch (kind) {
     case Kind::Marks:
         return MarkLike(dice);
+    case Kind::Small: {
+        // Corners within a few pixels of each other, as most marks have:
+        // spans of no pixel to a few, rows where the sides cross the same
+        // pixel, the image's and the clip's sides cutting them.
+        const IntPoint p = Near(dice, 4);
+        const std::int32_t wide = dice.Coordinate(0, 6);
+        const std::int32_t high = dice.Coordinate(0, 6);
+        Quad q;
+        for (IntPoint& c : q)
+            c = p + IntPoint{dice.Coordinate(0, wide), dice.Coordinate(0, high)};
+        return q;
+    }
     case Kind::Scattered:
         return {Near(dice), Near(dice), Near(dice), Near(dice)};
     case Kind::Crossed: {
@@ -282,13 +294,10 @@ struct KindCase {
 };
 
 const KindCase kKinds[] = {
-    {"Marks", Kind::Marks, true},
-    {"Scattered", Kind::Scattered, true},
-    {"Crossed", Kind::Crossed, true},
-    {"Concave", Kind::Concave, true},
-    {"Flat", Kind::Flat, true},
-    {"Slivers", Kind::Slivers, true},
-    {"FarOutside", Kind::FarOutside, true},
+    {"Marks", Kind::Marks, true},         {"Small", Kind::Small, true},
+    {"Scattered", Kind::Scattered, true}, {"Crossed", Kind::Crossed, true},
+    {"Concave", Kind::Concave, true},     {"Flat", Kind::Flat, true},
+    {"Slivers", Kind::Slivers, true},     {"FarOutside", Kind::FarOutside, true},
     {"AtLimits", Kind::AtLimits, false},
 };
 
@@ -359,7 +368,7 @@ TEST(QuadFillerBandTest, BandsOfTheScanRectangleGiveThePaintersPixels) {
     for (int i = 0; i < 3000; ++i) {
         const QRect scan(int(dice.Between(0, kWidth / 2)), int(dice.Between(0, kHeight / 2)),
                          int(dice.Between(1, kWidth / 2)), int(dice.Between(1, kHeight / 2)));
-        const Kind kind = Kind(dice.Between(0, 6));
+        const Kind kind = Kind(dice.Between(0, 7));
         const Quad quad = Make(kind, dice);
         const Colour colour = dice.Hue();
         Scene scene;
@@ -397,6 +406,17 @@ const EdgeCase kEdgeCases[] = {
     {"SquareAnticlockwise", {{{4, 4}, {4, 20}, {20, 20}, {20, 4}}}, {}, true},
     {"OnePixel", {{{5, 5}, {6, 5}, {6, 6}, {5, 6}}}, {}, true},
     {"SquareAcrossTheImage", {{{-5, -5}, {70, -5}, {70, 60}, {-5, 60}}}, {kMiddle, {}, 1}, true},
+    // Small marks: spans of one to five pixels, a row crossed within one
+    // pixel, a side turning on every row.
+    {"SpansOfOneToFive", {{{10, 10}, {11, 10}, {15, 14}, {10, 14}}}, {}, true},
+    {"FourWideTwoHigh", {{{10, 10}, {14, 10}, {14, 12}, {10, 12}}}, {}, true},
+    {"FiveWideOneHigh", {{{10, 10}, {15, 10}, {15, 11}, {10, 11}}}, {}, true},
+    {"SmallDiamond", {{{12, 10}, {14, 12}, {12, 14}, {10, 12}}}, {}, true},
+    {"SmallKite", {{{12, 10}, {15, 11}, {12, 16}, {9, 11}}}, {}, true},
+    {"NarrowRowsOfNothing", {{{10, 10}, {11, 13}, {11, 14}, {10, 11}}}, {}, true},
+    {"BottomCornerBeforeTheOpposite", {{{10, 10}, {13, 15}, {12, 12}, {9, 11}}}, {}, true},
+    {"SmallAtTheClipsLeftSide", {{{14, 12}, {18, 13}, {17, 16}, {15, 15}}}, {kMiddle, {}, 1}, true},
+    {"SmallAtTheImagesCorner", {{{-2, -1}, {2, -2}, {3, 2}, {-1, 3}}}, {}, true},
     // No area.
     {"OneCorner", {{{5, 5}, {5, 5}, {5, 5}, {5, 5}}}, {}, true},
     {"LevelLine", {{{2, 7}, {30, 7}, {40, 7}, {5, 7}}}, {}, true},
