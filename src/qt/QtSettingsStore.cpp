@@ -34,7 +34,7 @@ bool Exists(const std::string& path) {
 } // namespace
 
 std::string PreferencesFilePath() {
-    // The base directory specification: a relative $XDG_CONFIG_HOME is to
+    // As the XDG base directories have it, a relative $XDG_CONFIG_HOME is to
     // be ignored.
     const char* config = std::getenv("XDG_CONFIG_HOME");
     std::string folder;
