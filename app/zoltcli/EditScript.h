@@ -46,6 +46,7 @@ struct EditAction {
         MiddleMove,
         MiddleUp,
         Wheel, // point, notches
+        Size,  // size: the client area
     };
 
     Type type = Type::Command;
@@ -58,6 +59,7 @@ struct EditAction {
     ScriptKey key;
     std::u32string text;
     int notches = 0;
+    IntSize size;
     MessageAnswer answer = MessageAnswer::Ok;
     std::string path;
 };
