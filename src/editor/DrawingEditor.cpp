@@ -236,6 +236,9 @@ void DrawingEditor::ZoomAbout(double zoom, Point screen) {
     Window* window = ScreenWindow();
     if (window == nullptr)
         return;
+    // The line being typed ends, as at a scroll: its caret would stay where
+    // the old view showed it.
+    host_.EndText();
     view_.ZoomAbout(*window, zoom, screen);
     SyncScrollOffset();
     host_.UpdateMenus();
@@ -245,6 +248,7 @@ void DrawingEditor::ZoomToExtent(const RealRect& extent) {
     Window* window = ScreenWindow();
     if (window == nullptr || !(extent.left <= extent.right && extent.top <= extent.bottom))
         return;
+    host_.EndText();
     view_.ShowExtent(*window, extent);
     SyncScrollOffset();
     host_.UpdateMenus();
