@@ -7,12 +7,6 @@
 
 namespace zolt::cli {
 
-namespace {
-
-constexpr int kLargestSide = 16384;
-
-} // namespace
-
 bool ParseEdition(const std::string& value, ProgramEdition& edition) {
     if (value == "15") {
         edition = ProgramEdition::Zolt15;
@@ -33,7 +27,8 @@ bool ParsePair(std::string_view text, char separator, int& a, int& b) {
 
 std::optional<IntSize> ParseSize(std::string_view text) {
     int w = 0, h = 0;
-    if (!ParsePair(text, 'x', w, h) || w < 1 || h < 1 || w > kLargestSide || h > kLargestSide)
+    if (!ParsePair(text, 'x', w, h) || w < 1 || h < 1 || w > kLargestClientSide ||
+        h > kLargestClientSide)
         return std::nullopt;
     return IntSize{w, h};
 }

@@ -17,7 +17,11 @@ bool ParseEdition(const std::string& value, ProgramEdition& edition);
 // "50,100" (the first separator divides them).
 bool ParsePair(std::string_view text, char separator, int& a, int& b);
 
-// "WxH", each from 1 to 16384 pixels.
+// The largest side of a window's client area a command line or a script
+// may ask for, in pixels.
+inline constexpr int kLargestClientSide = 16384;
+
+// "WxH", each from 1 to kLargestClientSide pixels.
 std::optional<IntSize> ParseSize(std::string_view text);
 
 // A zoom factor from 1/16 to 32: a decimal number ("2", "0.5", "1.5", with

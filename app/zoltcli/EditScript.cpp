@@ -1,5 +1,6 @@
 #include "EditScript.h"
 
+#include "ArgumentValues.h"
 #include "ScriptLines.h"
 #include "WholeNumber.h"
 #include "platform/Window.h"
@@ -256,6 +257,20 @@ Problem ParseWait(std::string_view rest, EditAction& action) {
     return std::nullopt;
 }
 
+// W H: the client area's new size in pixels.
+Problem ParseSize(std::string_view rest, EditAction& action) {
+    const std::vector<std::string_view> words = ScriptWords(rest);
+    if (words.size() != 2)
+        return std::string("size expects W H");
+    const auto w = WholeNumberIn<int>(words[0], 1, kLargestClientSide);
+    const auto h = WholeNumberIn<int>(words[1], 1, kLargestClientSide);
+    if (!w || !h)
+        return "size: W and H must be whole numbers from 1 to " +
+               std::to_string(kLargestClientSide);
+    action.size = {*w, *h};
+    return std::nullopt;
+}
+
 Problem ParseAnswer(std::string_view rest, EditAction& action) {
     constexpr std::pair<std::string_view, MessageAnswer> kAnswers[] = {
         {"yes", MessageAnswer::Yes},
@@ -358,6 +373,10 @@ constexpr ActionWord kActionWords[] = {
      "let the clock run on to T milliseconds with nothing done (the timers tick,\n"
      "recovery copies due by then are written)",
      Type::Wait, WithoutVerb<ParseWait>},
+    {"size", "W H",
+     "resize the window so that its client area is W x H pixels, as dragging its\n"
+     "frame, maximising or restoring it does (the scroll bars follow a zoomed view)",
+     Type::Size, WithoutVerb<ParseSize>},
 };
 
 // One line's action; nothing for a blank line; the problem of a bad one.

@@ -50,6 +50,7 @@ struct EditAction {
         MiddleUp,
         Wheel, // point, notches
         Wait,  // tick: the clock moves on
+        Size,  // size: the client area
     };
 
     Type type = Type::Command;
@@ -63,6 +64,7 @@ struct EditAction {
     ScriptKey key;
     std::u32string text;
     int notches = 0;
+    IntSize size;
     MessageAnswer answer = MessageAnswer::Ok;
     std::string path;
 };

@@ -165,6 +165,9 @@ bool EditSession::Run(const EditAction& action, std::string& problem) {
         TickTimersUntil(action.tick);
         desktop_.clock.Set(action.tick);
         break;
+    case EditAction::Type::Size:
+        played = RunSize(action.size, problem);
+        break;
     }
     Idle();
     TickRecovery(desktop_.clock.TickCount());
@@ -402,12 +405,29 @@ bool EditSession::RunWheel(const EditAction& action, std::string& problem) {
     if (window->handler.Wheel(action.notches, Keys()) || !target_->Scrolls())
         return true;
     const IntSize range = window->fake.ScrollRange();
-    IntPoint position = window->fake.ScrollPosition();
+    const IntPoint before = window->fake.ScrollPosition();
+    IntPoint position = before;
     if (shift_)
         position.x = std::clamp(position.x - action.notches, 0, std::max(0, range.width));
     else
         position.y = std::clamp(position.y - action.notches, 0, std::max(0, range.height));
+    // A bar already at the end the wheel turns it towards is pushed
+    // against it, which the window is told too.
+    if (position == before) {
+        window->handler.Scrolled(shift_ ? ScrollBar::Horizontal : ScrollBar::Vertical,
+                                 action.notches > 0 ? ScrollAction::LineUp
+                                                    : ScrollAction::LineDown);
+        return true;
+    }
     return RunScroll(position, problem);
+}
+
+bool EditSession::RunSize(IntSize size, std::string& problem) {
+    const std::optional<EditWindow> window = Window(problem);
+    if (!window)
+        return false;
+    window->fake.Resize(size);
+    return true;
 }
 
 void EditSession::FollowTimers() {

@@ -90,6 +90,7 @@ private:
     bool RunScroll(IntPoint position, std::string& problem);
     bool RunMiddle(const EditAction& action, std::string& problem);
     bool RunWheel(const EditAction& action, std::string& problem);
+    bool RunSize(IntSize size, std::string& problem);
 
     // The clock moves on to tick: every timer whose period passed before
     // then ticks, in time order.

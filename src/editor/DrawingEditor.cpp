@@ -230,10 +230,25 @@ void DrawingEditor::ZoomTo(double zoom) {
         ZoomAbout(zoom, EditorView::CentreOf(*window));
 }
 
+void DrawingEditor::ZoomWithinScrollBars(double zoom) {
+    Window* window = ScreenWindow();
+    if (window == nullptr)
+        return;
+    // Choosing the zoom the window has already moves nothing.
+    if (ClampZoom(zoom) == view_.Zoom())
+        return;
+    ZoomTo(zoom);
+    view_.HoldWithinScrollBars(*window);
+    SyncScrollOffset();
+}
+
 void DrawingEditor::ZoomAbout(double zoom, Point screen) {
     Window* window = ScreenWindow();
     if (window == nullptr)
         return;
+    // The line being typed ends, as at a scroll: its caret would stay where
+    // the old view showed it.
+    host_.EndText();
     view_.ZoomAbout(*window, zoom, screen);
     SyncScrollOffset();
     host_.UpdateMenus();
@@ -243,17 +258,39 @@ void DrawingEditor::ZoomToExtent(const RealRect& extent) {
     Window* window = ScreenWindow();
     if (window == nullptr || !(extent.left <= extent.right && extent.top <= extent.bottom))
         return;
+    host_.EndText();
     view_.ShowExtent(*window, extent);
     SyncScrollOffset();
     host_.UpdateMenus();
 }
 
-void DrawingEditor::Scrolled() {
+void DrawingEditor::Scrolled(ScrollBar bar) {
+    Window* screen = ScreenWindow();
+    if (screen == nullptr)
+        return;
+    const ViewTransform before = view_.Transform();
+    view_.FollowScrollBar(*screen, bar);
+    // A bar pushed against its end where the view already is: nothing moved.
+    if (view_.Transform() == before)
+        return;
     SyncScrollOffset();
     // The window shows other parts of the drawing now.
     if (Window* window = HostWindow(); window != nullptr && !window->ScrollsContents())
         window->InvalidateAll(true);
     host_.EndText();
+}
+
+void DrawingEditor::Resized() {
+    Window* window = ScreenWindow();
+    if (window == nullptr || view_.IsActualSize())
+        return;
+    const ViewTransform before = view_.Transform();
+    view_.FollowResize(*window);
+    SyncScrollOffset();
+    // A view held within the new range shows other parts of the drawing,
+    // as after a scroll.
+    if (!(view_.Transform() == before))
+        host_.EndText();
 }
 
 void DrawingEditor::FocusLost() {

@@ -11,6 +11,7 @@
 #include "model/ObjectCollection.h"
 #include "platform/Canvas.h"
 #include "platform/Keys.h"
+#include "platform/WindowHandler.h"
 
 #include <array>
 #include <memory>
@@ -52,7 +53,12 @@ public:
     // A character typed on the window; only a text line being typed takes
     // it (13 completes the line).
     void Character(char32_t c);
-    void Scrolled();
+    // A scroll bar moved, or was pushed against its end: the view follows
+    // it (EditorView::FollowScrollBar).
+    void Scrolled(ScrollBar bar);
+    // The window's client area changed size: while zoomed, the scroll bars
+    // get the range of the new size (EditorView::FollowResize).
+    void Resized();
     // The wheel turned notches (positive away from the user) with the
     // pointer over the window: with Ctrl it zooms a step a notch about the
     // point under the pointer; true when it did.
@@ -138,6 +144,9 @@ public:
     // that fits a drawing extent into the window.
     const EditorView& View() const { return view_; }
     void ZoomTo(double zoom);
+    // Zooms to zoom about the window's centre, then brings the view within
+    // what the scroll bars reach (Zoom Out, Actual Size).
+    void ZoomWithinScrollBars(double zoom);
     void ZoomAbout(double zoom, Point screen);
     void ZoomToExtent(const RealRect& extent);
     // What the frames and rubber bands read while they follow the pointer.

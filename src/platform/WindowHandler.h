@@ -54,7 +54,11 @@ public:
     virtual void KeyUp(Key key) { (void)key; }
     virtual void FocusGained() {}
     virtual void FocusLost() {}
-    // The platform has already moved the scroll position.
+    // The client area changed size (ClientRect gives the new one): the
+    // window was resized, maximised or restored, or its frame resized it.
+    virtual void Resized() {}
+    // The platform has already moved the scroll position; an action that
+    // could not move it (a bar pushed against its end) is reported too.
     virtual void Scrolled(ScrollBar bar, ScrollAction action) {
         (void)bar;
         (void)action;

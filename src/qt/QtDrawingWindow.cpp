@@ -104,8 +104,18 @@ bool QtDrawingWindow::eventFilter(QObject* watched, QEvent* event) {
     return QAbstractScrollArea::eventFilter(watched, event);
 }
 
+// Told before the bar moves. An arrow, a page or the wheel pushed against
+// the bar's end moves nothing, so it is told to the handler here (a zoomed
+// view panned past the end comes back to the bar).
 void QtDrawingWindow::NoteScrollAction(ScrollBar bar, int action) {
     (bar == ScrollBar::Horizontal ? horizontalAction_ : verticalAction_) = ToScrollAction(action);
+    const QScrollBar* moved =
+        bar == ScrollBar::Horizontal ? horizontalScrollBar() : verticalScrollBar();
+    const bool steps =
+        action != QAbstractSlider::SliderNoAction && action != QAbstractSlider::SliderMove;
+    if (steps && moved->sliderPosition() == moved->value() && !settingScroll_ && !keptInPlace_ &&
+        handler_)
+        handler_->Scrolled(bar, ToScrollAction(action));
 }
 
 IntRect QtDrawingWindow::ClientRect() const {
@@ -305,6 +315,8 @@ void QtDrawingWindow::UpdatePageSteps() {
 void QtDrawingWindow::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     ResizeScreen();
+    if (handler_)
+        handler_->Resized();
 }
 
 void QtDrawingWindow::changeEvent(QEvent* event) {

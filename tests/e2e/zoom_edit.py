@@ -2,7 +2,7 @@
 """Zoom in the real zolt under Xvfb and edit there: Ctrl and the wheel
 zoom the empty window to 200 % about its top left pixel, a brush stroke is
 drawn and saved, and the screen must match `zoltcli render --zoom 2` of the
-saved drawing; Ctrl+- and Ctrl++ zoom out and in again, the pointer tool
+saved drawing; Ctrl++ and Ctrl+- zoom in and out again, the pointer tool
 deselects the stroke with a click beside it, selects it with a click on it
 and drags it by (40, 20) screen pixels, and the drawing is saved once more.
 `zoltcli dump` must show the stroke half as wide as the screen path it was
@@ -59,8 +59,9 @@ def inner(args):
             if differing != 0:
                 return 1
 
-            # Out a step and in again with the keys, then drag the stroke.
-            keys(frame, "ctrl+minus", "ctrl+plus")
+            # In a step and out again with the keys (about the window's
+            # centre, back to the view it had), then drag the stroke.
+            keys(frame, "ctrl+plus", "ctrl+minus")
             settled_shot(work, "rezoomed")
             menu(frame, "alt+t", "p")
             # A click beside it deselects the stroke, a click on it selects

@@ -34,6 +34,10 @@ public:
     void LeftButtonUp(KeyState keys) override { Log("up", keys); }
     void PointerMove(KeyState keys) override { Log("move", keys); }
     void Scrolled(ScrollBar bar, ScrollAction action) override { scrolls.push_back({bar, action}); }
+    void Resized() override {
+        const IntRect client = window->ClientRect();
+        resizes.push_back({client.Width(), client.Height()});
+    }
     void KeyUp(Key key) override {
         if (key == Key::Shift)
             events.push_back("shift up");
@@ -52,6 +56,7 @@ public:
     std::vector<IntRect> updates;
     std::vector<std::string> events;
     std::vector<std::pair<ScrollBar, ScrollAction>> scrolls;
+    std::vector<IntSize> resizes; // the client size each Resized found
     std::vector<std::string> focus;
     CursorId cursor = CursorId::None;
 };
@@ -211,6 +216,45 @@ TEST_F(QtDrawingWindowTest, ScrollBarsMoveInUnitsAndTellTheHandlerAfterMoving) {
     Settle();
     ASSERT_EQ(handler.updates.size(), 1u);
     EXPECT_EQ(handler.updates[0], widget->ClientRect());
+}
+
+// The handler hears of a resize once the client area has its new size.
+TEST_F(QtDrawingWindowTest, AResizeIsToldWithTheNewClientSize) {
+    handler.resizes.clear();
+    widget->resize(400, 300);
+    Settle();
+    ASSERT_FALSE(handler.resizes.empty());
+    const IntRect client = widget->ClientRect();
+    EXPECT_EQ(handler.resizes.back(), (IntSize{client.Width(), client.Height()}));
+    EXPECT_EQ(client.Width(), widget->viewport()->width());
+    EXPECT_EQ(client.Height(), widget->viewport()->height());
+}
+
+// An arrow, a page or the wheel pushing a bar against its end moves nothing
+// but is told all the same, once; a step that moves the bar is told once,
+// after it moved; the program's own moves are not told.
+TEST_F(QtDrawingWindowTest, ABarPushedAgainstItsEndIsTold) {
+    widget->SetScrollRange({20, 0});
+    widget->SetScrollPosition({0, 0});
+    widget->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    widget->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    widget->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    widget->SetScrollPosition({20, 0});
+    widget->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    QWidget* view = widget->viewport();
+    const QPoint at(50, 50);
+    QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), {0, 120}, Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view, &wheel);
+    const std::vector<std::pair<ScrollBar, ScrollAction>> expected{
+        {ScrollBar::Horizontal, ScrollAction::LineUp},
+        {ScrollBar::Vertical, ScrollAction::PageDown},
+        {ScrollBar::Horizontal, ScrollAction::LineDown},
+        {ScrollBar::Horizontal, ScrollAction::Bottom},
+        {ScrollBar::Vertical, ScrollAction::LineUp},
+    };
+    EXPECT_EQ(handler.scrolls, expected);
+    EXPECT_EQ(widget->ScrollPosition(), (IntPoint{20, 0}));
 }
 
 // A fine wheel or a touch pad turns by parts of a notch (120): the parts add

@@ -2,6 +2,7 @@
 #include "objects/TextLine.h"
 #include "shell20/window/DetachedDrawingWindow.h"
 
+#include <functional>
 #include <string_view>
 
 namespace zolt::testing {
@@ -48,6 +49,32 @@ TEST_F(TextEntryShellTest, AScrollCompletesTheLineTypedInTheWindow) {
         EXPECT_TRUE(host.IsMenuItemEnabled(id)) << id;
     Type(U"lost");
     EXPECT_EQ(Active().Drawing().Count(), 1);
+}
+
+// A zoom, from the View menu or the wheel, ends the line as a scroll does:
+// its caret would stay where the old view showed it. Each is tried at 150 %.
+TEST_F(TextEntryShellTest, AZoomCompletesTheLineTypedInTheWindow) {
+    KeyState ctrl;
+    ctrl.control = true;
+    const std::function<void()> zooms[] = {
+        [&] { host.SendCommand(kZoomIn); },
+        [&] { host.SendCommand(kZoomOut); },
+        [&] { host.SendCommand(kActualSize); },
+        [&] { EXPECT_TRUE(Active().Wheel(1, ctrl)); },
+    };
+    int typed = 0;
+    for (const auto& zoom : zooms) {
+        host.SendCommand(kZoomIn);
+        Click({40, 40 + 40 * typed});
+        Type(U"Hi");
+        ASSERT_TRUE(State().textEntryActive) << typed;
+        zoom();
+        ++typed;
+        EXPECT_EQ(Active().Drawing().Count(), typed);
+        EXPECT_FALSE(State().textEntryActive) << typed;
+        EXPECT_FALSE(ActiveWindow().CaretVisible()) << typed;
+        host.SendCommand(kActualSize);
+    }
 }
 
 TEST_F(TextEntryShellTest, APressOnTheFrameOrWithAnotherToolCompletesTheLine) {

@@ -1,5 +1,8 @@
 #include "Shell20Fixture.h"
 
+#include <algorithm>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace zolt::testing {
@@ -153,6 +156,10 @@ TEST_F(ZoomTest, CtrlWheelZoomsAboutThePointUnderThePointer) {
 // Zoom In, Zoom Out and Actual Size keep the window's centre on the drawing
 // point it showed.
 TEST_F(ZoomTest, MenuZoomsKeepTheWindowsCentre) {
+    // Scrolled into the drawing, so that no zoom out brings the view to the
+    // scroll bars' ends.
+    ActiveWindow().SetScrollPosition({4, 4});
+    Active().Scrolled(ScrollBar::Vertical, ScrollAction::ThumbPosition);
     const Point centre{320, 240};
     for (const auto& [id, zoom] : {std::pair{commands::kZoomIn, 1.5},
                                    {commands::kZoomIn, 2.0},
@@ -168,6 +175,85 @@ TEST_F(ZoomTest, MenuZoomsKeepTheWindowsCentre) {
         EXPECT_NEAR(shown.x, centre.x, 0.5) << id;
         EXPECT_NEAR(shown.y, centre.y, 0.5) << id;
     }
+}
+
+// Zoomed out near the origin, Zoom Out and Actual Size leave the view
+// where the scroll bars reach it: the drawing's origin at the top left, not
+// room above and left of it. Ctrl + wheel keeps the point under the pointer
+// wherever that puts the view.
+TEST_F(ZoomTest, ZoomOutAndActualSizeKeepTheViewWithinTheScrollBars) {
+    host.SendCommand(commands::kZoomOut);
+    EXPECT_EQ(View().zoom, 2.0 / 3);
+    EXPECT_EQ(View().scroll, (IntPoint{0, 0}));
+    host.SendCommand(commands::kZoomOut);
+    EXPECT_EQ(View().zoom, 0.5);
+    EXPECT_EQ(View().scroll, (IntPoint{0, 0}));
+
+    KeyState ctrl;
+    ctrl.control = true;
+    ActiveWindow().SetPointer({600, 450});
+    EXPECT_TRUE(Active().Wheel(-3, ctrl)); // 1/3, 1/4, 1/8
+    EXPECT_EQ(View().zoom, 1.0 / 8);
+    EXPECT_EQ(View().scroll, (IntPoint{-450, -338})); // (1200, 900) / 8 - (600, 450), rounded
+    host.SendCommand(commands::kActualSize);
+    EXPECT_EQ(View().zoom, 1);
+    EXPECT_EQ(View().scroll, (IntPoint{0, 0}));
+    EXPECT_EQ(ActiveWindow().ScrollPosition(), (IntPoint{0, 0}));
+    EXPECT_EQ(ActiveWindow().ScrollRange(), DrawingWindow::kInitialScrollRange);
+    EXPECT_EQ(State().scrollX, 0);
+    EXPECT_EQ(State().scrollY, 0);
+}
+
+// A view left of or above the drawing's origin comes back with the scroll
+// bars: a bar pushed against its minimum (an arrow, the wheel) or moved
+// shows the view where the bar is. Within the bars' reach the pan within a
+// unit stays, so a line moves the view a unit.
+TEST_F(ZoomTest, TheScrollBarsBringAViewPastTheOriginBack) {
+    FakeWindow& window = ActiveWindow();
+    // At actual size a bar pushed against its end moves nothing.
+    window.ClearInvalidations();
+    Active().Scrolled(ScrollBar::Vertical, ScrollAction::LineUp);
+    EXPECT_TRUE(window.Invalidations().empty());
+    EXPECT_EQ(View().scroll, (IntPoint{0, 0}));
+
+    KeyState ctrl;
+    ctrl.control = true;
+    window.SetPointer({600, 450});
+    EXPECT_TRUE(Active().Wheel(-1, ctrl));
+    EXPECT_EQ(View().zoom, 2.0 / 3);
+    EXPECT_EQ(View().scroll, (IntPoint{-200, -150}));
+    EXPECT_EQ(window.ScrollPosition(), (IntPoint{0, 0}));
+
+    window.ClearInvalidations();
+    Active().Scrolled(ScrollBar::Vertical, ScrollAction::LineUp);
+    EXPECT_EQ(View().scroll, (IntPoint{-200, 0}));
+    ASSERT_FALSE(window.Invalidations().empty());
+    EXPECT_EQ(window.Invalidations().back().area, window.ClientRect());
+
+    window.SetScrollPosition({1, 0});
+    Active().Scrolled(ScrollBar::Horizontal, ScrollAction::LineDown);
+    EXPECT_EQ(View().scroll, (IntPoint{50, 0}));
+    window.SetScrollPosition({0, 0});
+    Active().Scrolled(ScrollBar::Horizontal, ScrollAction::LineUp);
+    EXPECT_EQ(View().scroll, (IntPoint{0, 0}));
+    const Point origin = View().ToScreen({0, 0});
+    EXPECT_EQ(origin.x, 0);
+    EXPECT_EQ(origin.y, 0);
+
+    // Panned by 130 pixels: two units and 30 pixels; a line on is a unit.
+    window.SetPointer({300, 300});
+    Active().MiddleButtonDown({});
+    window.SetPointer({170, 300});
+    Active().PointerMove({});
+    Active().MiddleButtonUp({});
+    EXPECT_EQ(View().scroll, (IntPoint{130, 0}));
+    EXPECT_EQ(window.ScrollPosition(), (IntPoint{2, 0}));
+    window.SetScrollPosition({3, 0});
+    Active().Scrolled(ScrollBar::Horizontal, ScrollAction::LineDown);
+    EXPECT_EQ(View().scroll, (IntPoint{180, 0}));
+    window.SetScrollPosition({0, 0});
+    Active().Scrolled(ScrollBar::Horizontal, ScrollAction::Top);
+    EXPECT_EQ(View().scroll, (IntPoint{0, 0}));
 }
 
 TEST_F(ZoomTest, ZoomToDrawingAndSelectionFitTheirExtentCentred) {
@@ -256,6 +342,107 @@ TEST_F(ZoomTest, TheGridFollowsTheZoomUntilItIsTooFine) {
     Active().Paint(fine, {0, 0, 640, 480});
     EXPECT_TRUE(fine.FiguresOf(Type::Line).empty());
 }
+
+// A resize of a zoomed window gives its scroll bars the range of the new
+// size; the drawing point at the top left stays there, unless the bars
+// reached the view and no longer do, where it stops at their end. A view
+// panned outside the bars' reach stays where it is; at actual size the
+// range does not depend on the size.
+struct ResizeCase {
+    const char* name;
+    double zoom;
+    IntSize from;      // the client area when zoomed
+    IntPoint position; // the scroll bars then
+    IntPoint dragged;  // then a middle-button drag by this on the screen
+    IntSize to;        // the client area resized to
+    IntSize range;     // the scroll range after the resize
+    IntPoint scroll;   // the view's scroll after it
+};
+
+void PrintTo(const ResizeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ZoomedResizeTest : public ZoomTest, public ::testing::WithParamInterface<ResizeCase> {};
+
+TEST_P(ZoomedResizeTest, TheScrollBarsFollowTheNewSize) {
+    const ResizeCase& c = GetParam();
+    FakeWindow& window = ActiveWindow();
+    window.Resize(c.from);
+    ZoomFromTheOrigin(c.zoom);
+    window.SetScrollPosition(c.position);
+    Active().Scrolled(ScrollBar::Horizontal, ScrollAction::ThumbPosition);
+    Active().Scrolled(ScrollBar::Vertical, ScrollAction::ThumbPosition);
+    window.SetPointer({100, 100});
+    Active().MiddleButtonDown({});
+    window.SetPointer(IntPoint{100, 100} + c.dragged);
+    Active().PointerMove({});
+    Active().MiddleButtonUp({});
+
+    window.Resize(c.to);
+    EXPECT_EQ(window.ClientRect(), (IntRect{0, 0, c.to.width, c.to.height}));
+    EXPECT_EQ(window.ScrollRange(), c.range);
+    EXPECT_EQ(View().scroll, c.scroll);
+    EXPECT_EQ(View().zoom, c.zoom);
+    // The scroll bars hold what they can of the view's scroll.
+    const auto held = [](std::int32_t scroll, std::int32_t range) {
+        return std::clamp(scroll >= 0 ? scroll / kScrollUnit : -1, 0, range);
+    };
+    EXPECT_EQ(window.ScrollPosition(),
+              (IntPoint{held(c.scroll.x, c.range.width), held(c.scroll.y, c.range.height)}));
+    if (c.zoom == 1) {
+        EXPECT_EQ(State().scrollX, c.scroll.x);
+        EXPECT_EQ(State().scrollY, c.scroll.y);
+    }
+}
+
+// The range of a window at zoom z with a client area of c pixels is
+// ceil(((1000 + c) * z - c) / 50) units, from the new window's 20 x 20.
+const ResizeCase kResizeCases[] = {
+    {"ActualSizeKeepsItsRange", 1, {640, 480}, {5, 5}, {}, {320, 240}, {20, 20}, {250, 250}},
+    {"TwiceGrown", 2, {640, 480}, {10, 10}, {}, {1024, 768}, {61, 56}, {500, 500}},
+    {"TwiceShrunk", 2, {640, 480}, {10, 10}, {}, {320, 240}, {47, 45}, {500, 500}},
+    {"ThreeHalvesPannedWithinAUnit",
+     1.5,
+     {640, 480},
+     {3, 3},
+     {-20, -20},
+     {400, 300},
+     {34, 33},
+     {170, 170}},
+    {"ThirtyTwoTimesMaximised",
+     32,
+     {640, 480},
+     {1000, 900},
+     {},
+     {1280, 1024},
+     {1434, 1275},
+     {50000, 45000}},
+    {"HalfGrownWithinTheRange", 0.5, {640, 480}, {2, 3}, {}, {800, 600}, {2, 4}, {100, 150}},
+    {"HalfGrownPastTheEnd", 0.5, {640, 480}, {4, 6}, {}, {800, 600}, {2, 4}, {100, 200}},
+    {"AThirdRestoredToWhereTheDrawingAlmostFits",
+     1.0 / 3,
+     {200, 150},
+     {4, 5},
+     {},
+     {640, 480},
+     {0, 1},
+     {0, 50}},
+    {"HalfPannedPastTheOrigin",
+     0.5,
+     {640, 480},
+     {0, 0},
+     {100, 80},
+     {320, 240},
+     {7, 8},
+     {-100, -80}},
+    {"ASixteenthShrunk", 1.0 / 16, {640, 480}, {0, 0}, {}, {64, 48}, {1, 1}, {0, 0}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Resizes, ZoomedResizeTest, ::testing::ValuesIn(kResizeCases),
+                         [](const ::testing::TestParamInfo<ResizeCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace zolt::testing

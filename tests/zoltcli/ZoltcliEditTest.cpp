@@ -309,6 +309,15 @@ TEST_F(ZoltcliEditTest, ZoomsPansAndScrollsReachEveryGestureInDrawingUnits) {
          "down 1000 50 90\nmove 1010 70 100\nup 1020 70 100\n"},
         {"PlainWheelScrollsDown", "wheel 10 10 -2\n",
          "down 1000 100 10\nmove 1010 120 20\nup 1020 120 20\n"},
+        // Zoomed out to 1/2 about (600, 450), the view lies left of and above
+        // the origin; the wheel pushing the bars against their minimum
+        // brings the origin to the top left: screen x shows drawing 2x + 1.
+        {"ZoomedOutPastTheOriginWheeledBack",
+         "ctrl on\nwheel 600 450 -2\nctrl off\nwheel 10 10 1\nshift on\nwheel 10 10 3\n"
+         "shift off\n",
+         "down 1000 50 55\nmove 1010 55 58\nmove 1015 60 60\nup 1020 60 60\n"},
+        {"ScrolledAtTwiceThenResized", "ctrl on\nwheel 0 0 2\nctrl off\nscroll 2 2\nsize 200 150\n",
+         "down 1000 100 120\nmove 1010 120 130\nmove 1015 140 140\nup 1020 140 140\n"},
     };
     for (const Case& c : cases) {
         const CliRun run = Edit(kTwoMarks, std::string("command 251\n") + c.view + c.drag);
@@ -333,6 +342,9 @@ TEST_F(ZoltcliEditTest, ZoomActionsRefuseWhatCannotBePlayed) {
              Case{"wheel 1 2\n", ":1: wheel expects X Y NOTCHES"},
              Case{"wheel 1 2 0\n", ":1: wheel: NOTCHES must be a whole number from 1 to 100"},
              Case{"wheel 1 2 1.5\n", ":1: wheel: NOTCHES must be a whole number from 1 to 100"},
+             Case{"size 640\n", ":1: size expects W H"},
+             Case{"size 0 480\n", ":1: size: W and H must be whole numbers from 1 to 16384"},
+             Case{"size 640 16385\n", ":1: size: W and H must be whole numbers from 1 to 16384"},
              Case{"mup 0 1 2\n", ": the middle button is not down"},
              Case{"mdown 0 1 2\nmdown 1 1 2\n", ": the middle button is already down"},
          }) {

@@ -12,12 +12,14 @@ void ZoomIn(DrawingEditor& editor) {
     editor.ZoomTo(ZoomStepIn(editor.View().Zoom()));
 }
 
+// Zoomed out (or back to actual size), the view comes back within what the
+// scroll bars reach rather than showing room left of or above the drawing.
 void ZoomOut(DrawingEditor& editor) {
-    editor.ZoomTo(ZoomStepOut(editor.View().Zoom()));
+    editor.ZoomWithinScrollBars(ZoomStepOut(editor.View().Zoom()));
 }
 
 void ActualSize(DrawingEditor& editor) {
-    editor.ZoomTo(1.0);
+    editor.ZoomWithinScrollBars(1.0);
 }
 
 // An empty drawing has no extent: the view stays as it is.

@@ -82,6 +82,51 @@ void EditorView::PanBy(Window& window, IntPoint distance) {
                       std::int32_t(std::clamp(y, -limit, limit))});
 }
 
+void EditorView::FollowScrollBar(Window& window, ScrollBar bar) {
+    const IntPoint position = window.ScrollPosition();
+    const bool horizontal = bar == ScrollBar::Horizontal;
+    std::int32_t& pan = horizontal ? pan_.x : pan_.y;
+    const bool atMinimum = (horizontal ? position.x : position.y) == 0;
+    const std::int32_t kept = atMinimum || pan < 0 || pan >= kScrollUnit ? 0 : pan;
+    const bool moved = kept != pan;
+    pan = kept;
+    Sync(window);
+    if (moved)
+        window.InvalidateAll(true);
+}
+
+void EditorView::FollowResize(Window& window) {
+    if (IsActualSize())
+        return;
+    Sync(window);
+    const IntSize before = window.ScrollRange();
+    const IntRect client = window.ClientRect();
+    const IntSize range =
+        ZoomedScrollRange(worldRange_, {client.Width(), client.Height()}, transform_.zoom);
+    // A view within the old bars' reach (a position up to the range, the
+    // pan within a unit) whose position the new range does not hold stops
+    // at the new end.
+    const auto held = [](std::int32_t scroll, std::int32_t oldRange, std::int32_t newRange) {
+        const std::int32_t position = FloorDiv(scroll, kScrollUnit);
+        const bool reached = scroll >= 0 && position <= oldRange;
+        return reached && position > newRange ? newRange * kScrollUnit : scroll;
+    };
+    const IntPoint scroll{held(transform_.scroll.x, before.width, range.width),
+                          held(transform_.scroll.y, before.height, range.height)};
+    window.SetScrollRange(range);
+    ScrollTo(window, scroll);
+}
+
+void EditorView::HoldWithinScrollBars(Window& window) {
+    Sync(window);
+    const IntSize range = window.ScrollRange();
+    const IntPoint scroll{
+        std::clamp(transform_.scroll.x, 0, std::max(0, range.width) * kScrollUnit),
+        std::clamp(transform_.scroll.y, 0, std::max(0, range.height) * kScrollUnit)};
+    if (!(scroll == transform_.scroll))
+        ScrollTo(window, scroll);
+}
+
 void EditorView::ScrollTo(Window& window, IntPoint scroll) {
     // At actual size the scroll is the program's 16-bit scroll offset.
     if (IsActualSize())

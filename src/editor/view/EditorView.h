@@ -4,6 +4,7 @@
 #include "editor/view/ViewWindow.h"
 #include "model/Point.h"
 #include "platform/Window.h"
+#include "platform/WindowHandler.h"
 
 #include <string>
 
@@ -35,6 +36,23 @@ public:
     // Moves the view by a distance in screen pixels (a middle-button drag):
     // the drawing follows the pointer.
     void PanBy(Window& window, IntPoint distance);
+    // A scroll bar moved (or was pushed against its end): the view follows
+    // it on its axis. The pan within a unit stays while the bar is past its
+    // minimum, so a line moves the view a unit; at the minimum the drawing's
+    // origin is at the window's edge, and a view the bars could not reach
+    // (left of or above the origin, past the end) comes to where the bar is.
+    // The window is repainted when the pan changes.
+    void FollowScrollBar(Window& window, ScrollBar bar);
+    // The window's client area changed size: while zoomed, its scroll range
+    // is the one of the new size, and the drawing point at the top left
+    // stays there, unless the bars reached the view before and no longer
+    // do, where the view stops at their end as a scroll bar's thumb does.
+    // At actual size the range does not depend on the size: nothing
+    // changes.
+    void FollowResize(Window& window);
+    // Moves the view within what the scroll bars reach: nothing left of or
+    // above the drawing's origin, nothing past the bars' ends.
+    void HoldWithinScrollBars(Window& window);
     // The centre of the window's client area.
     static Point CentreOf(const Window& window);
 

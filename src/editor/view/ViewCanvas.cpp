@@ -110,6 +110,14 @@ void ViewCanvas::Handle(IntPoint centre) {
 void ViewCanvas::SelectFont(const LogicalFont& font) {
     font_ = font;
     shownFont_ = ScaledFont(font, view_.zoom);
+    // A font of the default size (height 0) is the screen's own default
+    // cell: shown at that cell scaled, or it would keep its size at every
+    // zoom while its characters' places scale.
+    if (font.height == 0 && !view_.IsActualSize()) {
+        screen_.SelectFont(font);
+        const std::int32_t cell = screen_.GetTextMetrics().height;
+        shownFont_.height = ScaledSize(std::int16_t(std::clamp(cell, 1, 32767)), view_.zoom);
+    }
     screen_.SelectFont(shownFont_);
 }
 

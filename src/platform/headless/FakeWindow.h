@@ -32,6 +32,13 @@ public:
 
     IntRect ClientRect() const override { return client_; }
     void SetClientRect(IntRect r) { client_ = r; }
+    // The window resized as the desktop resizes it: the client area gets
+    // the size, and the handler (if any) is told.
+    void Resize(IntSize client) {
+        client_ = {0, 0, client.width, client.height};
+        if (handler_ != nullptr)
+            handler_->Resized();
+    }
 
     IntPoint PointerPosition() const override { return pointer_; }
     void SetPointer(IntPoint p) { pointer_ = p; }

@@ -81,8 +81,12 @@ void DrawingWindow::FocusLost() {
     editor_.FocusLost();
 }
 
-void DrawingWindow::Scrolled(ScrollBar, ScrollAction) {
-    editor_.Scrolled();
+void DrawingWindow::Resized() {
+    editor_.Resized();
+}
+
+void DrawingWindow::Scrolled(ScrollBar bar, ScrollAction) {
+    editor_.Scrolled(bar);
 }
 
 bool DrawingWindow::Command(int id) {

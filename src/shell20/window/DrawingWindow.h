@@ -48,6 +48,7 @@ public:
     void KeyUp(Key key) override;
     void FocusGained() override;
     void FocusLost() override;
+    void Resized() override;
     void Scrolled(ScrollBar bar, ScrollAction action) override;
     bool Command(int id) override;
     bool MayClose() override;
