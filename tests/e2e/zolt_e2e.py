@@ -263,6 +263,13 @@ class Program:
         self.settle(timeout)
         return True
 
+    def ready_area(self, work, name="before"):
+        """The white area of the empty drawing window (empty_drawing_area)
+        once the frame is ready, or None (said) where either is missing."""
+        if not self.ready():
+            return None
+        return empty_drawing_area(work, name)
+
     def close(self):
         windows = [w for w in (self.frame,) if w]
         stop(self.process)
