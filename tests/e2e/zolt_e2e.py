@@ -138,6 +138,15 @@ def remove(*paths):
             os.remove(path)
 
 
+def remove_files_in(folder):
+    """Removes the files (not the folders) in folder: those a kept work
+    folder holds from an earlier run."""
+    for name in os.listdir(folder):
+        path = os.path.join(folder, name)
+        if os.path.isfile(path):
+            os.remove(path)
+
+
 # --- waiting -----------------------------------------------------------------
 
 def wait_until(test, timeout=PATIENCE, interval=0.1):
