@@ -34,22 +34,29 @@ std::string Folder() {
         .string();
 }
 
-void BM_SnapshotMillionMarks(benchmark::State& state) {
-    Drawing& drawing = MillionMarkDrawing();
+// Times each making of a copy as an iteration; the copy is freed outside
+// the time (the writer's thread frees it, not the window's). The longest
+// time, in seconds.
+template <class MakeCopy> double TimeCopies(benchmark::State& state, MakeCopy makeCopy) {
     double longest = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        std::unique_ptr<ObjectCollection> copy = SnapshotDrawing(drawing);
+        std::unique_ptr<ObjectCollection> copy = makeCopy();
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
         longest = std::max(longest, seconds);
-        // The writer's thread frees it, not the window's.
         state.PauseTiming();
         copy.reset();
         state.ResumeTiming();
     }
-    state.counters["longest_ms"] = longest * 1000;
+    return longest;
+}
+
+void BM_SnapshotMillionMarks(benchmark::State& state) {
+    Drawing& drawing = MillionMarkDrawing();
+    state.counters["longest_ms"] =
+        TimeCopies(state, [&] { return SnapshotDrawing(drawing); }) * 1000;
     state.counters["objects"] = drawing.Count();
 }
 BENCHMARK(BM_SnapshotMillionMarks)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
@@ -58,21 +65,13 @@ BENCHMARK(BM_SnapshotMillionMarks)->UseManualTime()->Unit(benchmark::kMillisecon
 // all, as a duplicate for the paste buffer makes them.
 void BM_DeepCopyMillionMarks(benchmark::State& state) {
     Drawing& drawing = MillionMarkDrawing();
-    double longest = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+    const auto deepCopy = [&] {
         auto copy = std::make_unique<ObjectCollection>(drawing.Capacity(), drawing.Growth());
         for (DrawingObject& object : drawing)
             (void)object.DuplicateInto(*copy, 0);
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        longest = std::max(longest, seconds);
-        state.PauseTiming();
-        copy.reset();
-        state.ResumeTiming();
-    }
-    state.counters["longest_ms"] = longest * 1000;
+        return copy;
+    };
+    state.counters["longest_ms"] = TimeCopies(state, deepCopy) * 1000;
 }
 BENCHMARK(BM_DeepCopyMillionMarks)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -5,6 +5,7 @@
 
 #include "io/export/ExportResult.h"
 #include "model/ObjectCollection.h"
+#include "platform/Picture.h"
 
 #include <string>
 #include <string_view>
@@ -28,5 +29,10 @@ int WriteExport(const ExportRequest& request, ExportFormat format, std::string_v
 // Prints why the export was not made ("ZOLT: Select one or more objects and
 // try again."); the exit code of a file error.
 int ExportRefused(const ExportRequest& request, ExportResult result);
+
+// The png and pdf commands: the picture of the drawing in the format
+// written to OUT; the exit code. Without the Qt adapter, which makes the
+// pictures, a usage error.
+int ExportPictureFile(const ExportRequest& request, PictureFormat format);
 
 } // namespace zolt::cli

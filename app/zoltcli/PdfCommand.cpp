@@ -3,43 +3,10 @@
 #include "CliMessages.h"
 #include "Commands.h"
 #include "ExportRun.h"
-#include "io/export/PictureExport.h"
 
 #include <memory>
 
-#ifdef ZOLT_WITH_QT
-#include "GuiApplication.h"
-#include "qt/QtPicture.h"
-#endif
-
 namespace zolt::cli {
-
-namespace {
-
-#ifdef ZOLT_WITH_QT
-
-int Pdf(const ExportRequest& request) {
-    Drawing drawing;
-    if (!LoadDrawingToExport(request, drawing))
-        return kFileError;
-    const std::unique_ptr<QGuiApplication> application = StartGuiApplication();
-    const PictureBytes made =
-        MakePicture(drawing, PictureFormat::Pdf, request.options, qt::StartQtPicture);
-    if (!made.result.Ok())
-        return ExportRefused(request, made.result);
-    return WriteExport(request, ExportFormat::Pdf, made.bytes);
-}
-
-#else
-
-int Pdf(const ExportRequest&) {
-    PrintMessage("zoltcli", "pdf needs the Qt adapter, which this build leaves out");
-    return kUsageError;
-}
-
-#endif
-
-} // namespace
 
 CommandRun AddPdfCommand(CLI::App& program) {
     auto request = std::make_shared<ExportRequest>();
@@ -52,7 +19,7 @@ CommandRun AddPdfCommand(CLI::App& program) {
     AddArgument(command, "OUT.pdf", request->out, "The export (\"-\": standard output).");
     AddFlagOption(command, "--selected", request->options.selectedOnly,
                   "Only the selected objects.");
-    return [request] { return Pdf(*request); };
+    return [request] { return ExportPictureFile(*request, PictureFormat::Pdf); };
 }
 
 } // namespace zolt::cli

@@ -4,16 +4,10 @@
 #include "CliMessages.h"
 #include "Commands.h"
 #include "ExportRun.h"
-#include "io/export/PictureExport.h"
 
 #include <charconv>
 #include <memory>
 #include <string_view>
-
-#ifdef ZOLT_WITH_QT
-#include "GuiApplication.h"
-#include "qt/QtPicture.h"
-#endif
 
 namespace zolt::cli {
 
@@ -46,29 +40,6 @@ bool ParseScale(std::string_view text, double& scale) {
     return true;
 }
 
-#ifdef ZOLT_WITH_QT
-
-int Png(const ExportRequest& request) {
-    Drawing drawing;
-    if (!LoadDrawingToExport(request, drawing))
-        return kFileError;
-    const std::unique_ptr<QGuiApplication> application = StartGuiApplication();
-    const PictureBytes made =
-        MakePicture(drawing, PictureFormat::Png, request.options, qt::StartQtPicture);
-    if (!made.result.Ok())
-        return ExportRefused(request, made.result);
-    return WriteExport(request, ExportFormat::Png, made.bytes);
-}
-
-#else
-
-int Png(const ExportRequest&) {
-    PrintMessage("zoltcli", "png needs the Qt adapter, which this build leaves out");
-    return kUsageError;
-}
-
-#endif
-
 } // namespace
 
 CommandRun AddPngCommand(CLI::App& program) {
@@ -89,7 +60,7 @@ CommandRun AddPngCommand(CLI::App& program) {
                   "Only the selected objects.");
     AddFlagOption(command, "--transparent", request->options.transparent,
                   "A transparent background instead of white.");
-    return [request] { return Png(*request); };
+    return [request] { return ExportPictureFile(*request, PictureFormat::Png); };
 }
 
 } // namespace zolt::cli

@@ -157,13 +157,7 @@ bool Change::StepBackIn(ObjectCollection& drawing) {
         (kind_ == ChangeKind::SelectedObjects && !HoldsObjects()))
         return false;
     if (kind_ == ChangeKind::SelectedObjects) {
-        for (std::int32_t k = 0; k < objects_.Count(); ++k) {
-            std::unique_ptr<DrawingObject> copy = objects_.Replace(k, nullptr);
-            std::unique_ptr<DrawingObject> edited =
-                drawing.Replace(positions_[std::size_t(k)], std::move(copy));
-            KeepAside(*edited);
-            objects_.Replace(k, std::move(edited));
-        }
+        SwapHeldWithDrawing(drawing);
     } else {
         HeldObjects left = TakeAll(drawing);
         HeldObjects onTop(std::make_move_iterator(left.end() - appended_),
@@ -189,6 +183,16 @@ bool Change::StepBackIn(ObjectCollection& drawing) {
     return true;
 }
 
+void Change::SwapHeldWithDrawing(ObjectCollection& drawing) {
+    for (std::int32_t k = 0; k < objects_.Count(); ++k) {
+        std::unique_ptr<DrawingObject> held = objects_.Replace(k, nullptr);
+        std::unique_ptr<DrawingObject> taken =
+            drawing.Replace(positions_[std::size_t(k)], std::move(held));
+        KeepAside(*taken);
+        objects_.Replace(k, std::move(taken));
+    }
+}
+
 bool Change::StepForwardIn(ObjectCollection& drawing) {
     if (!takenBack_)
         return false;
@@ -198,13 +202,7 @@ bool Change::StepForwardIn(ObjectCollection& drawing) {
             if (position >= drawing.Count())
                 return false;
         }
-        for (std::int32_t k = 0; k < objects_.Count(); ++k) {
-            std::unique_ptr<DrawingObject> edited = objects_.Replace(k, nullptr);
-            std::unique_ptr<DrawingObject> copy =
-                drawing.Replace(positions_[std::size_t(k)], std::move(edited));
-            KeepAside(*copy);
-            objects_.Replace(k, std::move(copy));
-        }
+        SwapHeldWithDrawing(drawing);
     } else {
         if (drawing.Count() != countBefore_)
             return false;

@@ -141,6 +141,10 @@ private:
     bool StillFits(const ObjectCollection& drawing) const;
     void PutBackSelected(ObjectCollection& drawing);
     void TakeBackWholeDrawing(ObjectCollection& drawing);
+    // Each object held trades places with the one at its position in the
+    // drawing (the one taken out kept aside): the edit is taken back, or
+    // made again.
+    void SwapHeldWithDrawing(ObjectCollection& drawing);
     // Where the object now at position i of the drawing stood before the
     // edit, the objects taken out being below it or not.
     std::int32_t PositionBefore(std::int32_t i) const;

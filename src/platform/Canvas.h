@@ -8,6 +8,7 @@
 #include <functional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace zolt {
 
@@ -176,5 +177,10 @@ private:
     Canvas& canvas_;
     MixMode previous_;
 };
+
+// The rings of a PolyPolygon: ringSizes[i] points each, one after another
+// in points, as far as the sizes are positive and the points last.
+std::vector<std::span<const IntPoint>> PolygonRings(std::span<const IntPoint> points,
+                                                    std::span<const std::int32_t> ringSizes);
 
 } // namespace zolt

@@ -229,12 +229,7 @@ void QtCanvas::PolyPolygon(std::span<const IntPoint> points,
                            std::span<const std::int32_t> ringSizes) {
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
-    std::size_t next = 0;
-    for (const std::int32_t size : ringSizes) {
-        if (size <= 0 || next + std::size_t(size) > points.size())
-            break;
-        const std::span<const IntPoint> ring = points.subspan(next, std::size_t(size));
-        next += std::size_t(size);
+    for (const std::span<const IntPoint> ring : PolygonRings(points, ringSizes)) {
         NoteDrawnPoints(ring, PenReach());
         path.moveTo(ring[0].x, ring[0].y);
         for (std::size_t i = 1; i < ring.size(); ++i)

@@ -65,10 +65,7 @@ void Application15::OfferRecovery() {
         return;
     RecoveryOffer offer(copies->Folder(), ProgramEdition::Zolt15);
     if (const std::optional<RecoveryEntry> chosen = offer.Ask(desktop_)) {
-        DrawingEditor& editor = window_->Editor();
-        const RecoveryDescription& d = chosen->description;
-        editor.LoadRecoveredCopy(chosen->copyPath, d.name, d.untitled);
-        copies->Adopt(editor, *chosen, desktop_.GetClock().TickCount());
+        copies->Recover(window_->Editor(), *chosen, desktop_.GetClock().TickCount());
         // The copy names this program before its claim goes.
         copies->Drain();
     }

@@ -58,9 +58,7 @@ void Application20::OfferRecovery() {
     RecoveryOffer offer(copies->Folder(), ProgramEdition::Zolt20);
     while (const std::optional<RecoveryEntry> chosen = offer.Ask(desktop_)) {
         DrawingWindow& window = frame_->CreateDrawingWindow();
-        const RecoveryDescription& d = chosen->description;
-        window.Editor().LoadRecoveredCopy(chosen->copyPath, d.name, d.untitled);
-        copies->Adopt(window.Editor(), *chosen, desktop_.GetClock().TickCount());
+        copies->Recover(window.Editor(), *chosen, desktop_.GetClock().TickCount());
     }
     // The copies recovered name this program before their claims go.
     copies->Drain();

@@ -16,7 +16,7 @@ import re
 import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the checks
-from zolt_e2e import (TOOLS, Program, arguments, empty_drawing_area, file_dialog,  # noqa: E402
+from zolt_e2e import (TOOLS, Program, arguments, file_dialog,  # noqa: E402
                       press_and_drag, read_ppm_of, remove, run, save_as, screen_against_render,
                       screenshot, under_display, wait_for_file, work_folder)
 
@@ -62,9 +62,7 @@ def inner(args):
         eps = os.path.join(work, "stroke.eps")
         remove(saved, eps)
         with Program([args.zolt], work, "zolt", lang=args.lang) as zolt:
-            if not zolt.ready():
-                return 1
-            area = empty_drawing_area(work)
+            area = zolt.ready_area(work)
             if area is None:
                 return 1
             x0, y0, x1, y1 = area

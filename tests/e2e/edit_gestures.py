@@ -13,7 +13,7 @@ import shutil
 import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the checks
-from zolt_e2e import (TOOLS, Program, arguments, empty_drawing_area, keys,  # noqa: E402
+from zolt_e2e import (TOOLS, Program, arguments, keys,  # noqa: E402
                       menu, open_file, press_and_drag, remove, save_as, settled_shot, straight,
                       strokes_of, under_display, work_folder)
 
@@ -36,9 +36,7 @@ def inner(args):
         saved = os.path.join(work, "edited.zld")
         remove(saved)
         with Program([args.zolt], work, "zolt") as zolt:
-            if not zolt.ready():
-                return 1
-            area = empty_drawing_area(work, "empty")
+            area = zolt.ready_area(work, "empty")
             if area is None:
                 return 1
             origin = area[:2]

@@ -15,9 +15,9 @@ import shutil
 import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the checks
-from zolt_e2e import (Program, arguments, differing_pixels, focus, open_popup, run,  # noqa: E402
-                      shoot, under_display, wait_for_dialog, wait_for_file, wait_gone,
-                      wait_until, work_folder, xdo)
+from zolt_e2e import (Program, arguments, differing_pixels, focus, open_popup,  # noqa: E402
+                      remove_files_in, run, shoot, under_display, wait_for_dialog, wait_for_file,
+                      wait_gone, wait_until, work_folder, xdo)
 
 TOOLS = ["Xvfb", "xdotool", "import", "compare", "pdftoppm"]
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -103,10 +103,7 @@ def check_edition(args, work, program_path, drawing, name):
 def inner(args):
     with work_folder(args.keep, "zolt-export-e2e-") as work:
         # A kept folder holds the last run's files, which would be asked about.
-        for name in os.listdir(work):
-            path = os.path.join(work, name)
-            if os.path.isfile(path):
-                os.remove(path)
+        remove_files_in(work)
         data = os.path.join(HERE, "..", "data")
         if check_edition(args, work, args.zolt, os.path.join(data, "every-kind.zld"), "zolt"):
             return 1

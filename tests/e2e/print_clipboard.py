@@ -23,9 +23,9 @@ import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the checks
 from zolt_e2e import (Program, arguments, base, differing_pixels, menu, real,  # noqa: E402
-                      render, run, settled_screen, shoot, under_display, wait_for_dialog,
-                      wait_for_file, wait_for_screen, wait_gone, wait_until, window_name, word,
-                      work_folder, xdo)
+                      remove_files_in, render, run, settled_screen, shoot, under_display,
+                      wait_for_dialog, wait_for_file, wait_for_screen, wait_gone, wait_until,
+                      window_name, word, work_folder, xdo)
 
 TOOLS = ["Xvfb", "xdotool", "xclip", "import", "convert", "compare", "display", "pdftoppm",
          "pdfinfo"]
@@ -227,10 +227,7 @@ def check_clipboard_picture(args, work, drawing):
 
 def inner(args):
     with work_folder(args.keep, "zolt-print-e2e-") as work:
-        for name in os.listdir(work):
-            path = os.path.join(work, name)
-            if os.path.isfile(path):
-                os.remove(path)
+        remove_files_in(work)
         drawing = os.path.join(HERE, "..", "data", "every-kind.zld")
         for check in (lambda: check_print(args, work, drawing),
                       lambda: check_cancel(args, work),

@@ -138,6 +138,15 @@ def remove(*paths):
             os.remove(path)
 
 
+def remove_files_in(folder):
+    """Removes the files (not the folders) in folder: those a kept work
+    folder holds from an earlier run."""
+    for name in os.listdir(folder):
+        path = os.path.join(folder, name)
+        if os.path.isfile(path):
+            os.remove(path)
+
+
 # --- waiting -----------------------------------------------------------------
 
 def wait_until(test, timeout=PATIENCE, interval=0.1):
@@ -262,6 +271,13 @@ class Program:
             return False
         self.settle(timeout)
         return True
+
+    def ready_area(self, work, name="before"):
+        """The white area of the empty drawing window (empty_drawing_area)
+        once the frame is ready, or None (said) where either is missing."""
+        if not self.ready():
+            return None
+        return empty_drawing_area(work, name)
 
     def close(self):
         windows = [w for w in (self.frame,) if w]

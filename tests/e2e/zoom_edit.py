@@ -14,7 +14,7 @@ import os
 import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the checks
-from zolt_e2e import (TOOLS, Program, arguments, click, empty_drawing_area, focus,  # noqa: E402
+from zolt_e2e import (TOOLS, Program, arguments, click, focus,  # noqa: E402
                       keys, menu, press_and_drag, remove, save_as, screen_against_render,
                       settled_shot, straight, strokes_of, under_display, work_folder, xdo)
 
@@ -30,9 +30,7 @@ def inner(args):
         dragged = os.path.join(work, "dragged.zld")
         remove(drawn, dragged)
         with Program([args.zolt], work, "zolt") as zolt:
-            if not zolt.ready():
-                return 1
-            area = empty_drawing_area(work, "empty")
+            area = zolt.ready_area(work, "empty")
             if area is None:
                 return 1
             origin = area[:2]

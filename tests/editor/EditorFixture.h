@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace zolt::testing {
 
@@ -54,9 +55,27 @@ inline CommandTable EditorTestCommands() {
     return table;
 }
 
+// The program-wide records of one program on a desktop of DesktopType, the
+// dialog records those given (by default with the fakes' sample faces).
+template <class DesktopType> struct ProgramRecords {
+    explicit ProgramRecords(DialogRecords dialogRecords = DialogsWithFonts())
+        : dialogs(std::move(dialogRecords)) {}
+
+    DesktopType desktop;
+    InteractionState state;
+    BrushSettings brushes;
+    WorkingOptions options;
+    ObjectCollection pasteBuffer{100, 25};
+    ObjectRegistry registry = ObjectRegistry::Edition20();
+    DialogRecords dialogs;
+    Preferences preferences;
+    EditorRecords records{desktop,     state,    brushes, options,
+                          pasteBuffer, registry, dialogs, preferences};
+};
+
 // One editor with its own program-wide records, started with the pointer
 // tool.
-class EditorTest : public ::testing::Test {
+class EditorTest : public ::testing::Test, protected ProgramRecords<ScriptedDesktop> {
 protected:
     EditorTest() { editor.ChooseTool(ToolKind::Pointer); }
 
@@ -95,16 +114,6 @@ protected:
         return flags;
     }
 
-    ScriptedDesktop desktop;
-    InteractionState state;
-    BrushSettings brushes;
-    WorkingOptions options;
-    ObjectCollection pasteBuffer{100, 25};
-    ObjectRegistry registry = ObjectRegistry::Edition20();
-    DialogRecords dialogs = DialogsWithFonts();
-    Preferences preferences;
-    EditorRecords records{desktop,     state,    brushes, options,
-                          pasteBuffer, registry, dialogs, preferences};
     TestEditorHost host;
     CommandTable commands = EditorTestCommands();
     DrawingEditor editor{records, host, commands};

@@ -38,9 +38,9 @@ std::unique_ptr<Stroke> Ribbon(double x, double y) {
     return stroke;
 }
 
-class LookToolTest : public ::testing::Test {
+class LookToolTest : public ::testing::Test, protected ProgramRecords<WatchingDesktop> {
 protected:
-    LookToolTest() {
+    LookToolTest() : ProgramRecords(DialogRecords{}) {
         desktop.window = &host.window;
         editor.Command(commands::kLookTool);
     }
@@ -55,16 +55,6 @@ protected:
         editor.Release(KeyState{});
     }
 
-    WatchingDesktop desktop;
-    InteractionState state;
-    BrushSettings brushes;
-    WorkingOptions options;
-    ObjectCollection pasteBuffer{100, 25};
-    ObjectRegistry registry = ObjectRegistry::Edition20();
-    DialogRecords dialogs;
-    Preferences preferences;
-    EditorRecords records{desktop,     state,    brushes, options,
-                          pasteBuffer, registry, dialogs, preferences};
     TestEditorHost host;
     CommandTable commands = EditorTestCommands();
     DrawingEditor editor{records, host, commands};

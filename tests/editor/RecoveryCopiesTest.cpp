@@ -60,7 +60,7 @@ TEST(RecoveryScheduleTest, ACopyTakesEveryChangeSoFar) {
 
 // Editors of one program with recovery copies in a folder of their own,
 // written at once.
-class RecoveryCopiesTest : public ::testing::Test {
+class RecoveryCopiesTest : public ::testing::Test, protected ProgramRecords<ScriptedDesktop> {
 protected:
     RecoveryCopiesTest() {
         std::filesystem::remove_all(folder);
@@ -107,16 +107,6 @@ protected:
         return drawing.Count();
     }
 
-    ScriptedDesktop desktop;
-    InteractionState state;
-    BrushSettings brushes;
-    WorkingOptions options;
-    ObjectCollection pasteBuffer{100, 25};
-    ObjectRegistry registry = ObjectRegistry::Edition20();
-    DialogRecords dialogs = DialogsWithFonts();
-    Preferences preferences;
-    EditorRecords records{desktop,     state,    brushes, options,
-                          pasteBuffer, registry, dialogs, preferences};
     CommandTable commands = EditorTestCommands();
     const std::string folder = TestFolder();
     ImmediateRecoveryWriter writer{registry};

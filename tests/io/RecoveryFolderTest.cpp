@@ -46,6 +46,18 @@ Drawing TwoStrokes() {
     return drawing;
 }
 
+// Two copies of TwoStrokes in the folder: 00000000000000aa of this very
+// process, 00000000000000bb of a program of an earlier boot.
+void WriteALiveAndADeadCopy(const std::string& folder, const ObjectRegistry& registry) {
+    const Drawing drawing = TwoStrokes();
+    ASSERT_EQ(WriteRecoveryCopy(folder, "00000000000000aa", registry, drawing,
+                                DescriptionOfThisProcess()),
+              0);
+    ASSERT_EQ(WriteRecoveryCopy(folder, "00000000000000bb", registry, drawing,
+                                DescriptionOfEarlierBoot()),
+              0);
+}
+
 TEST(RecoveryDescriptionTest, ReadsBackWhatItWritesNameBytesAndAll) {
     const RecoveryDescription d = DescriptionOfThisProcess();
     const std::string text = FormatRecoveryDescription(d);
@@ -96,14 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RecoveryFolderTest, ListsTheCopiesWithWhetherTheirProgramRuns) {
     ScratchDirectory scratch;
     const std::string folder = scratch.File("state/zolt/recovery");
-    const Drawing drawing = TwoStrokes();
     const ObjectRegistry registry = ObjectRegistry::Edition15();
-    ASSERT_EQ(WriteRecoveryCopy(folder, "00000000000000aa", registry, drawing,
-                                DescriptionOfThisProcess()),
-              0);
-    ASSERT_EQ(WriteRecoveryCopy(folder, "00000000000000bb", registry, drawing,
-                                DescriptionOfEarlierBoot()),
-              0);
+    ASSERT_NO_FATAL_FAILURE(WriteALiveAndADeadCopy(folder, registry));
     EXPECT_EQ(std::filesystem::status(folder).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_all);
 
@@ -144,14 +150,8 @@ TEST(RecoveryFolderTest, AProcessOfThatIdStartedAtAnotherTimeIsNoOwner) {
 TEST(RecoveryFolderTest, ACopyIsClaimedOnceAndOnlyWhenItsProgramIsGone) {
     ScratchDirectory scratch;
     const std::string folder = scratch.File("recovery");
-    const Drawing drawing = TwoStrokes();
     const ObjectRegistry registry = ObjectRegistry::Edition20();
-    ASSERT_EQ(WriteRecoveryCopy(folder, "00000000000000aa", registry, drawing,
-                                DescriptionOfThisProcess()),
-              0);
-    ASSERT_EQ(WriteRecoveryCopy(folder, "00000000000000bb", registry, drawing,
-                                DescriptionOfEarlierBoot()),
-              0);
+    ASSERT_NO_FATAL_FAILURE(WriteALiveAndADeadCopy(folder, registry));
     const std::vector<RecoveryEntry> entries = ListRecoveryCopies(folder);
     ASSERT_EQ(entries.size(), 2u);
 

@@ -6,10 +6,8 @@
 
 #include "brush/Stroke.h"
 #include "io/IoFixtures.h"
-#include "objects/Line.h"
-#include "objects/Shape.h"
-#include "objects/TextLine.h"
 #include "support/CommaLocale.h"
+#include "support/Figures.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -32,21 +30,11 @@ std::unique_ptr<Stroke> Band(double x, double y, double length, Colour colour) {
 
 std::unique_ptr<TextLine> Text(const std::string& text, double x, double y,
                                std::int16_t escapement) {
-    auto line = std::make_unique<TextLine>();
-    line->SetText(text);
-    line->anchor = RealPoint(Point{x, y});
-    line->font.height = 20;
+    auto line = testing::TrueTypeText(text, x, y, 100, 20, kBlue);
     line->font.weight = 700;
     line->font.italic = 1;
     line->font.underline = 1;
     line->font.escapement = escapement;
-    line->font.SetFaceName("DejaVu Sans");
-    line->trueType = true;
-    line->colour = kBlue;
-    const Point corners[] = {{x, y}, {x + 100, y}, {x + 100, y + 20}, {x, y + 20}};
-    for (int i = 0; i < 4; ++i)
-        line->corners[std::size_t(i)] = RealPoint(corners[i]);
-    line->RecomputeBounds();
     return line;
 }
 
@@ -55,28 +43,9 @@ std::unique_ptr<TextLine> Text(const std::string& text, double x, double y,
 Drawing EveryKind() {
     Drawing d;
     (void)d.Append(Band(30.5, 40, 100, kRed));
-    auto rect = MakeShape(ObjectKind::Rectangle);
-    rect->first = RealPoint(Point{20, 100});
-    rect->second = RealPoint(Point{80, 150});
-    rect->lineSize = 3;
-    rect->lineColour = kBlue;
-    rect->filled = true;
-    rect->fillColour = kRed;
-    rect->RecomputeBounds();
-    (void)d.Append(std::move(rect));
-    auto ellipse = MakeShape(ObjectKind::Ellipse);
-    ellipse->first = RealPoint(Point{100, 100});
-    ellipse->second = RealPoint(Point{160, 140});
-    ellipse->lineSize = 2;
-    ellipse->RecomputeBounds();
-    (void)d.Append(std::move(ellipse));
-    auto line = std::make_unique<Line>();
-    line->start = RealPoint(Point{10, 200});
-    line->end = RealPoint(Point{190, 180});
-    line->lineSize = 4;
-    line->lineColour = kRed;
-    line->RecomputeBounds();
-    (void)d.Append(std::move(line));
+    (void)d.Append(testing::Figure(ObjectKind::Rectangle, {20, 100, 80, 150}, 3, kBlue, kRed));
+    (void)d.Append(testing::Figure(ObjectKind::Ellipse, {100, 100, 160, 140}, 2, kBlack, {}));
+    (void)d.Append(testing::StraightLine({10, 200}, {190, 180}, 4, kRed));
     (void)d.Append(Text("Tom & \"Jerry\" <\x80>", 40, 220, 300));
     for (DrawingObject& object : d)
         object.SetSelected(object.Kind() == ObjectKind::Stroke ||

@@ -1,5 +1,7 @@
 #include "qt/QtSettingsStore.h"
 
+#include "support/EnvironmentValue.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -93,20 +95,7 @@ TEST_F(QtSettingsStoreTest, AFolderThatCannotBeMadeIsTold) {
     EXPECT_TRUE(QtSettingsStore(File()).Write({{"undoSteps", "5"}}));
 }
 
-// Sets an environment variable for the test's span, and restores it.
-class EnvironmentValue {
-public:
-    EnvironmentValue(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name))
-            old_ = old;
-        value ? ::setenv(name, value, 1) : ::unsetenv(name);
-    }
-    ~EnvironmentValue() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using zolt::testing::EnvironmentValue;
 
 TEST(PreferencesFilePathTest, IsInTheConfigurationFolderOfTheUser) {
     EnvironmentValue home("HOME", "/home/someone");

@@ -5,6 +5,7 @@
 #include "editor/recovery/RecoveryCopies.h"
 #include "io/RecoveryFolder.h"
 #include "resources/RecoveryDialogs.h"
+#include "support/LeftRecoveryCopies.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -22,23 +23,9 @@ protected:
     // A copy of n strokes left by a program of an earlier boot.
     void LeaveCopy(const std::string& token, int n, const std::string& name,
                    ProgramEdition edition) {
-        Drawing drawing;
-        for (int i = 0; i < n; ++i) {
-            auto stroke = std::make_unique<Stroke>();
-            stroke->AddMark(BrushMark(10, 10 + i, 20, 30, kBlack));
-            stroke->AddMark(BrushMark(30, 10, 40, 30 + i, kBlack));
-            stroke->RecomputeBounds();
-            EXPECT_TRUE(drawing.Append(std::move(stroke)));
-        }
-        RecoveryDescription d;
-        d.name = name;
-        d.untitled = false;
-        d.edition = edition;
-        d.time = 1798196829 + n;
-        d.objects = n;
-        d.processId = 1;
-        d.bootId = "00000000-0000-0000-0000-000000000000";
-        EXPECT_EQ(WriteRecoveryCopy(folder, token, registry, drawing, d), 0);
+        EXPECT_EQ(WriteRecoveryCopy(folder, token, registry, StrokesDrawing(n),
+                                    EarlierBootDescription(name, edition, n)),
+                  0);
     }
 
     const std::string folder =

@@ -6,6 +6,7 @@
 #include "io/DrawingFile.h"
 #include "io/RecoveryFolder.h"
 #include "resources/RecoveryDialogs.h"
+#include "support/LeftRecoveryCopies.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -26,25 +27,13 @@ protected:
     // (gone), or by this very process (alive).
     std::string LeaveCopy(const std::string& token, int n, const std::string& name,
                           bool gone = true) {
-        Drawing drawing;
-        for (int i = 0; i < n; ++i) {
-            auto stroke = std::make_unique<Stroke>();
-            stroke->AddMark(BrushMark(10, 10 + i, 20, 30, kBlack));
-            stroke->AddMark(BrushMark(30, 10, 40, 30 + i, kBlack));
-            stroke->RecomputeBounds();
-            EXPECT_TRUE(drawing.Append(std::move(stroke)));
-        }
         const ProcessIdentity me = ThisProcess();
-        RecoveryDescription d;
-        d.name = name;
-        d.untitled = name.empty();
-        d.edition = ProgramEdition::Zolt20;
-        d.time = 1798196829 + n;
-        d.objects = n;
+        RecoveryDescription d = EarlierBootDescription(name, ProgramEdition::Zolt20, n);
         d.processId = me.processId;
         d.processStart = me.start;
-        d.bootId = gone ? "00000000-0000-0000-0000-000000000000" : me.bootId;
-        EXPECT_EQ(WriteRecoveryCopy(folder, token, registry, drawing, d), 0);
+        if (!gone)
+            d.bootId = me.bootId;
+        EXPECT_EQ(WriteRecoveryCopy(folder, token, registry, StrokesDrawing(n), d), 0);
         return token;
     }
 

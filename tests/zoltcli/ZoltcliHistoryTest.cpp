@@ -5,11 +5,11 @@
 #include "ZoltcliRun.h"
 #include "io/DrawingFile.h"
 #include "io/ObjectRegistry.h"
+#include "support/EnvironmentValue.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <optional>
 #include <string>
 
 namespace zolt {
@@ -29,16 +29,6 @@ struct EditionCase {
 
 class ZoltcliHistoryTest : public ::testing::TestWithParam<EditionCase> {
 protected:
-    void SetUp() override {
-        if (const char* old = std::getenv("XDG_CONFIG_HOME"))
-            oldConfig_ = old;
-        ::setenv("XDG_CONFIG_HOME", dir.File("config").c_str(), 1);
-    }
-    void TearDown() override {
-        oldConfig_ ? ::setenv("XDG_CONFIG_HOME", oldConfig_->c_str(), 1)
-                   : ::unsetenv("XDG_CONFIG_HOME");
-    }
-
     // A brush stroke from left to right at height y.
     std::string Stroke(int y) {
         const int x = GetParam().left + 100;
@@ -74,9 +64,9 @@ protected:
     }
 
     iotest::ScratchDirectory dir;
+    zolt::testing::EnvironmentValue config_{"XDG_CONFIG_HOME", dir.File("config").c_str()};
 
 private:
-    std::optional<std::string> oldConfig_;
     int tick_ = 1000;
 };
 

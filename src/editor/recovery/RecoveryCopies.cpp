@@ -90,6 +90,12 @@ void RecoveryCopies::Adopt(DrawingEditor& editor, const RecoveryEntry& copy, std
     WriteCopy(*slot);
 }
 
+void RecoveryCopies::Recover(DrawingEditor& editor, const RecoveryEntry& copy, std::uint32_t now) {
+    const RecoveryDescription& d = copy.description;
+    editor.LoadRecoveredCopy(copy.copyPath, d.name, d.untitled);
+    Adopt(editor, copy, now);
+}
+
 void RecoveryCopies::RemoveCopy(Slot& slot) {
     slot.schedule.Copied();
     if (!slot.hasCopy)

@@ -57,6 +57,9 @@ public:
     // the editor's own (its description names this process at once, and
     // keeps the time of the drawing's last change).
     void Adopt(DrawingEditor& editor, const RecoveryEntry& copy, std::uint32_t now);
+    // The editor loads the drawing of that copy (with the name of the
+    // drawing it was made of, modified) and adopts the copy.
+    void Recover(DrawingEditor& editor, const RecoveryEntry& copy, std::uint32_t now);
 
     // Returns once every copy asked for is written or removed.
     void Drain() { writer_.Drain(); }

@@ -7,9 +7,7 @@
 #include "io/DrawingFile.h"
 #include "io/ObjectRegistry.h"
 #include "io/export/ExportArea.h"
-#include "objects/Line.h"
-#include "objects/Shape.h"
-#include "objects/TextLine.h"
+#include "zoltcli/qt/PrintedFigures.h"
 
 #include <QImage>
 #include <algorithm>
@@ -28,22 +26,8 @@ namespace fs = std::filesystem;
 
 const std::string kZoltcli = ZOLTCLI;
 
-constexpr Colour kRed{220, 20, 30};
-constexpr Colour kTeal{0, 128, 128};
-constexpr Colour kYellow{255, 230, 0};
-constexpr Colour kBlue{0, 0, 255};
-constexpr Colour kPurple{128, 0, 160};
-
 bool Have(const std::string& tool) {
     return std::system((tool + " > /dev/null 2>&1").c_str()) == 0;
-}
-
-int RunQuietly(const std::string& command) {
-    return std::system((command + " > /dev/null 2>&1").c_str());
-}
-
-QRgb Rgb(Colour c) {
-    return qRgb(c.red, c.green, c.blue);
 }
 
 // A wavy band of many close marks, in one colour or two halves.
@@ -60,35 +44,10 @@ std::unique_ptr<Stroke> Wave(double x, double y, double length, double width, Co
     return stroke;
 }
 
-std::unique_ptr<Shape> Figure(ObjectKind kind, IntRect r, int lineSize, Colour line,
-                              std::optional<Colour> fill) {
-    auto shape = MakeShape(kind);
-    shape->first = RealPoint(Point{double(r.left), double(r.top)});
-    shape->second = RealPoint(Point{double(r.right), double(r.bottom)});
-    shape->lineSize = lineSize;
-    shape->lineColour = line;
-    shape->filled = fill.has_value();
-    shape->fillColour = fill.value_or(kWhite);
-    shape->RecomputeBounds();
-    return shape;
-}
-
 constexpr const char* kWords = "Hello export";
 
 std::unique_ptr<TextLine> Words(double x, double y) {
-    auto line = std::make_unique<TextLine>();
-    line->SetText(kWords);
-    line->anchor = RealPoint(Point{x, y});
-    line->font.height = 24;
-    line->font.SetFaceName("DejaVu Sans");
-    line->trueType = true;
-    line->colour = kPurple;
-    // The outline a window lays it out in, near enough for the bounds.
-    const Point corners[] = {{x, y}, {x + 150, y}, {x + 150, y + 24}, {x, y + 24}};
-    for (int i = 0; i < 4; ++i)
-        line->corners[std::size_t(i)] = RealPoint(corners[i]);
-    line->RecomputeBounds();
-    return line;
+    return zolt::testing::TrueTypeText(kWords, x, y, 150, 24, kPurple);
 }
 
 // Strokes, filled and hollow shapes, a line and a text line, inside
@@ -97,16 +56,7 @@ Drawing EveryKind() {
     Drawing d;
     (void)d.Append(Wave(20, 30, 300, 40, kRed, kTeal));
     (void)d.Append(Wave(40, 300, 200, 25, kPurple, kPurple));
-    (void)d.Append(Figure(ObjectKind::Rectangle, {40, 120, 160, 220}, 4, kBlue, kYellow));
-    (void)d.Append(Figure(ObjectKind::Ellipse, {200, 110, 360, 230}, 3, kRed, kTeal));
-    (void)d.Append(Figure(ObjectKind::RoundRectangle, {260, 260, 380, 370}, 5, kTeal, {}));
-    auto line = std::make_unique<Line>();
-    line->start = RealPoint(Point{20, 380});
-    line->end = RealPoint(Point{240, 250});
-    line->lineSize = 6;
-    line->lineColour = kBlue;
-    line->RecomputeBounds();
-    (void)d.Append(std::move(line));
+    AppendShapesAndLine(d);
     (void)d.Append(Words(60, 385));
     for (DrawingObject& object : d)
         object.SetSelected(false);

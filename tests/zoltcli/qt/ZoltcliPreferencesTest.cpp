@@ -3,6 +3,7 @@
 #include "brush/Stroke.h"
 #include "io/DrawingFile.h"
 #include "io/ObjectRegistry.h"
+#include "support/EnvironmentValue.h"
 #include "zoltcli/ZoltcliRun.h"
 
 #include <cstdlib>
@@ -10,7 +11,6 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <optional>
 #include <string>
 
 namespace zolt {
@@ -24,16 +24,6 @@ const std::string kTwoMarks = std::string(ZOLT_TEST_DATA) + "/two-marks.zld";
 // Runs zoltcli with the configuration folder in a scratch folder.
 class ZoltcliPreferencesTest : public ::testing::TestWithParam<const char*> {
 protected:
-    void SetUp() override {
-        if (const char* old = std::getenv("XDG_CONFIG_HOME"))
-            oldConfig_ = old;
-        ::setenv("XDG_CONFIG_HOME", dir.File("config").c_str(), 1);
-    }
-    void TearDown() override {
-        oldConfig_ ? ::setenv("XDG_CONFIG_HOME", oldConfig_->c_str(), 1)
-                   : ::unsetenv("XDG_CONFIG_HOME");
-    }
-
     CliRun Edit(const std::string& script) {
         std::ofstream(dir.File("script.txt"), std::ios::binary) << script;
         return RunZoltcli("edit " + std::string(GetParam()) + " " + kTwoMarks + " " +
@@ -46,9 +36,7 @@ protected:
     }
 
     iotest::ScratchDirectory dir;
-
-private:
-    std::optional<std::string> oldConfig_;
+    zolt::testing::EnvironmentValue config_{"XDG_CONFIG_HOME", dir.File("config").c_str()};
 };
 
 TEST_P(ZoltcliPreferencesTest, PreferencesIsWrittenAndReadByTheNextRun) {

@@ -4,9 +4,8 @@
 #include "brush/Stroke.h"
 #include "io/DrawingFile.h"
 #include "io/ObjectRegistry.h"
-#include "objects/Line.h"
-#include "objects/Shape.h"
 #include "qt/QtPrinters.h"
+#include "zoltcli/qt/PrintedFigures.h"
 
 #include <QImage>
 #include <QPageLayout>
@@ -25,18 +24,8 @@ namespace fs = std::filesystem;
 
 const std::string kZoltcli = ZOLTCLI;
 
-constexpr Colour kRed{220, 20, 30};
-constexpr Colour kTeal{0, 128, 128};
-constexpr Colour kYellow{255, 230, 0};
-constexpr Colour kBlue{0, 0, 255};
-constexpr Colour kPurple{128, 0, 160};
-
 bool HavePdftoppm() {
     return std::system("pdftoppm -v > /dev/null 2>&1") == 0;
-}
-
-int RunQuietly(const std::string& command) {
-    return std::system((command + " > /dev/null 2>&1").c_str());
 }
 
 std::unique_ptr<Stroke> Ribbon(double x, double y, double length, double width, Colour first,
@@ -53,34 +42,12 @@ std::unique_ptr<Stroke> Ribbon(double x, double y, double length, double width, 
     return stroke;
 }
 
-std::unique_ptr<Shape> MakeFigure(ObjectKind kind, IntRect r, int lineSize, Colour line,
-                                  std::optional<Colour> fill) {
-    auto shape = MakeShape(kind);
-    shape->first = RealPoint(Point{double(r.left), double(r.top)});
-    shape->second = RealPoint(Point{double(r.right), double(r.bottom)});
-    shape->lineSize = lineSize;
-    shape->lineColour = line;
-    shape->filled = fill.has_value();
-    shape->fillColour = fill.value_or(kWhite);
-    shape->RecomputeBounds();
-    return shape;
-}
-
 // Strokes, filled and hollow shapes and a line, all inside 400 x 400 units.
 Drawing TestDrawing(bool selected) {
     Drawing d;
     (void)d.Append(Ribbon(20, 30, 300, 40, kRed, kTeal));
     (void)d.Append(Ribbon(40, 300, 200, 25, kPurple, kPurple));
-    (void)d.Append(MakeFigure(ObjectKind::Rectangle, {40, 120, 160, 220}, 4, kBlue, kYellow));
-    (void)d.Append(MakeFigure(ObjectKind::Ellipse, {200, 110, 360, 230}, 3, kRed, kTeal));
-    (void)d.Append(MakeFigure(ObjectKind::RoundRectangle, {260, 260, 380, 370}, 5, kTeal, {}));
-    auto line = std::make_unique<Line>();
-    line->start = RealPoint(Point{20, 380});
-    line->end = RealPoint(Point{240, 250});
-    line->lineSize = 6;
-    line->lineColour = kBlue;
-    line->RecomputeBounds();
-    (void)d.Append(std::move(line));
+    AppendShapesAndLine(d);
     for (DrawingObject& object : d)
         object.SetSelected(selected);
     return d;
@@ -147,8 +114,6 @@ protected:
             }
         return strays;
     }
-
-    static QRgb Rgb(Colour c) { return qRgb(c.red, c.green, c.blue); }
 
     fs::path dir_ = fs::temp_directory_path() / ("zolt-cliprint-" + std::to_string(::getpid()));
 };
