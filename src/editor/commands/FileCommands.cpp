@@ -56,8 +56,19 @@ void FileCommands::Load(const std::string& path) {
         editor_.Undo().Forget();
     else
         editor_.EmptyUndoCopies();
+    // Each stroke's quadrilaterals are made on the window's paint threads
+    // while the strokes after it are read, so that the first paint finds
+    // them made.
+    Window* screen = editor_.ScreenWindow();
+    const auto prepare = [screen](const DrawingObject& object) {
+        if (object.GetMarks() != nullptr)
+            screen->PrepareAside([&object] { object.PreparePaint(); });
+    };
     const std::optional<StreamError> error =
-        LoadDrawingFile(path, editor_.Records().registry, editor_.Drawing());
+        LoadDrawingFile(path, editor_.Records().registry, editor_.Drawing(),
+                        screen ? ObjectKept(prepare) : ObjectKept());
+    if (screen)
+        screen->FinishPreparing();
     StreamErrorReporter(editor_.GetDesktop(), editor_.Host().Edition().edition, path).Report(error);
 
     if (error) {

@@ -4,6 +4,7 @@
 #include "platform/WindowHandler.h"
 #include "platform/headless/RecordingCanvas.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -97,6 +98,13 @@ public:
     // Paints the pending area through the handler (if any), on Painted().
     void RunPendingPaint();
 
+    // Work handed to PrepareAside waits until FinishPreparing runs it, in
+    // the order it came: how much came, and how much is waiting.
+    void PrepareAside(std::function<void()> work) override;
+    void FinishPreparing() override;
+    int PreparedAside() const { return preparedAside_; }
+    int WaitingAside() const { return int(aside_.size()); }
+
     RecordingCanvas& Immediate() { return immediate_; }
     RecordingCanvas& Painted() { return painted_; }
     int ImmediateCanvasesOpen() const { return openCanvases_; }
@@ -127,6 +135,8 @@ private:
     RecordingCanvas immediate_;
     RecordingCanvas painted_;
     int openCanvases_ = 0;
+    std::vector<std::function<void()>> aside_;
+    int preparedAside_ = 0;
 };
 
 } // namespace zolt::testing
