@@ -86,9 +86,12 @@ public:
     // made while the rest of their file is still being read), run on the
     // threads the window paints with while the caller goes on. A window
     // without such threads drops it: the paint does it when it needs it.
-    // What the work reads must not change until FinishPreparing, which
-    // returns once all of it is done.
-    virtual void PrepareAside(std::function<void()> work) { (void)work; }
+    // Answers whether it took the work. What the work reads must not change
+    // until FinishPreparing, which returns once all of it is done.
+    virtual bool PrepareAside(std::function<void()> work) {
+        (void)work;
+        return false;
+    }
     virtual void FinishPreparing() {}
 };
 

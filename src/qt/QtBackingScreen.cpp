@@ -187,14 +187,15 @@ raster::QuadBands* QtBackingScreen::BandsFor(const QRect& area) {
     return bands_.get();
 }
 
-void QtBackingScreen::PrepareAside(std::function<void()> work) {
+bool QtBackingScreen::PrepareAside(std::function<void()> work) {
     const int beside = paintThreads_ - 1;
     if (beside < 1)
-        return;
+        return false;
     if (!aside_)
         aside_ = std::make_unique<QThreadPool>();
     aside_->setMaxThreadCount(beside);
     aside_->start(std::move(work));
+    return true;
 }
 
 void QtBackingScreen::FinishPreparing() {

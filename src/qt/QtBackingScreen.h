@@ -77,7 +77,7 @@ public:
     // paint beside the painting thread, which goes on meanwhile; with no
     // thread beside it the work is dropped. FinishPreparing waits for all
     // of it.
-    void PrepareAside(std::function<void()> work);
+    bool PrepareAside(std::function<void()> work);
     void FinishPreparing();
 
 private:

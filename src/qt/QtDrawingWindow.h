@@ -74,8 +74,8 @@ public:
     bool ScrollsContents() const override { return true; }
     void SetBackground(Colour colour) override { screen_.SetBackground(colour); }
     Colour Background() const override { return screen_.Background(); }
-    void PrepareAside(std::function<void()> work) override {
-        screen_.PrepareAside(std::move(work));
+    bool PrepareAside(std::function<void()> work) override {
+        return screen_.PrepareAside(std::move(work));
     }
     void FinishPreparing() override { screen_.FinishPreparing(); }
     bool StartTimer(int id, std::uint32_t intervalMs) override;

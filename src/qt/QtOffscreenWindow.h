@@ -56,8 +56,8 @@ public:
     void SetScrollPosition(IntPoint positionInUnits) override;
     void SetBackground(Colour colour) override { screen_.SetBackground(colour); }
     Colour Background() const override { return screen_.Background(); }
-    void PrepareAside(std::function<void()> work) override {
-        screen_.PrepareAside(std::move(work));
+    bool PrepareAside(std::function<void()> work) override {
+        return screen_.PrepareAside(std::move(work));
     }
     void FinishPreparing() override { screen_.FinishPreparing(); }
     bool StartTimer(int, std::uint32_t) override { return false; }

@@ -103,9 +103,10 @@ void FakeWindow::RunPendingPaint() {
     handler_->Paint(painted_, area);
 }
 
-void FakeWindow::PrepareAside(std::function<void()> work) {
+bool FakeWindow::PrepareAside(std::function<void()> work) {
     ++preparedAside_;
     aside_.push_back(std::move(work));
+    return true;
 }
 
 void FakeWindow::FinishPreparing() {

@@ -100,7 +100,7 @@ public:
 
     // Work handed to PrepareAside waits until FinishPreparing runs it, in
     // the order it came: how much came, and how much is waiting.
-    void PrepareAside(std::function<void()> work) override;
+    bool PrepareAside(std::function<void()> work) override;
     void FinishPreparing() override;
     int PreparedAside() const { return preparedAside_; }
     int WaitingAside() const { return int(aside_.size()); }
