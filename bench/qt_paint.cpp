@@ -38,6 +38,7 @@
 // offscreen platform unless QT_QPA_PLATFORM names another.
 #include "BenchmarkDrawing.h"
 #include "brush/Stroke.h"
+#include "editor/commands/FileCommands.h"
 #include "io/DrawingFile.h"
 #include "io/ObjectRegistry.h"
 #include "platform/headless/ScriptedDesktop.h"
@@ -458,14 +459,14 @@ void BM_LoadBenchmarkDrawing(benchmark::State& state) {
 BENCHMARK(BM_LoadBenchmarkDrawing)->Unit(benchmark::kMillisecond);
 
 void BM_OpenToFirstPaint(benchmark::State& state) {
-    const ObjectRegistry registry = ObjectRegistry::Edition20();
     for (auto _ : state) {
         testing::ScriptedDesktop desktop;
         DetachedDrawingWindow drawing(desktop, WorkingOptions{});
         QtOffscreenWindow window({1024, 740});
         drawing.Get().Attach(window);
         window.SetHandler(&drawing.Get());
-        if (LoadDrawingFile(BenchmarkDrawingFile(), registry, drawing.Get().Drawing()))
+        drawing.Get().Editor().Files().Load(BenchmarkDrawingFile());
+        if (drawing.Get().Drawing().Count() == 0)
             state.SkipWithError("load failed");
         benchmark::DoNotOptimize(window.RenderAll().constBits());
         state.PauseTiming();

@@ -10,14 +10,14 @@
 namespace zolt {
 
 std::optional<StreamError> LoadDrawingFile(const std::string& path, const ObjectRegistry& registry,
-                                           Drawing& drawing) {
+                                           Drawing& drawing, const ObjectKept& kept) {
     drawing.FreeAll();
     int reason = 0;
     FileHandle file = FileHandle::OpenForReading(path, reason);
     if (!file.IsOpen())
         return StreamError{StreamError::kCannotOpen, reason};
     StreamReader reader(file.Get());
-    return ReadObjects(reader, registry, drawing);
+    return ReadObjects(reader, registry, drawing, kept);
 }
 
 std::optional<StreamError> SaveDrawingFile(const std::string& path, const ObjectRegistry& registry,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "io/ObjectRegistry.h"
+#include "io/ObjectStream.h"
 #include "io/StreamError.h"
 #include "model/ObjectCollection.h"
 
@@ -16,9 +17,10 @@ namespace zolt {
 // does a path that names no regular file (a pipe, a device, a folder: see
 // FileHandle::OpenForReading), which is never read and never waited on; a
 // truncated or damaged file keeps the objects read before the failing
-// record. Show the error with a StreamErrorReporter.
+// record. Show the error with a StreamErrorReporter. kept is called with
+// each object as it is kept (see ReadObjects).
 std::optional<StreamError> LoadDrawingFile(const std::string& path, const ObjectRegistry& registry,
-                                           Drawing& drawing);
+                                           Drawing& drawing, const ObjectKept& kept = {});
 
 // Saves the drawing to path without ever destroying the previous file: the
 // records go to a temporary file in the same directory, which is flushed,

@@ -48,18 +48,21 @@ void ReadStrokeMarks(StreamReader& reader, const ObjectRegistry& registry, Drawi
 } // namespace
 
 std::optional<StreamError> ReadObjects(StreamReader& reader, const ObjectRegistry& registry,
-                                       Drawing& drawing) {
+                                       Drawing& drawing, const ObjectKept& kept) {
     while (std::unique_ptr<DrawingObject> object = ReadObject(reader, registry)) {
         if (object->GetMarks()) {
             ReadStrokeMarks(reader, registry, *object);
             if (reader.Failed())
                 break; // never kept without its marks
         }
+        const DrawingObject& appended = *object;
         if (!drawing.Append(std::move(object))) {
             // More objects than a drawing holds: keep what fits and stop.
             reader.Fail({StreamError::kTooManyObjects, drawing.Count()});
             break;
         }
+        if (kept)
+            kept(appended);
     }
     return reader.Error();
 }

@@ -5,6 +5,7 @@
 #include "model/ObjectCollection.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -20,9 +21,12 @@ class StreamWriter;
 // read before it stay, the object being read when it happened is dropped.
 // A file of more objects than a drawing holds stops with code -7 once the
 // drawing is full.
-// Counts in the file are never trusted for allocation.
+// Counts in the file are never trusted for allocation. kept, when given, is
+// called with each object once it is in the drawing, complete; nothing here
+// changes it after.
+using ObjectKept = std::function<void(const DrawingObject&)>;
 std::optional<StreamError> ReadObjects(StreamReader& reader, const ObjectRegistry& registry,
-                                       Drawing& drawing);
+                                       Drawing& drawing, const ObjectKept& kept = {});
 
 // Writes every object of the drawing in order (each stroke followed by its
 // brush-mark collection record), then the end word 0. An object whose kind

@@ -7,6 +7,7 @@
 #include "platform/PenState.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -80,6 +81,18 @@ public:
     // timer left to give.
     [[nodiscard]] virtual bool StartTimer(int id, std::uint32_t intervalMs) = 0;
     virtual void StopTimer(int id) = 0;
+
+    // Work that makes a coming paint quicker (the quadrilaterals of strokes
+    // made while the rest of their file is still being read), run on the
+    // threads the window paints with while the caller goes on. A window
+    // without such threads drops it: the paint does it when it needs it.
+    // Answers whether it took the work. What the work reads must not change
+    // until FinishPreparing, which returns once all of it is done.
+    virtual bool PrepareAside(std::function<void()> work) {
+        (void)work;
+        return false;
+    }
+    virtual void FinishPreparing() {}
 };
 
 } // namespace zolt

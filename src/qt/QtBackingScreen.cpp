@@ -187,6 +187,22 @@ raster::QuadBands* QtBackingScreen::BandsFor(const QRect& area) {
     return bands_.get();
 }
 
+bool QtBackingScreen::PrepareAside(std::function<void()> work) {
+    const int beside = paintThreads_ - 1;
+    if (beside < 1)
+        return false;
+    if (!aside_)
+        aside_ = std::make_unique<QThreadPool>();
+    aside_->setMaxThreadCount(beside);
+    aside_->start(std::move(work));
+    return true;
+}
+
+void QtBackingScreen::FinishPreparing() {
+    if (aside_)
+        aside_->waitForDone();
+}
+
 std::unique_ptr<QtCanvas>
 QtBackingScreen::ImmediateCanvas(std::function<void(const QRegion& drawn)> released) {
     auto canvas = std::make_unique<QtCanvas>(image_);

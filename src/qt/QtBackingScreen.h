@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QRegion>
 #include <QSize>
+#include <QThreadPool>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -72,6 +73,13 @@ public:
     void SetPaintThreads(int threads) { paintThreads_ = std::max(1, threads); }
     int PaintThreads() const { return paintThreads_; }
 
+    // Work ahead of a paint (Window::PrepareAside) on as many threads as
+    // paint beside the painting thread, which goes on meanwhile; with no
+    // thread beside it the work is dropped. FinishPreparing waits for all
+    // of it.
+    bool PrepareAside(std::function<void()> work);
+    void FinishPreparing();
+
 private:
     QImage image_{1, 1, QImage::Format_RGB32};
     QSize size_{0, 0};
@@ -80,6 +88,7 @@ private:
     Colour background_ = kWhite;
     int paintThreads_;
     std::unique_ptr<raster::QuadBands> bands_;
+    std::unique_ptr<QThreadPool> aside_;
 
     raster::QuadBands* BandsFor(const QRect& area);
     // Erases the area (client pixels) to the background on the band

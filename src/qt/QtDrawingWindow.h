@@ -74,6 +74,10 @@ public:
     bool ScrollsContents() const override { return true; }
     void SetBackground(Colour colour) override { screen_.SetBackground(colour); }
     Colour Background() const override { return screen_.Background(); }
+    bool PrepareAside(std::function<void()> work) override {
+        return screen_.PrepareAside(std::move(work));
+    }
+    void FinishPreparing() override { screen_.FinishPreparing(); }
     bool StartTimer(int id, std::uint32_t intervalMs) override;
     void StopTimer(int id) override;
 

@@ -56,6 +56,10 @@ public:
     void SetScrollPosition(IntPoint positionInUnits) override;
     void SetBackground(Colour colour) override { screen_.SetBackground(colour); }
     Colour Background() const override { return screen_.Background(); }
+    bool PrepareAside(std::function<void()> work) override {
+        return screen_.PrepareAside(std::move(work));
+    }
+    void FinishPreparing() override { screen_.FinishPreparing(); }
     bool StartTimer(int, std::uint32_t) override { return false; }
     void StopTimer(int) override {}
 

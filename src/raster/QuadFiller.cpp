@@ -278,13 +278,21 @@ void QuadFiller::FillWith(const Quad& quad, const IntRect& within, Write& write)
     // Corners inside the sides of the scan rectangle keep every edge inside.
     const bool inside = minX >= scan_.left && maxX < scan_.right;
     if (twoCrossings && inside)
-        FillDownBothWays(quad, top, within, rows, write);
+        FillDownBothWays(quad, top, within, minX >= within.left && maxX <= within.right, rows,
+                         write);
     else
         FillEdgeByEdge(quad, within, rows, write);
 }
 
 void QuadFiller::FillRun(std::span<const Quad> quads, IntPoint origin, std::int32_t scale,
                          std::uint32_t pixel, const IntRect& within) const {
+    if (origin == IntPoint{} && scale == 1) {
+        // The corners are device pixels already (an unscrolled window).
+        SpanWriter write(pixel);
+        for (const Quad& quad : quads)
+            FillWith(quad, within, write);
+        return;
+    }
     for (const Quad& quad : quads) {
         Quad device;
         for (std::size_t i = 0; i < device.size(); ++i)
@@ -316,14 +324,16 @@ constexpr std::int32_t kFewRows = 16;
 
 template <typename Write>
 void QuadFiller::FillDownBothWays(const Quad& quad, int top, const IntRect& within,
-                                  const Rows& rows, Write& write) const {
-    if (rows.to - rows.from < kFewRows)
-        WalkDown<false>(quad, top, within, rows, write);
+                                  bool across, const Rows& rows, Write& write) const {
+    if (rows.to - rows.from >= kFewRows)
+        WalkDown<true, false>(quad, top, within, rows, write);
+    else if (across)
+        WalkDown<false, true>(quad, top, within, rows, write);
     else
-        WalkDown<true>(quad, top, within, rows, write);
+        WalkDown<false, false>(quad, top, within, rows, write);
 }
 
-template <bool bySegments, typename Write>
+template <bool bySegments, bool across, typename Write>
 void QuadFiller::WalkDown(const Quad& quad, int top, const IntRect& within, const Rows& rows,
                           Write& write) const {
     // The corners from the top one on, and where the edges from each to the
@@ -353,7 +363,10 @@ void QuadFiller::WalkDown(const Quad& quad, int top, const IntRect& within, cons
             const Fixed b = y < c3.y ? x3 : (aboveC2 ? x2 : x1);
             const std::int32_t from = PixelOf(a < b ? a : b);
             const std::int32_t to = PixelOf(a < b ? b : a);
-            write.Branchless(y, row, from > left ? from : left, to < right ? to : right);
+            if constexpr (across)
+                write.Branchless(y, row, from, to);
+            else
+                write.Branchless(y, row, from > left ? from : left, to < right ? to : right);
             row += stride;
             x0 += e0.step;
             x1 += e1.step;

@@ -95,13 +95,16 @@ private:
     template <typename Write>
     void FillWith(const Quad& quad, const IntRect& within, Write& write) const;
     // A quadrilateral crossing each row twice, inside the sides of the scan
-    // rectangle: its two sides walked down from the top corner.
+    // rectangle: its two sides walked down from the top corner. across:
+    // its corners lie within the columns of within, so no span needs to be
+    // cut to them.
     template <typename Write>
-    void FillDownBothWays(const Quad& quad, int top, const IntRect& within, const Rows& rows,
-                          Write& write) const;
+    void FillDownBothWays(const Quad& quad, int top, const IntRect& within, bool across,
+                          const Rows& rows, Write& write) const;
     // The walk down: every edge stepped on every row (a quadrilateral of few
-    // rows), or each side's edge as far as the next corner.
-    template <bool bySegments, typename Write>
+    // rows), or each side's edge as far as the next corner; the spans cut
+    // to the columns of within unless the quadrilateral lies across them.
+    template <bool bySegments, bool across, typename Write>
     void WalkDown(const Quad& quad, int top, const IntRect& within, const Rows& rows,
                   Write& write) const;
     // Any quadrilateral: every edge as the painter holds it at the sides,

@@ -135,6 +135,57 @@ TEST_F(Shell20Test, OpenOfABrokenFileKeepsWhatWasReadAndStaysUsable) {
     EXPECT_EQ(ReadAll(path), before);
 }
 
+// Open hands each stroke to the window to have its quadrilaterals made
+// while the rest is read, and waits for that work before it returns; a
+// stroke the read drops is never handed over.
+struct PreparedOpen {
+    const char* name;
+    bool broken;
+    int handed;
+    int objects;
+};
+
+class OpenPreparesStrokes : public Shell20Test,
+                            public ::testing::WithParamInterface<PreparedOpen> {};
+
+TEST_P(OpenPreparesStrokes, WhileTheFileIsReadAndFinishesBeforeThePaint) {
+    const PreparedOpen& c = GetParam();
+    const std::string path = TempPath(std::string(c.name) + ".zld");
+    BrokenFileWithOneGoodStroke(*this, path);
+    if (!c.broken) {
+        Drawing drawing;
+        for (int y : {100, 300}) {
+            auto stroke = std::make_unique<Stroke>();
+            stroke->AddMark(BrushMark(20, y, 20, y + 40, kBlack));
+            stroke->AddMark(BrushMark(620, y, 620, y + 40, kBlack));
+            stroke->RecomputeBounds();
+            ASSERT_TRUE(drawing.Append(std::move(stroke)));
+        }
+        ASSERT_FALSE(SaveDrawingFile(path, ObjectRegistry::Edition20(), drawing));
+    }
+    desktop.QueueFileName(path);
+    host.SendCommand(commands::kOpen);
+
+    EXPECT_EQ(Active().Drawing().Count(), c.objects);
+    EXPECT_EQ(ActiveWindow().PreparedAside(), c.handed);
+    EXPECT_EQ(ActiveWindow().WaitingAside(), 0);
+    // The prepared strokes paint as any others: both of their marks' one
+    // quadrilateral each.
+    ActiveWindow().RunPendingPaint();
+    EXPECT_EQ(ActiveWindow().Painted().FiguresOf(DrawnFigure::Type::Polygon).size(),
+              std::size_t(c.objects));
+}
+
+const PreparedOpen kPreparedOpens[] = {
+    {"whole", false, 2, 2},
+    {"broken", true, 1, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(FileCommands, OpenPreparesStrokes, ::testing::ValuesIn(kPreparedOpens),
+                         [](const ::testing::TestParamInfo<PreparedOpen>& info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST_F(Shell20Test, OpenAsksAboutAModifiedDrawingFirst) {
     DrawStroke();
     desktop.QueueAnswer(MessageAnswer::Cancel);

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace zolt {
 
@@ -56,8 +57,27 @@ void FileCommands::Load(const std::string& path) {
         editor_.Undo().Forget();
     else
         editor_.EmptyUndoCopies();
+    // Each stroke's quadrilaterals are made on the window's paint threads
+    // while the strokes after it are read, so that the first paint finds
+    // them made.
+    Window* screen = editor_.ScreenWindow();
+    bool aside = false;
+    const auto prepare = [screen, &aside](const DrawingObject& object) {
+        if (object.GetMarks() != nullptr)
+            aside = screen->PrepareAside([&object] { object.PreparePaint(); }) || aside;
+    };
     const std::optional<StreamError> error =
-        LoadDrawingFile(path, editor_.Records().registry, editor_.Drawing());
+        LoadDrawingFile(path, editor_.Records().registry, editor_.Drawing(),
+                        screen ? ObjectKept(prepare) : ObjectKept());
+    if (aside) {
+        // A quick read leaves strokes the threads have not come to yet:
+        // this thread makes those meanwhile (each is made once, by whoever
+        // comes first).
+        for (const DrawingObject& object : std::as_const(editor_.Drawing()))
+            object.PreparePaint();
+    }
+    if (screen)
+        screen->FinishPreparing();
     StreamErrorReporter(editor_.GetDesktop(), editor_.Host().Edition().edition, path).Report(error);
 
     if (error) {

@@ -103,4 +103,17 @@ void FakeWindow::RunPendingPaint() {
     handler_->Paint(painted_, area);
 }
 
+bool FakeWindow::PrepareAside(std::function<void()> work) {
+    ++preparedAside_;
+    aside_.push_back(std::move(work));
+    return true;
+}
+
+void FakeWindow::FinishPreparing() {
+    std::vector<std::function<void()>> work = std::move(aside_);
+    aside_.clear();
+    for (const auto& w : work)
+        w();
+}
+
 } // namespace zolt::testing

@@ -4,6 +4,7 @@
 #include "platform/WindowHandler.h"
 #include "platform/headless/RecordingCanvas.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -104,6 +105,13 @@ public:
     // Paints the pending area through the handler (if any), on Painted().
     void RunPendingPaint();
 
+    // Work handed to PrepareAside waits until FinishPreparing runs it, in
+    // the order it came: how much came, and how much is waiting.
+    bool PrepareAside(std::function<void()> work) override;
+    void FinishPreparing() override;
+    int PreparedAside() const { return preparedAside_; }
+    int WaitingAside() const { return int(aside_.size()); }
+
     RecordingCanvas& Immediate() { return immediate_; }
     RecordingCanvas& Painted() { return painted_; }
     int ImmediateCanvasesOpen() const { return openCanvases_; }
@@ -134,6 +142,8 @@ private:
     RecordingCanvas immediate_;
     RecordingCanvas painted_;
     int openCanvases_ = 0;
+    std::vector<std::function<void()>> aside_;
+    int preparedAside_ = 0;
 };
 
 } // namespace zolt::testing
