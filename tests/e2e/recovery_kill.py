@@ -9,9 +9,9 @@ copy takes a while. Each run then draws brush strokes at a hand's pace and
 is killed at a random moment: in the middle of a stroke, between strokes,
 or just after the delay of quiet that starts a copy, while it is being
 written. After each kill the copy left is read with `zoltcli recover` (it
-must load) and must hold every stroke that was followed by the delay of
-quiet, plus a second for the tick, the write and a busy machine (before the
-next stroke or the kill), and no stroke that was not begun. The next run offers it ("ZOLT - recover
+must load) and must hold every stroke finished more than the delay before
+the kill, plus a second for the tick, the write and a busy machine, and no
+stroke that was not begun. The next run offers it ("ZOLT - recover
 drawings"), Recover takes it, and the drawing goes on from there. At the
 end a run is left with File > Exit, answering No to saving: no copy may be
 left.
@@ -37,7 +37,7 @@ from zolt_e2e import (TOOLS, Program, click, run, strokes_of, under_display,  # 
                       visible_windows, wait_for_dialog, wait_for_window, wait_gone, wait_until,
                       work_folder, xdo)
 
-DELAY = 2.0  # seconds of quiet before a copy (the preference's default)
+DELAY = 2.0  # seconds after a change before its copy (the preference's default)
 SLACK = 1.0  # the 100 ms tick, the write, a machine busy with other checks
 
 # Where strokes are drawn: inside the drawing window (2.0) or the drawing
@@ -130,15 +130,10 @@ class Hand:
         self.ups.append((began, time.time()))
 
     def copied_for_sure(self):
-        """How many of the strokes a copy must hold: those followed, before
-        the next stroke or the kill, by the delay of quiet (and the slack)."""
+        """How many of the strokes a copy must hold: those finished at least
+        the delay (and the slack) before the kill, whatever came after."""
         ups = [(began, sent) for began, sent in self.ups if began < self.kill_time]
-        held = 0
-        for j, (_, sent) in enumerate(ups):
-            next_change = ups[j + 1][0] if j + 1 < len(ups) else self.kill_time
-            if next_change - sent >= DELAY + SLACK:
-                held = j + 1
-        return held
+        return sum(1 for _, sent in ups if self.kill_time - sent >= DELAY + SLACK)
 
     def pause(self, seconds):
         self.killed.wait(seconds)

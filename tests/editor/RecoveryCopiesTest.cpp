@@ -25,7 +25,7 @@ struct ScheduleCase {
 
 class RecoveryScheduleTest : public ::testing::TestWithParam<ScheduleCase> {};
 
-TEST_P(RecoveryScheduleTest, IsDueAfterTheDelayOrThirtySecondsOfChanges) {
+TEST_P(RecoveryScheduleTest, IsDueTheDelayAfterTheFirstChangeNotCopied) {
     RecoverySchedule schedule;
     for (const std::uint32_t t : GetParam().changes)
         schedule.Changed(t);
@@ -34,19 +34,15 @@ TEST_P(RecoveryScheduleTest, IsDueAfterTheDelayOrThirtySecondsOfChanges) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RecoveryScheduleTest,
-    ::testing::Values(ScheduleCase{"NoChange", {}, 100'000, false},
-                      ScheduleCase{"JustBeforeTheDelay", {1000}, 2999, false},
-                      ScheduleCase{"AtTheDelay", {1000}, 3000, true},
-                      ScheduleCase{"AnotherChangeStartsTheDelayAgain", {1000, 2500}, 4000, false},
-                      ScheduleCase{"ChangesEverySecondFor29s",
-                                   {0, 1000, 2000, 5000, 9000, 14000, 20000, 27000, 29000},
-                                   29999,
-                                   false},
-                      ScheduleCase{"ChangesEverySecondFor30s",
-                                   {0, 1000, 2000, 5000, 9000, 14000, 20000, 27000, 29000},
-                                   30000,
-                                   true},
-                      ScheduleCase{"AcrossTheClocksWrap", {0xFFFFFC18u}, 1000, true}),
+    ::testing::Values(
+        ScheduleCase{"NoChange", {}, 100'000, false},
+        ScheduleCase{"JustBeforeTheDelay", {1000}, 2999, false},
+        ScheduleCase{"AtTheDelay", {1000}, 3000, true},
+        ScheduleCase{"AnotherChangeDoesNotPutItOff", {1000, 2500}, 3000, true},
+        ScheduleCase{
+            "ChangesWithoutAPauseJustBeforeTheDelay", {0, 300, 700, 1200, 1900}, 1999, false},
+        ScheduleCase{"ChangesWithoutAPauseAtTheDelay", {0, 300, 700, 1200, 1900}, 2000, true},
+        ScheduleCase{"AcrossTheClocksWrap", {0xFFFFFC18u}, 1000, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RecoveryScheduleTest, ACopyTakesEveryChangeSoFar) {
@@ -55,7 +51,11 @@ TEST(RecoveryScheduleTest, ACopyTakesEveryChangeSoFar) {
     schedule.Copied();
     EXPECT_FALSE(schedule.IsDue(60'000, 2000));
     schedule.Changed(60'000);
-    EXPECT_FALSE(schedule.IsDue(61'000, 2000)) << "the 30 s count starts at the new change";
+    EXPECT_FALSE(schedule.IsDue(61'000, 2000)) << "the delay counts from the new change";
+    EXPECT_TRUE(schedule.IsDue(62'000, 2000));
+    // A delay longer than half a minute still copies a change within one.
+    EXPECT_FALSE(schedule.IsDue(89'999, 600'000));
+    EXPECT_TRUE(schedule.IsDue(90'000, 600'000));
 }
 
 // Editors of one program with recovery copies in a folder of their own,
@@ -115,7 +115,7 @@ protected:
     std::vector<std::unique_ptr<DrawingEditor>> editors;
 };
 
-TEST_F(RecoveryCopiesTest, ACopyIsWrittenTheDelayAfterTheLastChangeAndHoldsIt) {
+TEST_F(RecoveryCopiesTest, ACopyIsWrittenTheDelayAfterTheFirstChangeAndHoldsEverySince) {
     DrawingEditor& editor = OpenEditor();
     copies.Tick(0);
     DrawStroke(editor, *hosts[0], 50);
@@ -124,11 +124,8 @@ TEST_F(RecoveryCopiesTest, ACopyIsWrittenTheDelayAfterTheLastChangeAndHoldsIt) {
     EXPECT_TRUE(Copies().empty());
     DrawStroke(editor, *hosts[0], 80);
     copies.Tick(3000);
-    copies.Tick(4999);
-    EXPECT_TRUE(Copies().empty()) << "the second stroke put the copy off";
-    copies.Tick(5000);
     const std::vector<RecoveryEntry> written = Copies();
-    ASSERT_EQ(written.size(), 1u);
+    ASSERT_EQ(written.size(), 1u) << "the second stroke does not put the copy off";
     EXPECT_EQ(written[0].description.objects, 2);
     EXPECT_EQ(ObjectsInCopy(written[0]), 2);
     EXPECT_TRUE(written[0].description.untitled);

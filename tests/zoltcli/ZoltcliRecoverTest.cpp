@@ -62,13 +62,14 @@ protected:
     iotest::ScratchDirectory dir;
 };
 
-TEST_F(ZoltcliRecoverTest, ACopyIsWrittenTwoSecondsAfterTheLastChangeAndStaysAfterTheRun) {
+TEST_F(ZoltcliRecoverTest, ACopyIsWrittenTwoSecondsAfterTheFirstChangeAndStaysAfterTheRun) {
     struct Case {
         std::uint32_t waitUntil;
         int objects; // -1: no copy yet
     };
-    // Strokes end at 1060 and 1560; the second one starts the delay again.
-    for (const Case& c : {Case{3559, -1}, Case{3560, 2}}) {
+    // Strokes end at 1060 and 1560; the copy is due two seconds after the
+    // first and holds both.
+    for (const Case& c : {Case{3059, -1}, Case{3060, 2}}) {
         std::filesystem::remove_all(Folder());
         const CliRun run = Edit(StrokeAt(1000, 100) + StrokeAt(1500, 200) + "wait " +
                                 std::to_string(c.waitUntil) + "\n");
@@ -111,15 +112,19 @@ TEST_F(ZoltcliRecoverTest, TheNextRunRecoversTheCopyAndGoesOnWithIt) {
     EXPECT_EQ(alone.exitCode, 1) << "--recover without --recovery";
 }
 
-TEST_F(ZoltcliRecoverTest, ALongRunOfChangesIsCopiedEveryThirtySeconds) {
+TEST_F(ZoltcliRecoverTest, ALongRunOfChangesIsCopiedAsItGoes) {
     std::string script;
     for (std::uint32_t t = 0; t <= 40'000; t += 1000)
         script += StrokeAt(t, 20 + int(t / 100));
     ASSERT_EQ(Edit(script, "--size 640x480").exitCode, 0);
     const std::vector<nlohmann::json> copies = List();
     ASSERT_EQ(copies.size(), 1u);
-    // The copy made as the stroke of 30 s began holds the 30 before it.
-    EXPECT_EQ(ObjectsIn(copies[0]["file"]), 30);
+    // Strokes without a pause end at 60, 1060, ... 40060: the copy left
+    // holds every one finished two seconds before the end (39), and none
+    // that was not drawn (41).
+    const int held = ObjectsIn(copies[0]["file"]);
+    EXPECT_GE(held, 39);
+    EXPECT_LE(held, 41);
 }
 
 TEST_F(ZoltcliRecoverTest, TheOneFifteenEditionKeepsItsOwnCopies) {

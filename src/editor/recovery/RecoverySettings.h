@@ -3,7 +3,7 @@
 namespace zolt {
 
 // What the user chose for recovery copies: whether they are kept at all,
-// and how many seconds of quiet after a change one is written.
+// and how many seconds after a change one is written.
 struct RecoverySettings {
     static constexpr int kLeastDelaySeconds = 1;
     static constexpr int kMostDelaySeconds = 600;
