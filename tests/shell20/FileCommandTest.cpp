@@ -22,8 +22,8 @@ void WriteAll(const std::string& path, const std::string& bytes) {
     out << bytes;
 }
 
-// A drawing file of two strokes, whose second record is cut short.
-std::string BrokenFileWithOneGoodStroke(Shell20Test& test, const std::string& path) {
+// A drawing file of two strokes.
+void WriteTwoStrokes(const std::string& path) {
     Drawing drawing;
     for (int y : {100, 300}) {
         auto stroke = std::make_unique<Stroke>();
@@ -33,6 +33,11 @@ std::string BrokenFileWithOneGoodStroke(Shell20Test& test, const std::string& pa
         EXPECT_TRUE(drawing.Append(std::move(stroke)));
     }
     EXPECT_FALSE(SaveDrawingFile(path, ObjectRegistry::Edition20(), drawing));
+}
+
+// A drawing file of two strokes, whose second record is cut short.
+std::string BrokenFileWithOneGoodStroke(Shell20Test& test, const std::string& path) {
+    WriteTwoStrokes(path);
     std::string bytes = ReadAll(path);
     bytes.resize(bytes.size() - 30);
     WriteAll(path, bytes);
@@ -151,18 +156,10 @@ class OpenPreparesStrokes : public Shell20Test,
 TEST_P(OpenPreparesStrokes, WhileTheFileIsReadAndFinishesBeforeThePaint) {
     const PreparedOpen& c = GetParam();
     const std::string path = TempPath(std::string(c.name) + ".zld");
-    BrokenFileWithOneGoodStroke(*this, path);
-    if (!c.broken) {
-        Drawing drawing;
-        for (int y : {100, 300}) {
-            auto stroke = std::make_unique<Stroke>();
-            stroke->AddMark(BrushMark(20, y, 20, y + 40, kBlack));
-            stroke->AddMark(BrushMark(620, y, 620, y + 40, kBlack));
-            stroke->RecomputeBounds();
-            ASSERT_TRUE(drawing.Append(std::move(stroke)));
-        }
-        ASSERT_FALSE(SaveDrawingFile(path, ObjectRegistry::Edition20(), drawing));
-    }
+    if (c.broken)
+        BrokenFileWithOneGoodStroke(*this, path);
+    else
+        ASSERT_NO_FATAL_FAILURE(WriteTwoStrokes(path));
     desktop.QueueFileName(path);
     host.SendCommand(commands::kOpen);
 
