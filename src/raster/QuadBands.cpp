@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <memory>
 #include <sched.h>
 
@@ -38,6 +39,40 @@ int UsableCpuCount() {
     return std::max(1, int(std::thread::hardware_concurrency()));
 }
 
+namespace {
+
+// Tells the CPU the thread is waiting for a value to change.
+inline void CpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
+
+// How long a thread looks out for the next run, or the caller for the end of
+// one, before it sleeps: about as long as a band of a large paint takes, so
+// that the runs of one paint follow each other without a sleep, while an
+// idle window's threads soon sleep.
+constexpr auto kLookOut = std::chrono::microseconds(200);
+
+// Calls ready until it answers true or kLookOut has passed; answers what it
+// answered last.
+template <typename Ready> bool LookOut(Ready ready) {
+    const auto until = std::chrono::steady_clock::now() + kLookOut;
+    for (;;) {
+        for (int spin = 0; spin < 64; ++spin) {
+            if (ready())
+                return true;
+            CpuRelax();
+        }
+        if (std::chrono::steady_clock::now() >= until)
+            return ready();
+    }
+}
+
+} // namespace
+
 QuadBands::QuadBands(int threads) {
     for (int worker = 0; worker + 1 < std::max(1, threads); ++worker)
         workers_.emplace_back([this] { Work(); });
@@ -46,7 +81,7 @@ QuadBands::QuadBands(int threads) {
 QuadBands::~QuadBands() {
     {
         const std::lock_guard lock(mutex_);
-        stopping_ = true;
+        stopping_.store(true, std::memory_order_release);
     }
     started_.notify_all();
     for (std::thread& worker : workers_)
@@ -65,39 +100,62 @@ void QuadBands::Run(int bands, const std::function<void(int band)>& work) {
             work(band);
         return;
     }
+    work_.store(&work, std::memory_order_relaxed);
+    bands_.store(bands, std::memory_order_relaxed);
+    next_.store(0, std::memory_order_relaxed);
+    running_.store(int(workers_.size()), std::memory_order_relaxed);
+    bool wake = false;
     {
+        // Under the lock, so that a thread about to sleep sees the run.
         const std::lock_guard lock(mutex_);
-        work_ = &work;
-        bands_ = bands;
-        next_.store(0, std::memory_order_relaxed);
-        running_ = int(workers_.size());
-        ++run_;
+        run_.fetch_add(1, std::memory_order_release);
+        wake = sleeping_ > 0;
     }
-    started_.notify_all();
+    if (wake)
+        started_.notify_all();
     TakeBands(work, bands);
+    AwaitWorkers();
+    work_.store(nullptr, std::memory_order_relaxed);
+}
+
+void QuadBands::AwaitWorkers() {
+    const auto ended = [this] { return running_.load(std::memory_order_acquire) == 0; };
+    if (LookOut(ended))
+        return;
     std::unique_lock lock(mutex_);
-    finished_.wait(lock, [this] { return running_ == 0; });
-    work_ = nullptr;
+    callerSleeps_ = true;
+    finished_.wait(lock, ended);
+    callerSleeps_ = false;
+}
+
+bool QuadBands::AwaitRun(std::uint64_t done) {
+    const auto started = [this, done] {
+        return run_.load(std::memory_order_acquire) != done ||
+               stopping_.load(std::memory_order_acquire);
+    };
+    if (!LookOut(started)) {
+        std::unique_lock lock(mutex_);
+        ++sleeping_;
+        started_.wait(lock, started);
+        --sleeping_;
+    }
+    return !stopping_.load(std::memory_order_acquire);
+}
+
+void QuadBands::EndWork() {
+    if (running_.fetch_sub(1, std::memory_order_acq_rel) != 1)
+        return;
+    const std::lock_guard lock(mutex_);
+    if (callerSleeps_)
+        finished_.notify_all();
 }
 
 void QuadBands::Work() {
     std::uint64_t done = 0;
-    for (;;) {
-        const std::function<void(int)>* work = nullptr;
-        int bands = 0;
-        {
-            std::unique_lock lock(mutex_);
-            started_.wait(lock, [this, done] { return stopping_ || run_ != done; });
-            if (stopping_)
-                return;
-            done = run_;
-            work = work_;
-            bands = bands_;
-        }
-        TakeBands(*work, bands);
-        const std::lock_guard lock(mutex_);
-        if (--running_ == 0)
-            finished_.notify_all();
+    while (AwaitRun(done)) {
+        done = run_.load(std::memory_order_acquire);
+        TakeBands(*work_.load(std::memory_order_relaxed), bands_.load(std::memory_order_relaxed));
+        EndWork();
     }
 }
 

@@ -19,7 +19,14 @@ int UsableCpuCount();
 // the area: Run hands out the bands in turn to whichever thread is free
 // (the calling thread one of them), so that a thread done with a band of
 // few marks takes the next instead of waiting for the others, and returns
-// once all are done. Between runs the threads wait.
+// once all are done.
+//
+// A paint makes several runs in a row (the erase, the marks, a scroll's
+// move of the pixels), and waking a sleeping thread costs about as much as
+// a small band: so after a run the threads look out for the next one for a
+// short while before they sleep, and the caller, done with its own bands,
+// looks out for theirs to end before it sleeps. Only a thread that sleeps
+// is woken.
 class QuadBands {
 public:
     explicit QuadBands(int threads);
@@ -37,18 +44,31 @@ private:
     void Work();
     // Runs the bands nobody has taken yet, one by one, until none is left.
     void TakeBands(const std::function<void(int)>& work, int bands);
+    // Waits until a run after done starts (answering true) or the threads
+    // stop (false): first looking out for it, then asleep.
+    bool AwaitRun(std::uint64_t done);
+    // The caller's wait for the other threads to end the run.
+    void AwaitWorkers();
+    // The last thread to end a run wakes the caller if it sleeps.
+    void EndWork();
 
     std::vector<std::thread> workers_;
     std::mutex mutex_;
     std::condition_variable started_;
     std::condition_variable finished_;
-    const std::function<void(int)>* work_ = nullptr;
-    int bands_ = 0;
+    // What a run does, set before run_ counts it.
+    std::atomic<const std::function<void(int)>*> work_ = nullptr;
+    std::atomic<int> bands_ = 0;
     std::atomic<int> next_ = 0;
     // Counts the runs, so that a thread takes each run once.
-    std::uint64_t run_ = 0;
-    int running_ = 0;
-    bool stopping_ = false;
+    std::atomic<std::uint64_t> run_ = 0;
+    // The threads that have not ended the run yet.
+    std::atomic<int> running_ = 0;
+    std::atomic<bool> stopping_ = false;
+    // Guarded by mutex_: the threads asleep waiting for a run, and whether
+    // the caller sleeps waiting for the end of one.
+    int sleeping_ = 0;
+    bool callerSleeps_ = false;
 };
 
 } // namespace zolt::raster

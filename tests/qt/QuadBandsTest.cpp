@@ -13,6 +13,7 @@
 #include <QImage>
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <condition_variable>
 #include <gtest/gtest.h>
 #include <mutex>
@@ -62,7 +63,11 @@ TEST_P(QuadBandsRunTest, CallsEveryBandOnceOnThePoolsThreads) {
     std::vector<int> expected(std::size_t(std::max(0, param.bands)));
     for (std::size_t band = 0; band < expected.size(); ++band)
         expected[band] = int(band);
-    for (int run = 0; run < 3; ++run) {
+    // Runs straight after each other find the threads looking out for
+    // them; a run after a pause finds them asleep.
+    for (int run = 0; run < 6; ++run) {
+        if (run >= 3)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         std::mutex mutex;
         std::vector<int> called;
         std::set<std::thread::id> threads;
@@ -91,7 +96,11 @@ INSTANTIATE_TEST_SUITE_P(Runs, QuadBandsRunTest,
 // 0 would wait for a band of its own thread for ever.
 TEST(QuadBandsTest, AThreadDoneWithItsBandsTakesTheNextWhileAnotherIsBusy) {
     QuadBands bands(2);
-    for (int run = 0; run < 3; ++run) {
+    // Runs straight after each other find the threads looking out for
+    // them; a run after a pause finds them asleep.
+    for (int run = 0; run < 6; ++run) {
+        if (run >= 3)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         std::mutex mutex;
         std::condition_variable othersDone;
         int others = 0;
