@@ -17,6 +17,7 @@ RibbonQuads::RibbonQuads(std::span<const BrushMark> marks, std::int32_t step)
     }
     quads_.reserve(std::size_t(step_ > 1 ? last / step_ + 1 : last));
     rows_.reserve(quads_.capacity());
+    pieces_.reserve(quads_.capacity() / kPiece + 1);
     // The ends of each mark are rounded once, as it is reached, and kept
     // for the quadrilateral after it (MarkQuad rounds the same ends the same
     // way).
@@ -42,6 +43,10 @@ RibbonQuads::RibbonQuads(std::span<const BrushMark> marks, std::int32_t step)
             chunks_.push_back(box);
         else
             chunks_.back() = chunks_.back().Union(box);
+        if (quads_.size() % kPiece == 0)
+            pieces_.push_back(box);
+        else
+            pieces_.back() = pieces_.back().Union(box);
         quads_.push_back(quad);
         rows_.push_back({box.top, box.bottom});
     }

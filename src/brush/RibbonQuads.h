@@ -19,10 +19,14 @@ namespace zolt {
 // The quadrilaterals a ribbon of marks is painted with at one display step,
 // in whole pixels (MarkQuad), with the colour of each and the box of every
 // run of kChunk of them, so that a paint or a hit test passes over a whole
-// run outside its rectangle at once.
+// run outside its rectangle at once. Each run is cut into pieces of kPiece
+// with boxes of their own: a band or a strip of the window that cuts
+// through a run's box takes or passes over most of its pieces whole.
 class RibbonQuads {
 public:
     static constexpr std::int32_t kChunk = 64;
+    static constexpr std::int32_t kPiece = 8;
+    static_assert(kChunk % kPiece == 0);
 
     // Quadrilaterals first .. the next run's first share a colour.
     struct ColourRun {
@@ -78,6 +82,8 @@ private:
     std::vector<ColourRun> runs_;
     // The union of the boxes of quadrilaterals k * kChunk .. (k + 1) * kChunk - 1.
     std::vector<IntRect> chunks_;
+    // The same of quadrilaterals k * kPiece .. (k + 1) * kPiece - 1.
+    std::vector<IntRect> pieces_;
 };
 
 // The ribbon quadrilaterals of a mark collection, made when they are first
@@ -139,7 +145,28 @@ void RibbonQuads::VisitRange(std::int32_t from, std::int32_t to, std::size_t& ru
 
 template <typename Visit>
 void RibbonQuads::ForEachMeeting(const IntRect& area, Visit&& visit) const {
+    const auto inside = [&area](const IntRect& box) {
+        return box.left >= area.left && box.right <= area.right && box.top >= area.top &&
+               box.bottom <= area.bottom;
+    };
+    const auto meets = [&](std::int32_t k) {
+        const Rows& rows = rows_[std::size_t(k)];
+        return rows.top < area.bottom && rows.bottom > area.top &&
+               BoxOf(quads_[std::size_t(k)]).Intersects(area);
+    };
+    // Quadrilaterals from .. to - 1 meet the area; what follows them on
+    // is visited with them.
     std::size_t run = 0;
+    std::int32_t from = 0;
+    std::int32_t to = 0;
+    const auto take = [&](std::int32_t first, std::int32_t last) {
+        if (first != to) {
+            if (from < to)
+                VisitRange(from, to, run, visit);
+            from = first;
+        }
+        to = last;
+    };
     const auto count = std::int32_t(quads_.size());
     for (std::size_t chunk = 0; chunk < chunks_.size(); ++chunk) {
         const IntRect& box = chunks_[chunk];
@@ -147,26 +174,27 @@ void RibbonQuads::ForEachMeeting(const IntRect& area, Visit&& visit) const {
             continue;
         const auto first = std::int32_t(chunk) * kChunk;
         const std::int32_t last = std::min(first + kChunk, count);
-        if (box.left >= area.left && box.right <= area.right && box.top >= area.top &&
-            box.bottom <= area.bottom) {
-            VisitRange(first, last, run, visit);
+        if (inside(box)) {
+            take(first, last);
             continue;
         }
-        const auto meets = [&](std::int32_t k) {
-            const Rows& rows = rows_[std::size_t(k)];
-            return rows.top < area.bottom && rows.bottom > area.top &&
-                   BoxOf(quads_[std::size_t(k)]).Intersects(area);
-        };
-        for (std::int32_t k = first; k < last;) {
-            while (k < last && !meets(k))
-                ++k;
-            const std::int32_t from = k;
-            while (k < last && meets(k))
-                ++k;
-            if (from < k)
-                VisitRange(from, k, run, visit);
+        for (std::int32_t piece = first; piece < last; piece += kPiece) {
+            const IntRect& pieceBox = pieces_[std::size_t(piece / kPiece)];
+            if (!pieceBox.Intersects(area))
+                continue;
+            const std::int32_t end = std::min(piece + kPiece, last);
+            if (inside(pieceBox)) {
+                take(piece, end);
+                continue;
+            }
+            for (std::int32_t k = piece; k < end; ++k) {
+                if (meets(k))
+                    take(k, k + 1);
+            }
         }
     }
+    if (from < to)
+        VisitRange(from, to, run, visit);
 }
 
 } // namespace zolt

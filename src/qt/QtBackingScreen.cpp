@@ -27,9 +27,19 @@ void QtBackingScreen::Resize(QSize logicalSize, qreal devicePixelRatio) {
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     const QSize device(int(std::ceil(size_.width() * ratio)),
                        int(std::ceil(size_.height() * ratio)));
-    image_ = QImage(device, QImage::Format_RGB32);
-    image_.setDevicePixelRatio(ratio);
-    image_.fill(ToQColor(background_));
+    if (keepScrollRows_) {
+        const int reserve = device.height() / 2;
+        rows_ = QImage(device.width(), device.height() + 2 * reserve, QImage::Format_RGB32);
+        rows_.fill(ToQColor(background_));
+        image_ = QImage(device, QImage::Format_RGB32);
+        image_.setDevicePixelRatio(ratio);
+        ShowRowsFrom(reserve);
+    } else {
+        rows_ = QImage();
+        image_ = QImage(device, QImage::Format_RGB32);
+        image_.setDevicePixelRatio(ratio);
+        image_.fill(ToQColor(background_));
+    }
     pending_ = QRegion(QRect(QPoint(0, 0), size_));
     pendingErase_ = true;
 }
@@ -71,6 +81,18 @@ struct PixelShift {
     }
 };
 
+// Makes an upright move of rows on the band threads, in columns of whole
+// cache lines: each row's columns go only to the same columns, so the
+// pieces never meet.
+void MoveUpright(const PixelShift& shift, int rows, raster::QuadBands& bands) {
+    constexpr std::ptrdiff_t kLine = 64;
+    const int pieces = bands.Threads();
+    const auto edge = [&](int piece) {
+        return piece == pieces ? shift.length : shift.length * piece / pieces / kLine * kLine;
+    };
+    bands.Run(pieces, [&](int piece) { shift.Move(0, rows, edge(piece), edge(piece + 1)); });
+}
+
 // Moves the pixels of an image by whole device pixels, dropping what moves
 // out; what comes in keeps its old pixels. On the band threads, when there
 // are any, the move is shared out where the pieces cannot meet: an upright
@@ -93,22 +115,65 @@ void ShiftPixels(QImage& image, int dx, int dy, raster::QuadBands* bands) {
         shift.Move(0, height, 0, shift.length);
         return;
     }
-    const int pieces = bands->Threads();
     if (dx == 0) {
-        // Columns of whole cache lines.
-        constexpr std::ptrdiff_t kLine = 64;
-        const auto edge = [&](int piece) {
-            return piece == pieces ? shift.length : shift.length * piece / pieces / kLine * kLine;
-        };
-        bands->Run(pieces, [&](int piece) { shift.Move(0, height, edge(piece), edge(piece + 1)); });
+        MoveUpright(shift, height, *bands);
         return;
     }
+    const int pieces = bands->Threads();
     bands->Run(pieces, [&](int piece) {
         shift.Move(height * piece / pieces, height * (piece + 1) / pieces, 0, shift.length);
     });
 }
 
 } // namespace
+
+void QtBackingScreen::ShowRowsFrom(int top) {
+    top_ = top;
+    const qreal ratio = image_.devicePixelRatio();
+    image_ = QImage(rows_.bits() + std::ptrdiff_t(top) * rows_.bytesPerLine(), rows_.width(),
+                    image_.height(), rows_.bytesPerLine(), QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio);
+}
+
+void QtBackingScreen::KeepImageInRows() {
+    if (rows_.isNull())
+        return;
+    const uchar* const kept = rows_.constBits() + std::ptrdiff_t(top_) * rows_.bytesPerLine();
+    if (image_.constBits() == kept)
+        return;
+    const QImage painted = image_;
+    const std::ptrdiff_t rowBytes = std::ptrdiff_t(painted.width()) * 4;
+    ShowRowsFrom(top_);
+    for (int y = 0; y < painted.height(); ++y)
+        std::memcpy(image_.scanLine(y), painted.constScanLine(y), std::size_t(rowBytes));
+}
+
+void QtBackingScreen::ScrollWithinRows(int dy) {
+    const int height = image_.height();
+    const int reserve = (rows_.height() - height) / 2;
+    const int top = top_ - dy;
+    if (top >= 0 && top + height <= rows_.height()) {
+        ShowRowsFrom(top);
+        return;
+    }
+    // The rows that stay in view go to the middle of the kept rows: those
+    // from .. from + kept - 1 to to .. to + kept - 1.
+    const int kept = height - std::abs(dy);
+    const int from = top_ + std::max(0, -dy);
+    const int to = reserve + std::max(0, dy);
+    const PixelShift shift{rows_.bits() + std::ptrdiff_t(to) * rows_.bytesPerLine(),
+                           rows_.bytesPerLine(),
+                           kept,
+                           to - from,
+                           0,
+                           0,
+                           std::ptrdiff_t(rows_.width()) * 4};
+    if (raster::QuadBands* bands = BandsFor(QRect(QPoint(0, 0), size_)))
+        MoveUpright(shift, kept, *bands);
+    else
+        shift.Move(0, kept, 0, shift.length);
+    ShowRowsFrom(reserve);
+}
 
 bool QtBackingScreen::Scroll(QPoint distance) {
     const QRect client(QPoint(0, 0), size_);
@@ -119,7 +184,11 @@ bool QtBackingScreen::Scroll(QPoint distance) {
     if (QPointF(whole) != device || kept.isEmpty())
         return Invalidate(client, true);
     const bool first = pending_.isEmpty();
-    ShiftPixels(image_, whole.x(), whole.y(), BandsFor(QRect(QPoint(0, 0), size_)));
+    KeepImageInRows();
+    if (!rows_.isNull() && whole.x() == 0)
+        ScrollWithinRows(whole.y());
+    else
+        ShiftPixels(image_, whole.x(), whole.y(), BandsFor(QRect(QPoint(0, 0), size_)));
     pending_.translate(distance);
     pending_ = pending_.intersected(client).united(QRegion(client).subtracted(kept));
     pendingErase_ = true;

@@ -36,7 +36,17 @@ public:
     // A new image of the given logical size (at the device pixel ratio),
     // erased and wholly invalid.
     void Resize(QSize logicalSize, qreal devicePixelRatio);
+
+    // Keeps rows above and below the image (half its height each way), so
+    // that an upright scroll moves where the image starts in them rather
+    // than every pixel; the pixels move only when the image reaches the end
+    // of the rows kept. For a window that scrolls often: it takes twice
+    // the memory. Takes effect at the next Resize.
+    void KeepScrollRows(bool keep) { keepScrollRows_ = keep; }
     QSize Size() const { return size_; }
+    // The window's pixels. With scroll rows kept it shares its pixels
+    // with those rows and is made again by every upright scroll: a copy
+    // meant to outlive the next paint or scroll is taken with copy().
     const QImage& Image() const { return image_; }
     QImage& Image() { return image_; }
 
@@ -81,6 +91,11 @@ public:
     void FinishPreparing();
 
 private:
+    // Without scroll rows kept the image owns its pixels; with them it is
+    // a view of rows top_ .. top_ + height - 1 of rows_.
+    QImage rows_;
+    int top_ = 0;
+    bool keepScrollRows_ = false;
     QImage image_{1, 1, QImage::Format_RGB32};
     QSize size_{0, 0};
     QRegion pending_;
@@ -91,6 +106,15 @@ private:
     std::unique_ptr<QThreadPool> aside_;
 
     raster::QuadBands* BandsFor(const QRect& area);
+    // The image as the view of the kept rows from top on.
+    void ShowRowsFrom(int top);
+    // Puts back into the kept rows what was painted on a copy the image
+    // was detached to (a painter detaches an image someone shares).
+    void KeepImageInRows();
+    // Moves the image's pixels down by dy device rows by moving where it
+    // starts in the kept rows, moving the pixels only where it would leave
+    // them.
+    void ScrollWithinRows(int dy);
     // Erases the area (client pixels) to the background on the band
     // threads, a piece of its rows on each; false when the image's format
     // or pixel ratio leaves the erase to the painter.

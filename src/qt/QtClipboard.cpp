@@ -25,9 +25,9 @@ bool CopyBackingImageToClipboard(const Window& window) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (image == nullptr || clipboard == nullptr)
         return false;
-    // The clipboard shares the pixels; the window's next paint copies them
-    // before it changes any.
-    clipboard->setImage(*image);
+    // A copy of its own: a window's image may be a view of pixels the
+    // window goes on painting and scrolling.
+    clipboard->setImage(image->copy());
     return true;
 }
 

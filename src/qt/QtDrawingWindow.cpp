@@ -67,6 +67,7 @@ ScrollAction ToScrollAction(int sliderAction) {
 QtDrawingWindow::QtDrawingWindow(const QtCursorSet& cursors, WindowHandler* handler,
                                  QWidget* parent)
     : QAbstractScrollArea(parent), cursors_(cursors), handler_(handler) {
+    screen_.KeepScrollRows(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFrameShape(QFrame::NoFrame);

@@ -175,18 +175,17 @@ TEST_P(RibbonCulling, HitTestsFindWhatTestingEveryMarkFinds) {
     }
 }
 
-// Around the length of a run (RibbonQuads::kChunk) and its multiples, at steps that leave marks
-// out.
-INSTANTIATE_TEST_SUITE_P(Lengths, RibbonCulling,
-                         ::testing::Values(CullCase{0, 1}, CullCase{1, 1}, CullCase{2, 1},
-                                           CullCase{64, 1}, CullCase{65, 1}, CullCase{66, 1},
-                                           CullCase{129, 1}, CullCase{257, 1}, CullCase{2000, 1},
-                                           CullCase{65, 3}, CullCase{1000, 3}, CullCase{500, 0},
-                                           CullCase{1000, 200}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.marks) + "MarksStep" +
-                                    std::to_string(info.param.step);
-                         });
+// Around the length of a run (RibbonQuads::kChunk) and its multiples, and
+// of a piece of one (kPiece), at steps that leave marks out.
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, RibbonCulling,
+    ::testing::Values(CullCase{0, 1}, CullCase{1, 1}, CullCase{2, 1}, CullCase{9, 1},
+                      CullCase{10, 1}, CullCase{71, 1}, CullCase{64, 1}, CullCase{65, 1},
+                      CullCase{66, 1}, CullCase{129, 1}, CullCase{257, 1}, CullCase{2000, 1},
+                      CullCase{65, 3}, CullCase{1000, 3}, CullCase{500, 0}, CullCase{1000, 200}),
+    [](const auto& info) {
+        return std::to_string(info.param.marks) + "MarksStep" + std::to_string(info.param.step);
+    });
 
 // An editing operation on a stroke in a drawing.
 struct Edit {

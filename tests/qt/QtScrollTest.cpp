@@ -107,6 +107,50 @@ INSTANTIATE_TEST_SUITE_P(Distances, BackingScreenScrollTest, ::testing::ValuesIn
                              return std::string(info.param.name);
                          });
 
+// A screen that keeps rows above and below its image for upright scrolls
+// shows, after every step, what a screen moving all its pixels shows: over
+// runs of steps one way long enough to reach the end of the rows kept (the
+// pixels then move back to the middle), back the other way, sideways, on
+// one thread and on the band threads, and after a paint made while
+// somebody shares its image (the painter detaches the image from the rows;
+// what it painted must come back to them).
+TEST(BackingScreenScrollRowsTest, EveryStepShowsWhatMovingEveryPixelShows) {
+    testing::TestApplication();
+    const QSize size(300, 260);
+    const QPoint steps[] = {{0, 37},  {0, 37},  {0, 37},   {0, 37},  {0, 37},  {0, -50},
+                            {0, -50}, {0, -50}, {0, -50},  {0, -50}, {0, -50}, {0, -50},
+                            {0, -50}, {9, 0},   {0, 130},  {0, 130}, {0, 130}, {-4, 5},
+                            {0, 259}, {0, -1},  {0, -259}, {0, 0}};
+    for (const int threads : {1, 4}) {
+        QtBackingScreen kept;
+        QtBackingScreen moved;
+        kept.KeepScrollRows(true);
+        for (QtBackingScreen* screen : {&kept, &moved}) {
+            screen->SetPaintThreads(threads);
+            screen->Resize(size, 1.0);
+            screen->PaintPending(nullptr);
+            std::mt19937 noise(7);
+            QImage& image = screen->Image();
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    image.setPixel(x, y, 0xff000000u | (noise() & 0xffffffu));
+        }
+        Colour background{0, 0, 0};
+        for (std::size_t k = 0; k < std::size(steps); ++k) {
+            background = {std::uint8_t(20 * k), 90, std::uint8_t(250 - 10 * k)};
+            for (QtBackingScreen* screen : {&kept, &moved}) {
+                screen->SetBackground(background);
+                screen->Scroll(steps[k]);
+                // Every third step somebody holds the image while it is
+                // painted.
+                const QImage shared = k % 3 == 1 ? screen->Image() : QImage();
+                screen->PaintPending(nullptr);
+            }
+            ASSERT_EQ(kept.Image(), moved.Image()) << threads << " threads, step " << k;
+        }
+    }
+}
+
 // A drawing window on the screen showing a drawing: strokes of the kind the
 // benchmark paints over the scrollable area, shapes among them, some of it
 // selected so that its handles show, and the grid.
