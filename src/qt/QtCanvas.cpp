@@ -306,26 +306,17 @@ void QtCanvas::PaintMarks(const MarkPainter& paint, const IntRect& update) {
         return;
     }
     NoteDrawn(ToQRectF(update), 1);
-    // More bands than threads, so that the threads done first take the
-    // bands that are left rather than wait for the one with the most marks;
-    // no band narrower than kPixelsInABand, which would cost more to hand
-    // out than it saves. A wide low area (the strip a scroll brings into
-    // view) is cut into columns rather than rows: a mark a few pixels across
-    // then mostly falls in one band, where rows of a few pixels would have
-    // it filled in two.
-    constexpr int kBandsPerThread = 2;
-    constexpr std::int32_t kPixelsInABand = 8;
+    // A wide low area (the strip a scroll brings into view) is cut into
+    // columns rather than rows: a mark a few pixels across then mostly
+    // falls in one band, where rows of a few pixels would have it filled
+    // in two.
     constexpr std::int32_t kColumnsFromWidthPerHeight = 4;
     const bool columns = update.Width() >= kColumnsFromWidthPerHeight * update.Height();
-    const std::int32_t across = columns ? update.Width() : update.Height();
-    const std::int32_t start = columns ? update.left : update.top;
-    const int count =
-        std::max(1, std::min(kBandsPerThread * bands_->Threads(), across / kPixelsInABand));
-    // Band b ends where band b + 1 starts: the bands differ by a pixel at
-    // most.
-    const auto edge = [&](int band) {
-        return start + std::int32_t(std::int64_t(across) * band / count);
-    };
+    const std::vector<std::int32_t> edges =
+        columns ? raster::BandEdges(update.left, update.right, bands_->Threads())
+                : raster::BandEdges(update.top, update.bottom, bands_->Threads());
+    const auto edge = [&edges](int band) { return edges[std::size_t(band)]; };
+    const int count = int(edges.size()) - 1;
     const std::int32_t scale = quadFill_.Scale();
     std::atomic<bool> declined = false;
     bands_->Run(count, [&](int band) {

@@ -1,6 +1,7 @@
 #include "raster/QuadBands.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <memory>
@@ -72,6 +73,30 @@ template <typename Ready> bool LookOut(Ready ready) {
 }
 
 } // namespace
+
+std::vector<std::int32_t> BandEdges(std::int32_t first, std::int32_t last, int threads) {
+    constexpr std::int32_t kPixelsInABand = 8;
+    constexpr std::array<std::int64_t, 3> kRounds{5, 3, 2};
+    constexpr std::int64_t kShare = 10;
+    const std::int64_t across = std::max<std::int64_t>(0, std::int64_t(last) - first);
+    const std::int64_t parts = std::max(1, threads);
+    std::vector<std::int32_t> edges{first};
+    if (across * kRounds.back() >= kPixelsInABand * kShare * parts) {
+        std::int64_t done = 0;
+        for (const std::int64_t weight : kRounds) {
+            for (std::int64_t t = 0; t < parts; ++t) {
+                done += weight;
+                edges.push_back(std::int32_t(first + across * done / (kShare * parts)));
+            }
+        }
+        return edges;
+    }
+    const std::int64_t count =
+        std::max<std::int64_t>(1, std::min(2 * parts, across / kPixelsInABand));
+    for (std::int64_t b = 1; b <= count; ++b)
+        edges.push_back(std::int32_t(first + across * b / count));
+    return edges;
+}
 
 QuadBands::QuadBands(int threads) {
     for (int worker = 0; worker + 1 < std::max(1, threads); ++worker)

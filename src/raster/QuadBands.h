@@ -15,6 +15,17 @@ namespace zolt::raster {
 // cannot be read. At least 1.
 int UsableCpuCount();
 
+// Where the bands of a paint across first .. last - 1 (rows or columns)
+// start and end for the threads: band b takes edges[b] .. edges[b + 1] - 1.
+// The bands shrink as they go, in three rounds of one band a thread (half,
+// three tenths and a fifth of a thread's share): a thread slowed by other
+// work (or a slower core) ends the paint with a small band while those done
+// first take the rest, and only two more edges cut marks in two than in two
+// rounds of equal bands. No band is narrower than kPixelsInABand, which
+// would cost more to hand out than it saves: a narrower area gets fewer,
+// equal bands.
+std::vector<std::int32_t> BandEdges(std::int32_t first, std::int32_t last, int threads);
+
 // The threads a large paint fills brush marks on, in horizontal bands of
 // the area: Run hands out the bands in turn to whichever thread is free
 // (the calling thread one of them), so that a thread done with a band of

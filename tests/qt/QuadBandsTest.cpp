@@ -144,11 +144,11 @@ TEST(QuadBandsTest, BandsPaintTheirRowsWithThePixelsOfOneThread) {
             {0, 0, 200, 150});
     }
     EXPECT_EQ(banded, alone);
-    // Two bands a thread, which together cover the update once, top to
+    // Three bands a thread, which together cover the update once, top to
     // bottom, none lower than 8 rows.
     std::sort(rows.begin(), rows.end(),
               [](const IntRect& a, const IntRect& b) { return a.top < b.top; });
-    ASSERT_EQ(rows.size(), 6u);
+    ASSERT_EQ(rows.size(), 9u);
     std::int32_t top = 0;
     for (const IntRect& band : rows) {
         EXPECT_EQ(band.left, 0);
@@ -303,6 +303,58 @@ private:
 
 // A program given fewer CPUs than the machine has (taskset, a container's
 // allotment) paints on no more threads than it has CPUs.
+struct EdgesCase {
+    const char* name;
+    std::int32_t first;
+    std::int32_t last;
+    int threads;
+    // Bands expected; 0: three rounds of one band a thread.
+    std::size_t bands;
+};
+
+const EdgesCase kEdgesCases[] = {
+    {"FullHdRowsOnFourThreads", 0, 1080, 4, 0},
+    {"StripColumnsOnFourThreads", 0, 1920, 4, 0},
+    {"OffsetRowsOnThreeThreads", -37, 463, 3, 0},
+    {"OddRowsOnSevenThreads", 5, 1006, 7, 0},
+    {"JustWideEnoughForRounds", 0, 160, 4, 0},
+    {"TooNarrowForRounds", 0, 159, 4, 8},
+    {"NarrowAreaFewerBands", 10, 34, 4, 3},
+    {"NarrowerThanOneBand", 0, 5, 4, 1},
+    {"Empty", 12, 12, 4, 1},
+    {"OneThread", 0, 400, 1, 0},
+};
+
+class BandEdgesTest : public ::testing::TestWithParam<EdgesCase> {};
+
+// The bands cover the area once, in order, none narrower than 8 pixels
+// unless the area is; in rounds they shrink: no band is wider than the one
+// a round before it.
+TEST_P(BandEdgesTest, CoverTheAreaOnceAndShrinkRoundByRound) {
+    const EdgesCase c = GetParam();
+    const std::vector<std::int32_t> edges = raster::BandEdges(c.first, c.last, c.threads);
+    const std::size_t rounds = 3 * std::size_t(std::max(1, c.threads));
+    ASSERT_EQ(edges.size() - 1, c.bands == 0 ? rounds : c.bands);
+    EXPECT_EQ(edges.front(), c.first);
+    EXPECT_EQ(edges.back(), c.last);
+    for (std::size_t b = 0; b + 1 < edges.size(); ++b) {
+        EXPECT_LE(edges[b], edges[b + 1]) << "band " << b;
+        if (c.last - c.first >= 8)
+            EXPECT_GE(edges[b + 1] - edges[b], 8) << "band " << b;
+    }
+    if (c.bands == 0) {
+        const auto width = [&](std::size_t b) { return edges[b + 1] - edges[b]; };
+        const std::size_t threads = std::size_t(std::max(1, c.threads));
+        for (std::size_t b = threads; b < rounds; ++b)
+            EXPECT_LE(width(b), width(b - threads) + 1) << "band " << b;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, BandEdgesTest, ::testing::ValuesIn(kEdgesCases),
+                         [](const ::testing::TestParamInfo<EdgesCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST(UsableCpuCountTest, FollowsTheAffinityMask) {
     const int all = UsableCpuCount();
     ASSERT_GE(all, 1);
