@@ -2,6 +2,7 @@
 
 #include "platform/Colour.h"
 #include "platform/IntGeometry.h"
+#include "platform/PaintAhead.h"
 #include "platform/WindowHandler.h"
 
 #include <QImage>
@@ -80,7 +81,21 @@ public:
     bool PrepareAside(std::function<void()> work);
     void FinishPreparing();
 
+    // The next paint of the whole client made ahead (Window::StartPaintAhead)
+    // on as many threads as paint, the one that finishes it among them.
+    // None when the image's format or pixel ratio leaves brush marks to the
+    // painter. Once it stands, shown is called (the widget shows the image
+    // again). Whatever else touches the image meanwhile (a resize, a scroll,
+    // a paint, an immediate canvas) abandons it first.
+    std::unique_ptr<PaintAhead> StartPaintAhead(std::function<void()> shown);
+
 private:
+    class Ahead;
+
+    // Stops the paint ahead, if one is running: what it painted stays
+    // pending.
+    void AbandonPaintAhead();
+
     QImage image_{1, 1, QImage::Format_RGB32};
     QSize size_{0, 0};
     QRegion pending_;
@@ -89,6 +104,7 @@ private:
     int paintThreads_;
     std::unique_ptr<raster::QuadBands> bands_;
     std::unique_ptr<QThreadPool> aside_;
+    Ahead* ahead_ = nullptr;
 
     raster::QuadBands* BandsFor(const QRect& area);
     // Erases the area (client pixels) to the background on the band

@@ -60,6 +60,7 @@ public:
         return screen_.PrepareAside(std::move(work));
     }
     void FinishPreparing() override { screen_.FinishPreparing(); }
+    std::unique_ptr<PaintAhead> StartPaintAhead() override { return screen_.StartPaintAhead({}); }
     bool StartTimer(int, std::uint32_t) override { return false; }
     void StopTimer(int) override {}
 
