@@ -30,6 +30,8 @@ public:
     // Invalidates the whole client area (erasing it) and paints it.
     const QImage& RenderAll();
     void PaintPending() { screen_.PaintPending(handler_); }
+    // Whether anything is invalid and waits to be painted.
+    bool HasPending() const { return screen_.HasPending(); }
     const QImage& Image() const { return screen_.Image(); }
     // See QtBackingScreen::SetPaintThreads.
     void SetPaintThreads(int threads) { screen_.SetPaintThreads(threads); }
