@@ -26,8 +26,10 @@
 // BM_LoadBenchmarkDrawing: reading the benchmark drawing's file (saved
 // once to /tmp) into a drawing; BM_OpenToFirstPaint: reading it into a
 // drawing window of the frame's default size (1024 x 740; the window itself
-// is smaller) and its first complete paint, on as many threads as the
-// program may use.
+// is smaller) as File > Open does and its first complete paint (what the
+// window has pending after the read, painted), on as many threads as the
+// program may use; "pixels != full paint" counts the pixels of that paint
+// that differ from a full paint of the window after it.
 // BM_PointerMoveToBackingImage: the time from one pointer move sent to the
 // real drawing window widget, with the brush drawing, to its quadrilateral
 // being in the window's backing image. It stops there, before the screen:
@@ -458,21 +460,35 @@ void BM_LoadBenchmarkDrawing(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadBenchmarkDrawing)->Unit(benchmark::kMillisecond);
 
+// Opens the benchmark drawing into the window as File > Open reads it and
+// paints what the window has pending after it: its first complete paint.
+bool OpenAndPaint(DetachedDrawingWindow& drawing, QtOffscreenWindow& window) {
+    drawing.Get().Attach(window);
+    window.SetHandler(&drawing.Get());
+    drawing.Get().Editor().Files().Load(BenchmarkDrawingFile());
+    window.PaintPending();
+    return drawing.Get().Drawing().Count() > 0;
+}
+
 void BM_OpenToFirstPaint(benchmark::State& state) {
     for (auto _ : state) {
         testing::ScriptedDesktop desktop;
         DetachedDrawingWindow drawing(desktop, WorkingOptions{});
         QtOffscreenWindow window({1024, 740});
-        drawing.Get().Attach(window);
-        window.SetHandler(&drawing.Get());
-        drawing.Get().Editor().Files().Load(BenchmarkDrawingFile());
-        if (drawing.Get().Drawing().Count() == 0)
+        if (!OpenAndPaint(drawing, window))
             state.SkipWithError("load failed");
-        benchmark::DoNotOptimize(window.RenderAll().constBits());
+        benchmark::DoNotOptimize(window.Image().constBits());
         state.PauseTiming();
         drawing.Get().Drawing().FreeAll();
         state.ResumeTiming();
     }
+    // The first paint must be every pixel of a full paint of the window.
+    testing::ScriptedDesktop desktop;
+    DetachedDrawingWindow drawing(desktop, WorkingOptions{});
+    QtOffscreenWindow window({1024, 740});
+    OpenAndPaint(drawing, window);
+    const QImage first = window.Image().copy();
+    state.counters["pixels != full paint"] = DifferingPixels(first, window.RenderAll());
 }
 BENCHMARK(BM_OpenToFirstPaint)->Unit(benchmark::kMillisecond);
 

@@ -44,6 +44,10 @@ public:
     // edition redraws the object's selector). The canvas is an immediate one
     // in drawing coordinates, in XOR.
     virtual void ShowSelectionChange(Canvas& canvas, const DrawingObject& object) = 0;
+    // Whether the window's paint is the editor's Paint and nothing more (the
+    // 2.0 drawing window), so that its paint may be made ahead while a file
+    // is read; a window that paints more of its own (the 1.5 panel) is not.
+    virtual bool PaintsOnlyTheDrawing() const { return false; }
 };
 
 } // namespace zolt

@@ -55,7 +55,7 @@ std::optional<StreamError> ReadObjects(StreamReader& reader, const ObjectRegistr
             if (reader.Failed())
                 break; // never kept without its marks
         }
-        const DrawingObject& appended = *object;
+        DrawingObject& appended = *object;
         if (!drawing.Append(std::move(object))) {
             // More objects than a drawing holds: keep what fits and stop.
             reader.Fail({StreamError::kTooManyObjects, drawing.Count()});

@@ -24,7 +24,7 @@ class StreamWriter;
 // Counts in the file are never trusted for allocation. kept, when given, is
 // called with each object once it is in the drawing, complete; nothing here
 // changes it after.
-using ObjectKept = std::function<void(const DrawingObject&)>;
+using ObjectKept = std::function<void(DrawingObject&)>;
 std::optional<StreamError> ReadObjects(StreamReader& reader, const ObjectRegistry& registry,
                                        Drawing& drawing, const ObjectKept& kept = {});
 

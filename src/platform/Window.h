@@ -4,6 +4,7 @@
 #include "platform/Colour.h"
 #include "platform/Cursor.h"
 #include "platform/IntGeometry.h"
+#include "platform/PaintAhead.h"
 #include "platform/PenState.h"
 
 #include <cstdint>
@@ -93,6 +94,12 @@ public:
         return false;
     }
     virtual void FinishPreparing() {}
+
+    // The next complete paint of the client (see PaintAhead) made by the
+    // paint threads while its pieces are still coming; none when the window
+    // cannot paint ahead. The paint ahead must be finished or dropped
+    // before the window goes.
+    virtual std::unique_ptr<PaintAhead> StartPaintAhead() { return nullptr; }
 };
 
 } // namespace zolt

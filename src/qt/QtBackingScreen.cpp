@@ -1,6 +1,8 @@
 #include "qt/QtBackingScreen.h"
 
 #include "qt/QtCanvas.h"
+#include "qt/QtQuadFill.h"
+#include "raster/AheadBands.h"
 #include "raster/QuadBands.h"
 
 #include <algorithm>
@@ -20,9 +22,12 @@ IntRect ToIntRect(const QRect& r) {
 
 QtBackingScreen::QtBackingScreen() : paintThreads_(std::max(1, raster::UsableCpuCount())) {}
 
-QtBackingScreen::~QtBackingScreen() = default;
+QtBackingScreen::~QtBackingScreen() {
+    AbandonPaintAhead();
+}
 
 void QtBackingScreen::Resize(QSize logicalSize, qreal devicePixelRatio) {
+    AbandonPaintAhead();
     size_ = logicalSize.expandedTo(QSize(1, 1));
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     const QSize device(int(std::ceil(size_.width() * ratio)),
@@ -176,6 +181,7 @@ void QtBackingScreen::ScrollWithinRows(int dy) {
 }
 
 bool QtBackingScreen::Scroll(QPoint distance) {
+    AbandonPaintAhead();
     const QRect client(QPoint(0, 0), size_);
     const qreal ratio = image_.devicePixelRatio();
     const QPointF device = QPointF(distance) * ratio;
@@ -198,6 +204,7 @@ bool QtBackingScreen::Scroll(QPoint distance) {
 QRegion QtBackingScreen::PaintPending(WindowHandler* handler) {
     if (pending_.isEmpty())
         return {};
+    AbandonPaintAhead();
     const QRegion region = pending_;
     const bool erase = pendingErase_;
     pending_ = QRegion();
@@ -274,10 +281,82 @@ void QtBackingScreen::FinishPreparing() {
 
 std::unique_ptr<QtCanvas>
 QtBackingScreen::ImmediateCanvas(std::function<void(const QRegion& drawn)> released) {
+    AbandonPaintAhead();
     auto canvas = std::make_unique<QtCanvas>(image_);
     if (released)
         canvas->OnRelease(std::move(released));
     return canvas;
+}
+
+// The paint ahead of the whole client: the filler with the clip a paint of
+// the whole client has, and the bands.
+class QtBackingScreen::Ahead final : public PaintAhead {
+public:
+    Ahead(QtBackingScreen& screen, std::function<void()> shown)
+        : screen_(screen), shown_(std::move(shown)), size_(screen.size_),
+          background_(screen.background_), fill_(screen.image_, QRect(QPoint(0, 0), size_)),
+          bands_(fill_, ScreenOf(screen), screen.paintThreads_) {
+        screen_.ahead_ = this;
+    }
+    ~Ahead() override { Abandon(); }
+
+    bool Fills() const { return fill_.Fills(); }
+
+    void Add(Piece piece) override { bands_.Add(std::move(piece)); }
+
+    bool Finish() override {
+        if (screen_.ahead_ != this)
+            return false;
+        const bool painted = bands_.Finish();
+        screen_.ahead_ = nullptr;
+        if (!painted || screen_.size_ != size_ || screen_.background_ != background_)
+            return false;
+        screen_.pending_ = QRegion();
+        screen_.pendingErase_ = false;
+        if (shown_)
+            shown_();
+        return true;
+    }
+
+    void Abandon() {
+        bands_.Stop();
+        if (screen_.ahead_ == this)
+            screen_.ahead_ = nullptr;
+    }
+
+private:
+    static raster::AheadBands::Screen ScreenOf(QtBackingScreen& screen) {
+        QImage& image = screen.image_;
+        const QSize size = screen.size_;
+        return {{reinterpret_cast<std::uint32_t*>(image.bits()), image.bytesPerLine() / 4,
+                 image.width(), image.height()},
+                {0, 0, size.width(), size.height()},
+                std::int32_t(std::lround(image.devicePixelRatio())),
+                ToQColor(screen.background_).rgb()};
+    }
+
+    QtBackingScreen& screen_;
+    std::function<void()> shown_;
+    QSize size_;
+    Colour background_;
+    QtQuadFill fill_;
+    raster::AheadBands bands_;
+};
+
+std::unique_ptr<PaintAhead> QtBackingScreen::StartPaintAhead(std::function<void()> shown) {
+    AbandonPaintAhead();
+    const qreal ratio = image_.devicePixelRatio();
+    if (image_.format() != QImage::Format_RGB32 || ratio < 1.0 || ratio != std::round(ratio))
+        return nullptr;
+    auto ahead = std::make_unique<Ahead>(*this, std::move(shown));
+    if (!ahead->Fills())
+        return nullptr;
+    return ahead;
+}
+
+void QtBackingScreen::AbandonPaintAhead() {
+    if (ahead_ != nullptr)
+        ahead_->Abandon();
 }
 
 } // namespace zolt::qt

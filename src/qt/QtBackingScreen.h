@@ -2,6 +2,7 @@
 
 #include "platform/Colour.h"
 #include "platform/IntGeometry.h"
+#include "platform/PaintAhead.h"
 #include "platform/WindowHandler.h"
 
 #include <QImage>
@@ -90,7 +91,21 @@ public:
     bool PrepareAside(std::function<void()> work);
     void FinishPreparing();
 
+    // The next paint of the whole client made ahead (Window::StartPaintAhead)
+    // on as many threads as paint, the one that finishes it among them.
+    // None when the image's format or pixel ratio leaves brush marks to the
+    // painter. Once it stands, shown is called (the widget shows the image
+    // again). Whatever else touches the image meanwhile (a resize, a scroll,
+    // a paint, an immediate canvas) abandons it first.
+    std::unique_ptr<PaintAhead> StartPaintAhead(std::function<void()> shown);
+
 private:
+    class Ahead;
+
+    // Stops the paint ahead, if one is running: what it painted stays
+    // pending.
+    void AbandonPaintAhead();
+
     // Without scroll rows kept the image owns its pixels; with them it is
     // a view of rows top_ .. top_ + height - 1 of rows_.
     QImage rows_;
@@ -104,6 +119,7 @@ private:
     int paintThreads_;
     std::unique_ptr<raster::QuadBands> bands_;
     std::unique_ptr<QThreadPool> aside_;
+    Ahead* ahead_ = nullptr;
 
     raster::QuadBands* BandsFor(const QRect& area);
     // The image as the view of the kept rows from top on.

@@ -144,6 +144,14 @@ void QtDrawingWindow::PaintPending() {
     viewport()->update(painted);
 }
 
+std::unique_ptr<PaintAhead> QtDrawingWindow::StartPaintAhead() {
+    QPointer<QWidget> view(viewport());
+    return screen_.StartPaintAhead([view] {
+        if (view)
+            view->update();
+    });
+}
+
 void QtDrawingWindow::Invalidate(const IntRect& area, bool erase) {
     if (area.IsEmpty())
         return;

@@ -78,6 +78,8 @@ public:
         return screen_.PrepareAside(std::move(work));
     }
     void FinishPreparing() override { screen_.FinishPreparing(); }
+    // Once it stands, the viewport shows the image without painting it.
+    std::unique_ptr<PaintAhead> StartPaintAhead() override;
     bool StartTimer(int id, std::uint32_t intervalMs) override;
     void StopTimer(int id) override;
 

@@ -30,6 +30,8 @@ public:
     // Invalidates the whole client area (erasing it) and paints it.
     const QImage& RenderAll();
     void PaintPending() { screen_.PaintPending(handler_); }
+    // Whether anything is invalid and waits to be painted.
+    bool HasPending() const { return screen_.HasPending(); }
     const QImage& Image() const { return screen_.Image(); }
     // See QtBackingScreen::SetPaintThreads.
     void SetPaintThreads(int threads) { screen_.SetPaintThreads(threads); }
@@ -60,6 +62,7 @@ public:
         return screen_.PrepareAside(std::move(work));
     }
     void FinishPreparing() override { screen_.FinishPreparing(); }
+    std::unique_ptr<PaintAhead> StartPaintAhead() override { return screen_.StartPaintAhead({}); }
     bool StartTimer(int, std::uint32_t) override { return false; }
     void StopTimer(int) override {}
 

@@ -66,6 +66,30 @@ TEST_F(FileCommand15Test, AFailedOpenLeavesTheDrawingWithoutAFileName) {
     EXPECT_FALSE(fs::exists(TempPath("shapes.EPS")));
 }
 
+// The main window paints its panel beside the drawing, so a drawing of
+// strokes alone is not painted ahead while it is read: the window is
+// invalidated and painted whole.
+TEST_F(FileCommand15Test, OpenDoesNotPaintTheMainWindowAhead) {
+    const std::string path = TempPath("strokes.zld");
+    Drawing strokes;
+    for (int y : {100, 300}) {
+        auto stroke = std::make_unique<Stroke>();
+        stroke->AddMark(BrushMark(120, y, 120, y + 40, kBlack));
+        stroke->AddMark(BrushMark(620, y, 620, y + 40, kBlack));
+        stroke->RecomputeBounds();
+        stroke->SetSelected(false);
+        ASSERT_TRUE(strokes.Append(std::move(stroke)));
+    }
+    ASSERT_FALSE(SaveDrawingFile(path, ObjectRegistry::Edition15(), strokes));
+    Client().SetPaintsAhead(true);
+    Client().ClearInvalidations();
+    desktop.QueueFileName(path);
+    host.SendCommand(kOpen);
+    EXPECT_EQ(Main().Editor().Drawing().Count(), 2);
+    EXPECT_EQ(Client().PaintsAhead().started, 0);
+    EXPECT_EQ(Client().PendingArea(), Client().ClientRect());
+}
+
 TEST_F(FileCommand15Test, OpenOfAPipeAnswersAtOnce) {
     const std::string path = TempPath("pipe.zld");
     ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0);

@@ -3,6 +3,7 @@
 #include "editor/DrawingEditor.h"
 #include "editor/WaitCursor.h"
 #include "editor/commands/EditorCommands.h"
+#include "editor/painting/OpeningPaint.h"
 #include "io/DrawingFile.h"
 #include "io/EpsExport.h"
 #include "io/FileNames.h"
@@ -57,18 +58,23 @@ void FileCommands::Load(const std::string& path) {
         editor_.Undo().Forget();
     else
         editor_.EmptyUndoCopies();
-    // Each stroke's quadrilaterals are made on the window's paint threads
-    // while the strokes after it are read, so that the first paint finds
-    // them made.
+    // The window's first paint is made on its paint threads while the file
+    // is read, where it can be; otherwise each stroke's quadrilaterals are
+    // made there while the strokes after it are read, so that the first
+    // paint finds them made.
     Window* screen = editor_.ScreenWindow();
+    OpeningPaint opening(editor_);
     bool aside = false;
-    const auto prepare = [screen, &aside](const DrawingObject& object) {
-        if (object.GetMarks() != nullptr)
-            aside = screen->PrepareAside([&object] { object.PreparePaint(); }) || aside;
+    const auto kept = [screen, &opening, &aside](DrawingObject& object) {
+        if (opening.Add(object) || object.GetMarks() == nullptr)
+            return;
+        aside = screen->PrepareAside([&object] { object.PreparePaint(); }) || aside;
     };
     const std::optional<StreamError> error =
         LoadDrawingFile(path, editor_.Records().registry, editor_.Drawing(),
-                        screen ? ObjectKept(prepare) : ObjectKept());
+                        screen ? ObjectKept(kept) : ObjectKept());
+    if (error)
+        opening.Abandon(); // never shown: the normal paint follows the message
     if (aside) {
         // A quick read leaves strokes the threads have not come to yet:
         // this thread makes those meanwhile (each is made once, by whoever
@@ -92,16 +98,19 @@ void FileCommands::Load(const std::string& path) {
         file.epsUntitled = false;
         file.modified = false;
     }
-    FitScrollRangeToDrawing();
+    FitScrollRangeToDrawing(opening);
 }
 
-void FileCommands::FitScrollRangeToDrawing() {
+void FileCommands::FitScrollRangeToDrawing(OpeningPaint& opening) {
     Window* window = Owner();
     if (window == nullptr)
         return;
     const RealRect extent = editor_.SelectionBounds(/*all=*/true);
     window->SetScrollRange({ScrollUnitsFor(extent.right), ScrollUnitsFor(extent.bottom)});
-    window->InvalidateAll(true);
+    // The paint made while reading is shown once the range is set, which
+    // at the origin moves nothing.
+    if (!opening.Show())
+        window->InvalidateAll(true);
 }
 
 bool FileCommands::Save() {

@@ -6,6 +6,7 @@
 namespace zolt {
 
 class DrawingEditor;
+class OpeningPaint;
 class Window;
 
 // The File commands of one drawing: Open, Save, Save as and the two
@@ -30,7 +31,9 @@ private:
     bool WriteDrawing(const std::string& path);
     bool ExportPostScript();
     bool MayOverwrite(const std::string& path);
-    void FitScrollRangeToDrawing();
+    // Fits the scroll range and shows the opening paint, or invalidates
+    // the window when it does not stand.
+    void FitScrollRangeToDrawing(OpeningPaint& opening);
     Window* Owner();
 
     DrawingEditor& editor_;

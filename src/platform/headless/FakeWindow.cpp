@@ -89,18 +89,71 @@ bool FakeWindow::TimerRunning(int id) const {
                        [id](const RunningTimer& t) { return t.id == id; });
 }
 
+// The paint canvas in a fresh device context's state.
+void FakeWindow::StartPaint() {
+    painted_.SelectPen(Pen{});
+    painted_.SelectBrush(Brush{});
+    painted_.SetMixMode(MixMode::Copy);
+    painted_.SetTransparentBackground(false);
+    painted_.SetWindowOrigin({0, 0});
+}
+
 void FakeWindow::RunPendingPaint() {
     const IntRect area = pending_;
     pending_ = {};
     pendingErase_ = false;
     if (area.IsEmpty() || handler_ == nullptr)
         return;
-    painted_.SelectPen(Pen{});
-    painted_.SelectBrush(Brush{});
-    painted_.SetMixMode(MixMode::Copy);
-    painted_.SetTransparentBackground(false);
-    painted_.SetWindowOrigin({0, 0});
+    StartPaint();
     handler_->Paint(painted_, area);
+}
+
+// Keeps the pieces for Finish and counts what becomes of them.
+class FakePaintAhead final : public PaintAhead {
+public:
+    explicit FakePaintAhead(FakeWindow& window) : window_(window) {
+        ++window_.aheadPaints_.started;
+    }
+    ~FakePaintAhead() override {
+        if (!finished_)
+            ++window_.aheadPaints_.abandoned;
+    }
+
+    void Add(Piece piece) override {
+        ++window_.aheadPaints_.pieces;
+        pieces_.push_back(std::move(piece));
+    }
+    bool Finish() override {
+        finished_ = true;
+        return window_.FinishPaintAhead(pieces_);
+    }
+
+private:
+    FakeWindow& window_;
+    std::vector<Piece> pieces_;
+    bool finished_ = false;
+};
+
+std::unique_ptr<PaintAhead> FakeWindow::StartPaintAhead() {
+    if (!paintsAhead_)
+        return nullptr;
+    return std::make_unique<FakePaintAhead>(*this);
+}
+
+bool FakeWindow::FinishPaintAhead(const std::vector<PaintAhead::Piece>& pieces) {
+    if (!aheadStands_)
+        return false;
+    StartPaint();
+    for (const PaintAhead::Piece& piece : pieces) {
+        if (piece.prepare)
+            piece.prepare();
+        if (piece.bounds.Intersects(client_))
+            piece.paint(painted_, client_);
+    }
+    pending_ = {};
+    pendingErase_ = false;
+    ++aheadPaints_.shown;
+    return true;
 }
 
 bool FakeWindow::PrepareAside(std::function<void()> work) {

@@ -112,12 +112,35 @@ public:
     int PreparedAside() const { return preparedAside_; }
     int WaitingAside() const { return int(aside_.size()); }
 
+    // Paints ahead once told to: the pieces added wait until Finish, which
+    // makes and paints them in order on Painted() over the whole client
+    // and leaves nothing pending when the paint stands (stands: unless
+    // told it does not, as when a band's canvas declined a mark).
+    void SetPaintsAhead(bool paints, bool stands = true) {
+        paintsAhead_ = paints;
+        aheadStands_ = stands;
+    }
+    std::unique_ptr<PaintAhead> StartPaintAhead() override;
+    // What became of the paints ahead started: the pieces added to them,
+    // how many were shown, and how many were dropped unfinished.
+    struct AheadPaints {
+        int started = 0;
+        int pieces = 0;
+        int shown = 0;
+        int abandoned = 0;
+    };
+    const AheadPaints& PaintsAhead() const { return aheadPaints_; }
+
     RecordingCanvas& Immediate() { return immediate_; }
     RecordingCanvas& Painted() { return painted_; }
     int ImmediateCanvasesOpen() const { return openCanvases_; }
 
 private:
     friend class FakeImmediateCanvas;
+    friend class FakePaintAhead;
+
+    void StartPaint();
+    bool FinishPaintAhead(const std::vector<PaintAhead::Piece>& pieces);
 
     IntRect client_;
     IntPoint pointer_;
@@ -144,6 +167,9 @@ private:
     int openCanvases_ = 0;
     std::vector<std::function<void()>> aside_;
     int preparedAside_ = 0;
+    bool paintsAhead_ = false;
+    bool aheadStands_ = true;
+    AheadPaints aheadPaints_;
 };
 
 } // namespace zolt::testing

@@ -75,6 +75,7 @@ private:
     void ShowSelectionChange(Canvas& canvas, const DrawingObject& object) override {
         object.DrawHandles(canvas); // XOR: drawn for a selected one, removed otherwise
     }
+    bool PaintsOnlyTheDrawing() const override { return true; }
 
     FrameMessages& frame_;
     Window* window_ = nullptr;
