@@ -456,6 +456,11 @@ void BM_LoadBenchmarkDrawing(benchmark::State& state) {
         if (LoadDrawingFile(BenchmarkDrawingFile(), registry, drawing))
             state.SkipWithError("load failed");
         benchmark::DoNotOptimize(drawing.Count());
+        // Freeing the drawing is not reading it (nor is it timed in
+        // BM_OpenToFirstPaint).
+        state.PauseTiming();
+        drawing.FreeAll();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_LoadBenchmarkDrawing)->Unit(benchmark::kMillisecond);
