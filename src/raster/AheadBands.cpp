@@ -1,30 +1,18 @@
 #include "raster/AheadBands.h"
 
+#include "raster/QuadBands.h"
+
 #include <algorithm>
 
 namespace zolt::raster {
 
-namespace {
-
-// Two bands for each thread, so that a thread done first takes a band
-// that is behind rather than wait; none of fewer rows than kRowsInABand.
-constexpr int kBandsPerThread = 2;
-constexpr std::int32_t kRowsInABand = 8;
-
-} // namespace
-
 AheadBands::AheadBands(const BandFill& fill, const Screen& screen, int threads)
     : fill_(fill), screen_(screen) {
     const int painting = std::max(1, threads);
-    const std::int32_t height = screen.client.Height();
-    const int count = std::max(1, std::min(kBandsPerThread * painting, int(height / kRowsInABand)));
     const IntRect& client = screen.client;
-    for (int band = 0; band < count; ++band) {
-        const std::int32_t top = client.top + std::int32_t(std::int64_t(height) * band / count);
-        const std::int32_t bottom =
-            client.top + std::int32_t(std::int64_t(height) * (band + 1) / count);
-        bands_.push_back({{client.left, top, client.right, bottom}});
-    }
+    const std::vector<std::int32_t> edges = BandEdges(client.top, client.bottom, painting);
+    for (std::size_t band = 0; band + 1 < edges.size(); ++band)
+        bands_.push_back({{client.left, edges[band], client.right, edges[band + 1]}});
     for (int worker = 1; worker < painting; ++worker)
         threads_.emplace_back([this] { Work(); });
 }
