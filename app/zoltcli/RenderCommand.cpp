@@ -119,7 +119,10 @@ int Render(const RenderRequest& request) {
         drawing.Get().Editor().ZoomAbout(request.zoom, {0, 0});
     window.SetScrollPosition(request.scrollUnits);
 
-    if (!WritePng(window.RenderAll(), request.out))
+    // What the window has not painted yet: all of it, unless it was
+    // painted while the file was read.
+    window.PaintPending();
+    if (!WritePng(window.Image(), request.out))
         return kFileError;
     return desktop.messages == 0 ? kDone : kFileError;
 }
