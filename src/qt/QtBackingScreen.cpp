@@ -36,9 +36,7 @@ void QtBackingScreen::Resize(QSize logicalSize, qreal devicePixelRatio) {
         const int reserve = device.height() / 2;
         rows_ = QImage(device.width(), device.height() + 2 * reserve, QImage::Format_RGB32);
         rows_.fill(ToQColor(background_));
-        image_ = QImage(device, QImage::Format_RGB32);
-        image_.setDevicePixelRatio(ratio);
-        ShowRowsFrom(reserve);
+        ShowRows(reserve, device.height(), ratio);
     } else {
         rows_ = QImage();
         image_ = QImage(device, QImage::Format_RGB32);
@@ -132,12 +130,15 @@ void ShiftPixels(QImage& image, int dx, int dy, raster::QuadBands* bands) {
 
 } // namespace
 
-void QtBackingScreen::ShowRowsFrom(int top) {
+void QtBackingScreen::ShowRows(int top, int height, qreal ratio) {
     top_ = top;
-    const qreal ratio = image_.devicePixelRatio();
     image_ = QImage(rows_.bits() + std::ptrdiff_t(top) * rows_.bytesPerLine(), rows_.width(),
-                    image_.height(), rows_.bytesPerLine(), QImage::Format_RGB32);
+                    height, rows_.bytesPerLine(), QImage::Format_RGB32);
     image_.setDevicePixelRatio(ratio);
+}
+
+void QtBackingScreen::ShowRowsFrom(int top) {
+    ShowRows(top, image_.height(), image_.devicePixelRatio());
 }
 
 void QtBackingScreen::KeepImageInRows() {

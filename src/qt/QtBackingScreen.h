@@ -122,7 +122,9 @@ private:
     Ahead* ahead_ = nullptr;
 
     raster::QuadBands* BandsFor(const QRect& area);
-    // The image as the view of the kept rows from top on.
+    // The image as the view of height kept rows from top on.
+    void ShowRows(int top, int height, qreal ratio);
+    // The same, the image's height and ratio kept.
     void ShowRowsFrom(int top);
     // Puts back into the kept rows what was painted on a copy the image
     // was detached to (a painter detaches an image someone shares).

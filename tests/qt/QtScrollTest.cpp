@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zolt::qt {
@@ -111,9 +112,9 @@ INSTANTIATE_TEST_SUITE_P(Distances, BackingScreenScrollTest, ::testing::ValuesIn
 // shows, after every step, what a screen moving all its pixels shows: over
 // runs of steps one way long enough to reach the end of the rows kept (the
 // pixels then move back to the middle), back the other way, sideways, on
-// one thread and on the band threads, and after a paint made while
-// somebody shares its image (the painter detaches the image from the rows;
-// what it painted must come back to them).
+// one thread and on the band threads, at pixel ratios 1 and 2, and after a
+// paint made while somebody shares its image (the painter detaches the
+// image from the rows; what it painted must come back to them).
 TEST(BackingScreenScrollRowsTest, EveryStepShowsWhatMovingEveryPixelShows) {
     testing::TestApplication();
     const QSize size(300, 260);
@@ -121,13 +122,13 @@ TEST(BackingScreenScrollRowsTest, EveryStepShowsWhatMovingEveryPixelShows) {
                             {0, -50}, {0, -50}, {0, -50},  {0, -50}, {0, -50}, {0, -50},
                             {0, -50}, {9, 0},   {0, 130},  {0, 130}, {0, 130}, {-4, 5},
                             {0, 259}, {0, -1},  {0, -259}, {0, 0}};
-    for (const int threads : {1, 4}) {
+    for (const auto [threads, ratio] : {std::pair{1, 1.0}, {4, 1.0}, {4, 2.0}}) {
         QtBackingScreen kept;
         QtBackingScreen moved;
         kept.KeepScrollRows(true);
         for (QtBackingScreen* screen : {&kept, &moved}) {
             screen->SetPaintThreads(threads);
-            screen->Resize(size, 1.0);
+            screen->Resize(size, ratio);
             screen->PaintPending(nullptr);
             std::mt19937 noise(7);
             QImage& image = screen->Image();
@@ -146,7 +147,8 @@ TEST(BackingScreenScrollRowsTest, EveryStepShowsWhatMovingEveryPixelShows) {
                 const QImage shared = k % 3 == 1 ? screen->Image() : QImage();
                 screen->PaintPending(nullptr);
             }
-            ASSERT_EQ(kept.Image(), moved.Image()) << threads << " threads, step " << k;
+            ASSERT_EQ(kept.Image(), moved.Image())
+                << threads << " threads at pixel ratio " << ratio << ", step " << k;
         }
     }
 }
