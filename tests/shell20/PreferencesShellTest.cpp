@@ -56,7 +56,8 @@ TEST_F(Shell20Test, PreferencesTakesEffectForTheProgramAndIsKept) {
 }
 
 TEST_F(Shell20Test, RedoIsInTheMenuOnlyWithMoreThanOneStep) {
-    const MenuItemTemplate& edit = Menu20().popups[1];
+    const MenuTemplate menu = Menu20();
+    const MenuItemTemplate& edit = menu.popups[1];
     EXPECT_EQ(edit.items[1].id, commands::kRedo);
     EXPECT_EQ(edit.items[1].text, "&Redo\tCtrl+Y");
     EXPECT_FALSE(host.IsMenuItemShown(commands::kRedo));
