@@ -191,8 +191,12 @@ bool QtBackingScreen::Scroll(QPoint distance) {
     if (QPointF(whole) != device || kept.isEmpty())
         return Invalidate(client, true);
     const bool first = pending_.isEmpty();
-    KeepImageInRows();
-    if (!rows_.isNull() && whole.x() == 0)
+    // A painter still open on the image (an immediate canvas kept across
+    // the scroll) must keep its image: the pixels then move in place.
+    const bool painting = image_.paintingActive();
+    if (!painting)
+        KeepImageInRows();
+    if (!rows_.isNull() && whole.x() == 0 && !painting)
         ScrollWithinRows(whole.y());
     else
         ShiftPixels(image_, whole.x(), whole.y(), BandsFor(QRect(QPoint(0, 0), size_)));

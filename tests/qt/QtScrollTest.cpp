@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 #include <random>
 #include <string>
 #include <utility>
@@ -151,6 +152,35 @@ TEST(BackingScreenScrollRowsTest, EveryStepShowsWhatMovingEveryPixelShows) {
                 << threads << " threads at pixel ratio " << ratio << ", step " << k;
         }
     }
+}
+
+// An immediate canvas kept across a scroll goes on drawing on the image the
+// window shows: the pixels move in place under it rather than the image
+// moving in the rows kept.
+TEST(BackingScreenScrollRowsTest, AnImmediateCanvasKeptAcrossAScrollDrawsOnTheImageShown) {
+    testing::TestApplication();
+    QtBackingScreen kept;
+    QtBackingScreen moved;
+    kept.KeepScrollRows(true);
+    for (QtBackingScreen* screen : {&kept, &moved}) {
+        screen->Resize({120, 90}, 1.0);
+        screen->PaintPending(nullptr);
+        const std::unique_ptr<QtCanvas> canvas = screen->ImmediateCanvas({});
+        canvas->SelectPen(Pen::Null());
+        canvas->SelectBrush(Brush::Solid({200, 30, 30}));
+        canvas->Rectangle({10, 10, 60, 40});
+        screen->Scroll({0, 20});
+        screen->PaintPending(nullptr);
+        canvas->SelectBrush(Brush::Solid({30, 30, 200}));
+        canvas->Rectangle({40, 50, 100, 80});
+    }
+    EXPECT_EQ(kept.Image(), moved.Image());
+    // And the next scroll, with no painter open, moves the image in the rows.
+    for (QtBackingScreen* screen : {&kept, &moved}) {
+        screen->Scroll({0, -30});
+        screen->PaintPending(nullptr);
+    }
+    EXPECT_EQ(kept.Image(), moved.Image());
 }
 
 // A drawing window on the screen showing a drawing: strokes of the kind the
