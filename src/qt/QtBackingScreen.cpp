@@ -226,11 +226,15 @@ QRegion QtBackingScreen::PaintPending(WindowHandler* handler) {
     return region;
 }
 
-bool QtBackingScreen::EraseInBands(const QRect& area, raster::QuadBands& bands) {
+bool QtBackingScreen::PaintsWholePixels() const {
     const qreal ratio = image_.devicePixelRatio();
-    if (image_.format() != QImage::Format_RGB32 || ratio < 1.0 || ratio != std::round(ratio))
+    return image_.format() == QImage::Format_RGB32 && ratio >= 1.0 && ratio == std::round(ratio);
+}
+
+bool QtBackingScreen::EraseInBands(const QRect& area, raster::QuadBands& bands) {
+    if (!PaintsWholePixels())
         return false;
-    const int scale = int(ratio);
+    const int scale = int(image_.devicePixelRatio());
     const QRect device = QRect(area.topLeft() * scale, area.size() * scale)
                              .intersected(QRect(QPoint(0, 0), image_.size()));
     if (device.isEmpty())
@@ -350,8 +354,7 @@ private:
 
 std::unique_ptr<PaintAhead> QtBackingScreen::StartPaintAhead(std::function<void()> shown) {
     AbandonPaintAhead();
-    const qreal ratio = image_.devicePixelRatio();
-    if (image_.format() != QImage::Format_RGB32 || ratio < 1.0 || ratio != std::round(ratio))
+    if (!PaintsWholePixels())
         return nullptr;
     auto ahead = std::make_unique<Ahead>(*this, std::move(shown));
     if (!ahead->Fills())

@@ -122,6 +122,9 @@ private:
     Ahead* ahead_ = nullptr;
 
     raster::QuadBands* BandsFor(const QRect& area);
+    // Whether the image is one the band threads write pixels of straight:
+    // 32-bit pixels at a whole pixel ratio (else the painter paints).
+    bool PaintsWholePixels() const;
     // The image as the view of height kept rows from top on.
     void ShowRows(int top, int height, qreal ratio);
     // The same, the image's height and ratio kept.

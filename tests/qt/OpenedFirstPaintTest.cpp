@@ -1,4 +1,5 @@
 #include "BenchmarkDrawing.h"
+#include "PainterReference.h"
 #include "QtTestSupport.h"
 #include "editor/commands/FileCommands.h"
 #include "io/DrawingFile.h"
@@ -25,24 +26,6 @@ long DifferingPixels(const QImage& a, const QImage& b) {
         for (int x = 0; x < a.width(); ++x)
             differing += (a.pixel(x, y) & 0xffffff) != (b.pixel(x, y) & 0xffffff);
     return differing;
-}
-
-// What QPainter makes of the quadrilaterals, filled aliased and odd-even
-// on white.
-QImage PainterReference(const std::vector<bench::MarkQuadrilateral>& quads, QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(Qt::NoPen);
-    for (const bench::MarkQuadrilateral& q : quads) {
-        QPoint points[4];
-        for (int k = 0; k < 4; ++k)
-            points[k] = QPoint(q.corners[std::size_t(k)].x, q.corners[std::size_t(k)].y);
-        painter.setBrush(QColor(q.colour.red, q.colour.green, q.colour.blue));
-        painter.drawPolygon(points, 4, Qt::OddEvenFill);
-    }
-    return image;
 }
 
 enum class Content { Strokes, TextLineAmongThem, ShapeAmongThem, Damaged };
@@ -110,7 +93,7 @@ TEST_P(OpenedFirstPaintTest, FirstPaintIsAFullPaint) {
     const QImage first = window.Image().copy();
     EXPECT_EQ(DifferingPixels(first, window.RenderAll()), 0);
     if (c.content == Content::Strokes && c.ratio == 1.0)
-        EXPECT_EQ(DifferingPixels(first, PainterReference(quads, first.size())), 0);
+        EXPECT_EQ(DifferingPixels(first, testing::PainterReference(quads, first.size())), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

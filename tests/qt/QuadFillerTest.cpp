@@ -1,6 +1,7 @@
 #include "raster/QuadFiller.h"
 
 #include "BenchmarkDrawing.h"
+#include "PainterReference.h"
 #include "QtTestSupport.h"
 #include "brush/MarkQuads.h"
 #include "platform/headless/ScriptedDesktop.h"
@@ -557,19 +558,8 @@ TEST(QuadFillerDrawingTest, BenchmarkDrawingIsThePaintersToThePixel) {
         ASSERT_TRUE(drawing.Get().Drawing().Append(std::move(stroke)));
     const QImage& byProgram = window.RenderAll();
 
-    QImage byPainter(bench::kDrawingWidth, bench::kDrawingHeight, QImage::Format_RGB32);
-    byPainter.fill(Qt::white);
-    QPainter painter(&byPainter);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(Qt::NoPen);
-    for (const bench::MarkQuadrilateral& q : quads) {
-        painter.setBrush(ToQColor(q.colour));
-        const std::array<QPoint, 4> points{
-            QPoint(q.corners[0].x, q.corners[0].y), QPoint(q.corners[1].x, q.corners[1].y),
-            QPoint(q.corners[2].x, q.corners[2].y), QPoint(q.corners[3].x, q.corners[3].y)};
-        painter.drawPolygon(points.data(), 4, Qt::OddEvenFill);
-    }
-    painter.end();
+    const QImage byPainter =
+        testing::PainterReference(quads, {bench::kDrawingWidth, bench::kDrawingHeight});
     EXPECT_EQ(byProgram.size(), byPainter.size());
     EXPECT_TRUE(byProgram == byPainter);
 }

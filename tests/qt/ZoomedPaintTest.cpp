@@ -1,4 +1,5 @@
 #include "BenchmarkDrawing.h"
+#include "PainterReference.h"
 #include "QtTestSupport.h"
 #include "editor/commands/FileCommands.h"
 #include "editor/view/ViewTransform.h"
@@ -25,24 +26,11 @@ struct ZoomedPaint {
 class ZoomedPaintTest : public ::testing::TestWithParam<ZoomedPaint> {};
 
 // What QPainter makes of the drawing's quadrilaterals with their corners
-// mapped to the screen, filled aliased and odd-even on white.
+// mapped to the screen.
 QImage PainterReference(const std::vector<bench::MarkQuadrilateral>& quads,
                         const ViewTransform& view, QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(Qt::NoPen);
-    for (const bench::MarkQuadrilateral& q : quads) {
-        QPoint points[4];
-        for (int k = 0; k < 4; ++k) {
-            const IntPoint s = view.ToScreenPixel(q.corners[std::size_t(k)]);
-            points[k] = QPoint(s.x, s.y);
-        }
-        painter.setBrush(QColor(q.colour.red, q.colour.green, q.colour.blue));
-        painter.drawPolygon(points, 4, Qt::OddEvenFill);
-    }
-    return image;
+    return testing::PainterReference(quads, size,
+                                     [&view](IntPoint p) { return view.ToScreenPixel(p); });
 }
 
 // A zoomed window fills the marks' quadrilaterals with their corners

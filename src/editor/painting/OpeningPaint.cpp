@@ -1,47 +1,10 @@
 #include "editor/painting/OpeningPaint.h"
 
 #include "editor/DrawingEditor.h"
+#include "platform/NullCanvas.h"
 #include "platform/Window.h"
 
-#include <utility>
-
 namespace zolt {
-
-namespace {
-
-// A canvas that only notes whether anything was drawn on it.
-class DrawnProbe final : public Canvas {
-public:
-    bool Drawn() const { return drawn_; }
-
-    Pen SelectPen(const Pen& pen) override { return std::exchange(pen_, pen); }
-    Brush SelectBrush(const Brush& brush) override { return std::exchange(brush_, brush); }
-    MixMode SetMixMode(MixMode mode) override { return std::exchange(mix_, mode); }
-    void SetTransparentBackground(bool) override {}
-    void Polygon(std::span<const IntPoint>) override { drawn_ = true; }
-    void Polyline(std::span<const IntPoint>) override { drawn_ = true; }
-    void Line(IntPoint, IntPoint) override { drawn_ = true; }
-    void Rectangle(const IntRect&) override { drawn_ = true; }
-    void RoundRectangle(const IntRect&, std::int32_t, std::int32_t) override { drawn_ = true; }
-    void Ellipse(const IntRect&) override { drawn_ = true; }
-    void Arc(const IntRect&, IntPoint, IntPoint) override { drawn_ = true; }
-    void SelectFont(const LogicalFont&) override {}
-    void SetTextColour(Colour) override {}
-    void TextOut(IntPoint, std::string_view) override { drawn_ = true; }
-    IntSize TextExtent(std::string_view) override { return {}; }
-    TextMetrics GetTextMetrics() override { return {}; }
-    IntPoint WindowOrigin() const override { return origin_; }
-    void SetWindowOrigin(IntPoint origin) override { origin_ = origin; }
-
-private:
-    Pen pen_;
-    Brush brush_;
-    MixMode mix_ = MixMode::Copy;
-    IntPoint origin_;
-    bool drawn_ = false;
-};
-
-} // namespace
 
 OpeningPaint::OpeningPaint(DrawingEditor& editor) : editor_(editor) {
     Window* window = editor_.ScreenWindow();
@@ -60,7 +23,7 @@ bool OpeningPaint::WindowPaintsOnlyMarks() {
 }
 
 bool OpeningPaint::ToolShowsOverlay() {
-    DrawnProbe probe;
+    NullCanvas probe;
     editor_.CurrentTool().PaintOverlay(probe);
     return probe.Drawn();
 }
