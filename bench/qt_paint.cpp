@@ -17,6 +17,9 @@
 // quadrilaterals (worked out beforehand), written with plain stores after
 // the same erase: what a repaint costs at the least without changing what
 // is drawn.
+// BM_SpanFloorInBands: the same spans cut into bands of rows holding equal
+// numbers of pixels, each erased and written by one of N paint threads at
+// once: how far N threads can speed up these writes on this machine.
 // BM_QuadFiller: the same quadrilaterals handed straight to the filler, a
 // run of one colour at a time, after the same erase (no window, strokes or
 // canvas); "pixels != spans" counts the pixels that differ from the spans
@@ -48,6 +51,7 @@
 #include "qt/QtFrame.h"
 #include "qt/QtOffscreenWindow.h"
 #include "qt/QtResources.h"
+#include "raster/QuadBands.h"
 #include "raster/QuadFiller.h"
 #include "resources/Menu20.h"
 #include "shell20/Application20.h"
@@ -68,6 +72,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -283,6 +288,69 @@ void BM_SpanFloor(benchmark::State& state, BenchmarkNib nib) {
 }
 BENCHMARK_CAPTURE(BM_SpanFloor, marks, kVaryingNib)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SpanFloor, large_nib, kLargeNib)->Unit(benchmark::kMillisecond);
+
+// The span floor on N threads: the same spans cut into N bands of rows that
+// hold equal numbers of pixels, each band erased and written by one of the
+// paint threads at once. No mark is cut and no band waits for another's
+// work, so this is what N threads reach at best on this machine for the
+// writes a repaint makes.
+void BM_SpanFloorInBands(benchmark::State& state, BenchmarkNib nib) {
+    const int threads = int(state.range(0));
+    const std::vector<std::unique_ptr<Stroke>> strokes = MakeStrokes(nib);
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    const std::vector<PaintedSpan> spans = SpansOf(strokes, image);
+    // Rows where each band starts, so that the bands hold equal pixels.
+    std::vector<double> rowPixels(kHeight, double(kWidth));
+    for (const PaintedSpan& span : spans)
+        rowPixels[std::size_t(span.y)] += span.right - span.left;
+    double total = 0;
+    for (double pixels : rowPixels)
+        total += pixels;
+    std::vector<int> edges{0};
+    double sum = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        sum += rowPixels[std::size_t(y)];
+        if (int(edges.size()) < threads && sum >= total * double(edges.size()) / threads)
+            edges.push_back(y + 1);
+    }
+    edges.resize(std::size_t(threads), kHeight);
+    edges.push_back(kHeight);
+    std::vector<std::vector<PaintedSpan>> bands{std::size_t(threads)};
+    for (const PaintedSpan& span : spans) {
+        const auto band = std::upper_bound(edges.begin(), edges.end(), span.y) - edges.begin() - 1;
+        bands[std::size_t(band)].push_back(span);
+    }
+    auto* const first = reinterpret_cast<std::uint32_t*>(image.bits());
+    const std::ptrdiff_t stride = image.bytesPerLine() / 4;
+    const std::uint32_t white = QColor(Qt::white).rgb();
+    raster::QuadBands pool(threads);
+    const std::function<void(int)> paintBand = [&](int band) {
+        for (int y = edges[std::size_t(band)]; y < edges[std::size_t(band) + 1]; ++y)
+            std::fill(first + stride * y, first + stride * y + kWidth, white);
+        for (const PaintedSpan& span : bands[std::size_t(band)]) {
+            std::uint32_t* const row = first + stride * span.y;
+            for (std::int32_t x = span.left; x < span.right; ++x)
+                row[x] = span.pixel;
+        }
+    };
+    for (auto _ : state) {
+        pool.Run(threads, paintBand);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * kTotalMarks);
+    state.counters["pixels != QPainter"] =
+        DifferingPixels(image, QPainterReference(QuadsOf(strokes)));
+}
+BENCHMARK_CAPTURE(BM_SpanFloorInBands, marks, kVaryingNib)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SpanFloorInBands, large_nib, kLargeNib)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond);
 
 // The quadrilaterals of the benchmark drawing handed straight to the filler
 // a run of one colour at a time, after the same erase: the repaint without
