@@ -66,8 +66,15 @@ public:
             Long(row + left, count);
             return;
         }
-        std::uint32_t* const p = count > 0 ? row + left : scratch_.data();
-        const std::int32_t last = count > 0 ? count - 1 : 0;
+        // A fifth of a small mark's rows are empty, too many for a branch
+        // on it to be guessed right: an empty one goes to the scratch row
+        // by mask.
+        const std::uintptr_t filled = -std::uintptr_t(count > 0);
+        auto* const p = reinterpret_cast<std::uint32_t*>(
+            ((reinterpret_cast<std::uintptr_t>(row) + std::uintptr_t(left) * sizeof *row) &
+             filled) |
+            (reinterpret_cast<std::uintptr_t>(scratch_.data()) & ~filled));
+        const std::int32_t last = (count - 1) & std::int32_t(filled);
         const std::uint32_t pixel = block_[0];
         p[0] = pixel;
         p[last >> 1] = pixel;
@@ -305,16 +312,32 @@ namespace {
 
 // An edge of a quadrilateral crossing each row twice, as the walk down its
 // sides steps it: where it crosses the centre line of row y, and its step.
-// A level edge, which no side follows, gets the step 0. Worked out without
-// a branch on which way the edge runs.
+// The edge runs from (x, top) rows down and across; a level edge, which no
+// side follows, gets the step 0.
+inline Crossing SideEdge(std::int64_t x, std::int64_t top, std::int64_t across, std::int64_t rows,
+                         std::int32_t y) {
+    // All ones unless the edge is level.
+    const std::int64_t sloping = -std::int64_t(rows != 0);
+    const Fixed step = RowStep::Of(across, rows | (~sloping & 1)) & sloping;
+    return {kOne / 2 + x * kOne + step * (y - top) + (step >> 1), step};
+}
+
+// The edge from upper down to lower.
+inline Crossing EdgeDown(IntPoint upper, IntPoint lower, std::int32_t y) {
+    return SideEdge(upper.x, upper.y, std::int64_t(lower.x) - upper.x,
+                    std::int64_t(lower.y) - upper.y, y);
+}
+
+// The edge between a and b, either way up. Which way an edge between two
+// corners below the top one runs is as likely one way as the other, so it
+// is worked out with masks rather than a choice the processor would guess
+// wrong half the time.
 inline Crossing EdgeAt(IntPoint a, IntPoint b, std::int32_t y) {
-    const bool down = a.y <= b.y;
-    const IntPoint upper = down ? a : b;
-    const IntPoint lower = down ? b : a;
-    const std::int64_t rows = std::int64_t(lower.y) - upper.y;
-    const Fixed slope = RowStep::Of(std::int64_t(lower.x) - upper.x, rows > 0 ? rows : 1);
-    const Fixed step = rows > 0 ? slope : 0;
-    return {CrossingOf(upper, step, y), step};
+    const std::int64_t dx = std::int64_t(b.x) - a.x;
+    const std::int64_t dy = std::int64_t(b.y) - a.y;
+    // All ones when the edge runs up (b above a), then taken from b.
+    const std::int64_t up = dy >> 63;
+    return SideEdge(a.x + (dx & up), a.y + (dy & up), (dx ^ up) - up, (dy ^ up) - up, y);
 }
 
 // Quadrilaterals of fewer rows are walked down stepping every edge.
@@ -323,8 +346,8 @@ constexpr std::int32_t kFewRows = 16;
 } // namespace
 
 template <typename Write>
-void QuadFiller::FillDownBothWays(const Quad& quad, int top, const IntRect& within,
-                                  bool across, const Rows& rows, Write& write) const {
+void QuadFiller::FillDownBothWays(const Quad& quad, int top, const IntRect& within, bool across,
+                                  const Rows& rows, Write& write) const {
     if (rows.to - rows.from >= kFewRows)
         WalkDown<true, false>(quad, top, within, rows, write);
     else if (across)
@@ -342,10 +365,10 @@ void QuadFiller::WalkDown(const Quad& quad, int top, const IntRect& within, cons
     const IntPoint c1 = quad[(top + 1) & 3];
     const IntPoint c2 = quad[(top + 2) & 3];
     const IntPoint c3 = quad[(top + 3) & 3];
-    const Crossing e0 = EdgeAt(c0, c1, rows.from);
+    const Crossing e0 = EdgeDown(c0, c1, rows.from);
     const Crossing e1 = EdgeAt(c1, c2, rows.from);
     const Crossing e2 = EdgeAt(c2, c3, rows.from);
-    const Crossing e3 = EdgeAt(c3, c0, rows.from);
+    const Crossing e3 = EdgeDown(c0, c3, rows.from);
     const std::int32_t left = within.left;
     const std::int32_t right = within.right;
     const std::ptrdiff_t stride = pixels_.stride;
@@ -358,9 +381,14 @@ void QuadFiller::WalkDown(const Quad& quad, int top, const IntRect& within, cons
         // side turns a corner costs more than the steps.
         Fixed x0 = e0.x, x1 = e1.x, x2 = e2.x, x3 = e3.x;
         for (std::int32_t y = rows.from; y <= rows.to; ++y) {
+            // Each a choice of one of two values, which the compiler makes
+            // without a jump; the rows where a side turns follow no pattern
+            // the processor could guess.
             const bool aboveC2 = y < c2.y;
-            const Fixed a = y < c1.y ? x0 : (aboveC2 ? x1 : x2);
-            const Fixed b = y < c3.y ? x3 : (aboveC2 ? x2 : x1);
+            const Fixed oneBelow = aboveC2 ? x1 : x2;
+            const Fixed otherBelow = aboveC2 ? x2 : x1;
+            const Fixed a = y < c1.y ? x0 : oneBelow;
+            const Fixed b = y < c3.y ? x3 : otherBelow;
             const std::int32_t from = PixelOf(a < b ? a : b);
             const std::int32_t to = PixelOf(a < b ? b : a);
             if constexpr (across)
