@@ -28,8 +28,11 @@ inline Fixed StepOf(IntPoint a, IntPoint b) {
 // reaches that row. The painter works out x at the centre of its first row
 // as a.x + 1/2 + step * (y - a.y + 1/2) with the product shifted down to
 // 16.16, which is this: the step times whole rows loses nothing.
+inline Fixed CrossingOf(std::int64_t x, std::int64_t top, Fixed step, std::int32_t y) {
+    return kOne / 2 + x * kOne + step * (Fixed(y) - top) + (step >> 1);
+}
 inline Fixed CrossingOf(IntPoint a, Fixed step, std::int32_t y) {
-    return kOne / 2 + Fixed(a.x) * kOne + step * (Fixed(y) - a.y) + (step >> 1);
+    return CrossingOf(a.x, a.y, step, y);
 }
 
 // Writes spans of one pixel, a long one four pixels at a time, the last
@@ -319,7 +322,7 @@ inline Crossing SideEdge(std::int64_t x, std::int64_t top, std::int64_t across, 
     // All ones unless the edge is level.
     const std::int64_t sloping = -std::int64_t(rows != 0);
     const Fixed step = RowStep::Of(across, rows | (~sloping & 1)) & sloping;
-    return {kOne / 2 + x * kOne + step * (y - top) + (step >> 1), step};
+    return {CrossingOf(x, top, step, y), step};
 }
 
 // The edge from upper down to lower.
