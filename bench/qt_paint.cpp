@@ -74,6 +74,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -266,6 +267,15 @@ std::vector<PaintedSpan> SpansOf(const std::vector<std::unique_ptr<Stroke>>& str
     return spans;
 }
 
+// Writes the spans with plain stores, pixel by pixel: the floor's work.
+void WriteSpans(std::uint32_t* first, std::ptrdiff_t stride, std::span<const PaintedSpan> spans) {
+    for (const PaintedSpan& span : spans) {
+        std::uint32_t* const row = first + stride * span.y;
+        for (std::int32_t x = span.left; x < span.right; ++x)
+            row[x] = span.pixel;
+    }
+}
+
 void BM_SpanFloor(benchmark::State& state, BenchmarkNib nib) {
     const std::vector<std::unique_ptr<Stroke>> strokes = MakeStrokes(nib);
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
@@ -274,11 +284,7 @@ void BM_SpanFloor(benchmark::State& state, BenchmarkNib nib) {
     const std::ptrdiff_t stride = image.bytesPerLine() / 4;
     for (auto _ : state) {
         image.fill(Qt::white);
-        for (const PaintedSpan& span : spans) {
-            std::uint32_t* const row = first + stride * span.y;
-            for (std::int32_t x = span.left; x < span.right; ++x)
-                row[x] = span.pixel;
-        }
+        WriteSpans(first, stride, spans);
         benchmark::DoNotOptimize(image.constBits());
     }
     state.SetItemsProcessed(state.iterations() * kTotalMarks);
@@ -327,11 +333,7 @@ void BM_SpanFloorInBands(benchmark::State& state, BenchmarkNib nib) {
     const std::function<void(int)> paintBand = [&](int band) {
         for (int y = edges[std::size_t(band)]; y < edges[std::size_t(band) + 1]; ++y)
             std::fill(first + stride * y, first + stride * y + kWidth, white);
-        for (const PaintedSpan& span : bands[std::size_t(band)]) {
-            std::uint32_t* const row = first + stride * span.y;
-            for (std::int32_t x = span.left; x < span.right; ++x)
-                row[x] = span.pixel;
-        }
+        WriteSpans(first, stride, bands[std::size_t(band)]);
     };
     for (auto _ : state) {
         pool.Run(threads, paintBand);

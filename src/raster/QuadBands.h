@@ -20,8 +20,8 @@ int UsableCpuCount();
 // The bands shrink as they go, in three rounds of one band a thread (half,
 // three tenths and a fifth of a thread's share): a thread slowed by other
 // work (or a slower core) ends the paint with a small band while those done
-// first take the rest, and only two more edges cut marks in two than in two
-// rounds of equal bands. No band is narrower than kPixelsInABand, which
+// first take the rest, and only one more edge a thread cuts marks in two
+// than in two rounds of equal bands. No band is narrower than kPixelsInABand, which
 // would cost more to hand out than it saves: a narrower area gets fewer,
 // equal bands.
 std::vector<std::int32_t> BandEdges(std::int32_t first, std::int32_t last, int threads);

@@ -339,8 +339,9 @@ TEST_P(BandEdgesTest, CoverTheAreaOnceAndShrinkRoundByRound) {
     EXPECT_EQ(edges.back(), c.last);
     for (std::size_t b = 0; b + 1 < edges.size(); ++b) {
         EXPECT_LE(edges[b], edges[b + 1]) << "band " << b;
-        if (c.last - c.first >= 8)
+        if (c.last - c.first >= 8) {
             EXPECT_GE(edges[b + 1] - edges[b], 8) << "band " << b;
+        }
     }
     if (c.bands == 0) {
         const auto width = [&](std::size_t b) { return edges[b + 1] - edges[b]; };
